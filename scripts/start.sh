@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds and starts the full edition (mirel1), or the platonic edition with
+# "scripts/start.sh mirel".
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-mirel1}
+bash "$root/scripts/build.sh"
+exec "${MIREL_BUILD_DIR:-$root/build}/bin/$program"

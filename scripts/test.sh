@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds with the sanitizers on (MIREL_SANITIZE=0 turns them off) and runs the
+# whole test suite. Tests that need a display start their own Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+sanitize=${MIREL_SANITIZE:-1}
+if [ "$sanitize" = 1 ]; then
+  export MIREL_BUILD_DIR=${MIREL_BUILD_DIR:-$root/build-test}
+  flags=(-DMIREL_SANITIZE=ON)
+else
+  export MIREL_BUILD_DIR=${MIREL_BUILD_DIR:-$root/build}
+  flags=(-DMIREL_SANITIZE=OFF)
+fi
+bash "$root/scripts/build.sh" "${flags[@]}"
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1"
+runtime=$(mktemp -d); chmod 700 "$runtime"; export XDG_RUNTIME_DIR=$runtime
+cd "$MIREL_BUILD_DIR"
+ctest --output-on-failure -j"$(nproc)" --timeout 300

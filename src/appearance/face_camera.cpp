@@ -1,0 +1,46 @@
+// The face pasted over the body picture, and the view composed from the
+// source box by shot mode and scroll offsets.
+
+#include "core/form1.h"
+
+namespace mirel {
+
+QString faceFile(int faceno)
+{
+    if (faceno >= 1 && faceno <= 30)
+        return QStringLiteral("kao%1.jpg").arg(faceno, 2, 10, QChar('0'));
+    if (faceno == 99)
+        return QStringLiteral("kao00.jpg");
+    return {};
+}
+
+void Form1::face()
+{
+    if (state_.scene == 9)
+        return;   // friend and pose pictures carry their own faces
+    const QString file = faceFile(state_.faceno);
+    if (!file.isEmpty())
+        Picture3.loadPicture(file);
+    Picture1.blockCopy(Picture3.image, QRect(0, 0, 110, 80), QPoint(140, 90));
+    Picture1.blockCopy(Picture3.image, QRect(30, 80, 45, 17), QPoint(170, 170));
+}
+
+void Form1::camera()
+{
+    const QRect view(0, 0, 800, 1640);
+    switch (state_.shotmode) {
+    case 0:
+        Picture2.stretchCopy(Picture1.image, QRect(0, 0, 1200, 2460), view);
+        break;
+    case 1:
+        Picture2.stretchCopy(Picture1.image, QRect(state_.viewx + 60, state_.viewy, 800, 1640), view);
+        break;
+    case 2:
+        Picture2.stretchCopy(Picture1.picture, QRect(2 * state_.viewx + 130, 2 * state_.viewy, 400, 820), view);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace mirel

@@ -1,0 +1,218 @@
+// The per-turn parameter rules: drifts by pose, face, costume and affection,
+// the clamps, the panel, the stage and the costume-set unlock.
+
+#include "behaviour/para_rules.h"
+#include "content/wardrobe_table.h"
+#include "core/draw.h"
+#include "core/edition.h"
+#include "core/form1.h"
+
+#include <algorithm>
+
+namespace mirel {
+
+namespace {
+
+// Face rules of the full edition.
+void fullFaceRules(GameState& s, int face)
+{
+    if (face == 5 || face == 12)
+        s.mood += 1;
+    if (face == 4 || face == 12) {
+        s.mood -= 1;
+        s.power += 1;
+    }
+    if ((face == 5 || face == 12) && s.mood <= 50)
+        s.mood += 1;
+    if (face == 28) {
+        s.mood += 2;
+        s.hvalue += 1;
+    }
+    if (face == 16)
+        s.mood += 2;
+    const bool strained = s.mood < 50 && s.hvalue >= 30;
+    if (face == 10 && strained) {
+        s.mood -= 2;
+        s.hvalue += 1;
+        s.power += 1;
+    }
+    if (face == 10 && (s.mood >= 50 || s.hvalue < 30)) {
+        s.mood -= 1;
+        s.power += 1;
+    }
+    if (face == 3 || face == 7) {
+        s.mood -= 1;
+        s.power += 1;
+    }
+    if (face == 8) {
+        s.mood -= 2;
+        s.hvalue += 1;
+    }
+    if (face == 11 || face == 13) {
+        s.power += 2;
+        s.hvalue += 2;
+        s.mood -= 2;
+    }
+}
+
+// Face rules of the platonic edition.
+void platonicFaceRules(GameState& s, int face, const Clock& clock)
+{
+    if (face == 5 || face == 12) {
+        s.mood += 1;
+        s.hvalue += drawIndex(clock, 5) + 1;
+    }
+    if (face == 4 || face == 12) {
+        s.mood -= 1;
+        s.power += 1;
+    }
+    if (face == 2)
+        s.affection += 1;
+    if ((face == 5 || face == 12) && s.mood <= 50)
+        s.mood += 1;
+    if (face == 16) {
+        s.mood += 2;
+        s.affection += 1;
+    }
+    const bool strained = s.mood < 50 && s.hvalue >= 30;
+    if (face == 10 && strained) {
+        s.mood -= 2;
+        s.hvalue += 3;
+        s.power += 1;
+    }
+    if (face == 10 && (s.mood >= 50 || s.hvalue < 30)) {
+        s.mood -= 1;
+        s.power += 1;
+    }
+    if (face == 3 || face == 7) {
+        s.mood -= 1;
+        s.power += 1;
+    }
+    if (face == 8 || face == 26) {
+        s.mood -= 2;
+        s.hvalue += 3;
+    }
+    if (face == 11 || face == 13) {
+        s.power += 2;
+        s.hvalue += 2;
+        s.mood -= 2;
+    }
+    if (face == 28) {
+        s.mood += 2;
+        s.hvalue += 1;
+    }
+}
+
+int16 clampParameter(int16 v)
+{
+    return static_cast<int16>(std::clamp<int>(v, 0, 100));
+}
+
+int gaugeEnd(int16 value)
+{
+    return static_cast<int>(value * 1.5 + 440);
+}
+
+} // namespace
+
+bool isLightOutfit(const QString& costume)
+{
+    static const QStringList light = [] {
+        QStringList labels = {QStringLiteral("スパッツとセーター"), QStringLiteral("ローラーブレード"),
+                              QStringLiteral("ねこみみ"), QStringLiteral("エキゾチック")};
+        for (const auto& entry : content::kWardrobe)
+            if (qstrcmp(entry.picture, "ho007.vzp") == 0 || qstrcmp(entry.picture, "ho009.vzp") == 0)
+                labels.append(QString::fromUtf16(entry.label));
+        return labels;
+    }();
+    return light.contains(costume);
+}
+
+byte stageOf(int hvalue, int mood)
+{
+    byte stage = 0;
+    if (hvalue >= 20 && mood >= 35)
+        stage = 1;
+    if (hvalue >= 40 && mood >= 50)
+        stage = 2;
+    if (hvalue >= 60 && mood >= 65)
+        stage = 3;
+    if (hvalue >= 80 && mood >= 80)
+        stage = 4;
+    if (hvalue >= 95 && mood >= 95)
+        stage = 5;
+    return stage;
+}
+
+void Form1::para()
+{
+    GameState& s = state_;
+    if ((s.scene == 5 || s.scene == 6) && s.mood < 50 && s.hvalue >= 30) {
+        s.mood -= 2;
+        s.hvalue += 1;
+    }
+    if (s.scene == 0 || s.scene == 7)
+        s.mood += 1;
+    else
+        s.power += 1;
+
+    if constexpr (kFullEdition)
+        fullFaceRules(s, s.faceno);
+    else
+        platonicFaceRules(s, s.faceno, ports_.clock);
+
+    if (isLightOutfit(s.costume) && s.scene != 0 && s.scene != 7) {
+        s.hvalue += 3;
+        s.mood -= 2;
+    }
+
+    const int r = drawIndex(ports_.clock, 2);
+    const int16 affection = s.affection;
+    if (affection >= 1)
+        s.mood += r;
+    if (affection >= 5)
+        s.mood += 1;
+    if (affection >= 50) {
+        s.mood += 2;
+        s.power += 1;
+    }
+    if (affection >= 90) {
+        s.mood += 3;
+        s.power += 1;
+    }
+    if (affection >= 1 && s.mood <= 20)
+        s.mood += 1;
+
+    for (int16* v : {&s.mood, &s.hvalue, &s.affection, &s.power})
+        *v = clampParameter(*v);
+
+    if constexpr (kFullEdition) {
+        Label2.caption = QString::number(s.mood);
+        Label4.caption = QString::number(s.hvalue);
+        Label5.caption = QString::number(s.affection);
+        Label6.caption = QString::number(s.power);
+        Line1.x2 = gaugeEnd(s.mood);
+        Line2.x2 = gaugeEnd(s.hvalue);
+        Line3.x2 = gaugeEnd(s.affection);
+        Line4.x2 = gaugeEnd(s.power);
+    }
+
+    s.level = stageOf(s.hvalue, s.mood);
+    if (s.affection > 80) {
+        kiseplus = 1;
+        kiseplus2 = 1;
+    }
+
+    if constexpr (!kFullEdition) {
+        // The platonic edition pins the parameters after every turn.
+        s.mood = 50;
+        s.hvalue = 50;
+        s.affection = 5;
+        s.power = 100;
+        s.hiddenparam = 0;
+        s.outdoor = 0;
+        s.wardrobesets = 0;
+    }
+}
+
+} // namespace mirel

@@ -1,0 +1,272 @@
+#include "core/form1.h"
+
+#include "content/system_texts.h"
+#include "core/edition.h"
+
+#include <QDir>
+
+namespace mirel {
+
+namespace {
+
+// Where the two boxes that are never seen are kept: beyond the client area.
+constexpr int kOffScreen = 2000;
+
+struct Layout {
+    QSize client;
+    QRect picture2, vscroll, hscroll, label1, command2, command3, command9, list1, label10, file1, command1,
+        command7, command4;
+    QString selectFace;
+};
+
+const Layout& layout()
+{
+    static const Layout full{{765, 586},          {56, 8, 265, 553},    {320, 8, 17, 550},
+                             {56, 556, 265, 17},  {368, 16, 321, 129},  {368, 152, 81, 73},
+                             {448, 152, 81, 73},  {360, 352, 89, 25},   {368, 224, 321, 124},
+                             {456, 360, 81, 17},  {528, 352, 185, 22},  {344, 496, 153, 73},
+                             {576, 504, 57, 57},  {640, 504, 57, 57},   QStringLiteral("btn_select.png")};
+    static const Layout platonic{{611, 586},         {8, 16, 265, 545},   {272, 16, 17, 545},
+                                 {8, 560, 265, 17},  {296, 16, 305, 145}, {296, 176, 81, 73},
+                                 {384, 176, 81, 73}, {472, 176, 121, 73}, {296, 264, 305, 124},
+                                 {296, 392, 81, 17}, {296, 408, 305, 70}, {296, 496, 153, 73},
+                                 {472, 512, 57, 57}, {536, 512, 57, 57},  QStringLiteral("btn_select_large.png")};
+    return kFullEdition ? full : platonic;
+}
+
+void setupButton(CommandButton& b, const char* face, const QString& fallback)
+{
+    b.picture = QString::fromLatin1(face);
+    b.caption = fallback;
+}
+
+void setupNameLabel(Label& l, QStringView caption)
+{
+    l.caption = caption.toString();
+    l.foreColor = {192, 0, 0};
+    l.opaque = false;
+}
+
+void setupValueLabel(Label& l)
+{
+    l.caption = QStringLiteral("0");
+    l.foreColor = {255, 0, 0};
+    l.backColor = {255, 192, 192};
+}
+
+} // namespace
+
+Form1::Form1(GameState& state, Ports& ports)
+    : Label1("Label1", layout().label1), Label2("Label2", {632, 392, 49, 17}), Label3("Label3", {368, 392, 57, 17}),
+      Label4("Label4", {632, 416, 49, 17}), Label5("Label5", {632, 440, 49, 17}),
+      Label6("Label6", {632, 464, 49, 17}), Label7("Label7", {368, 440, 57, 17}),
+      Label8("Label8", {368, 416, 57, 17}), Label9("Label9", {368, 464, 57, 17}),
+      Label10("Label10", layout().label10), Command1("Command1", layout().command1),
+      Command2("Command2", layout().command2), Command3("Command3", layout().command3),
+      Command4("Command4", layout().command4), Command5("Command5", {528, 152, 81, 73}),
+      Command6("Command6", {608, 152, 81, 73}), Command7("Command7", layout().command7),
+      Command8("Command8", {512, 504, 57, 57}), Command9("Command9", layout().command9),
+      List1("List1", layout().list1), File1("File1", layout().file1),
+      VScroll1("VScroll1", layout().vscroll, true), HScroll1("HScroll1", layout().hscroll, false),
+      Picture1("Picture1", {kOffScreen, 0, 404, 824}), Picture2("Picture2", layout().picture2),
+      Picture3("Picture3", {kOffScreen, 900, 185, 145}),
+      Line1("Line1", {440, 400}, {440, 400}, 10, {128, 128, 255}),
+      Line2("Line2", {440, 424}, {440, 424}, 10, {255, 0, 0}),
+      Line3("Line3", {440, 448}, {440, 448}, 10, {0, 192, 0}),
+      Line4("Line4", {440, 472}, {440, 472}, 10, {255, 128, 0}), Shape1("Shape1", {360, 384, 337, 105}),
+      Timer1("Timer1", ports.timers), state_(state), ports_(ports)
+{
+    name = QStringLiteral("Form1");
+    placeControls();
+    MMControl1 = ports.sound.createDevice(QStringLiteral("Form1.MMControl1"));
+    MMControl2 = ports.sound.createDevice(QStringLiteral("Form1.MMControl2"));
+    MMControl1->done = [this](int notifyCode) { mmcontrol1_done(notifyCode); };
+}
+
+Form1::~Form1() = default;
+
+void Form1::placeControls()
+{
+    using namespace content;
+    caption = (kFullEdition ? kMainCaptionFull : kMainCaptionPlatonic).toString();
+    clientSize = layout().client;
+    if constexpr (kFullEdition) {
+        backColor = {255, 255, 255};
+        backgroundPicture = kMainBackgroundFull.toString();
+    } else {
+        backColor = {255, 128, 0};
+    }
+
+    Label1.bold = true;
+    Label1.fontSize = 15.75;
+    Label1.backColor = {255, 192, 192};
+    Label1.foreColor = {128, 0, 0};
+    Label10.caption = kFileListCaption.toString();
+    Label10.foreColor = {128, 0, 0};
+    Label10.opaque = false;
+    File1.toolTip = kFileListToolTip.toString();
+    File1.pattern = kConversationPattern.toString();
+    Command1.toolTip = kZoomToolTip.toString();
+    setupButton(Command1, "btn_zoom.png", QStringLiteral("拡大／縮小"));
+    setupButton(Command2, "btn_talk.png", QStringLiteral("会話"));
+    setupButton(Command3, "btn_wardrobe.png", QStringLiteral("きせかえ"));
+    setupButton(Command4, "btn_exit.png", QStringLiteral("おわる"));
+    setupButton(Command5, "btn_action.png", QStringLiteral("アクション"));
+    setupButton(Command6, "btn_special.png", QStringLiteral("スペシャル"));
+    setupButton(Command7, "btn_restart.png", QStringLiteral("はじめから"));
+    setupButton(Command8, "btn_memory.png", QStringLiteral("ロード"));
+    Command9.picture = layout().selectFace;
+    Command9.caption = QStringLiteral("Select");
+    Command8.visible = false;   // shown after the first memory save
+
+    setupNameLabel(Label3, kMoodName);
+    setupNameLabel(Label8, kHvalueName);
+    setupNameLabel(Label7, kAffectionName);
+    setupNameLabel(Label9, kPowerName);
+    for (Label* value : {&Label2, &Label4, &Label5, &Label6})
+        setupValueLabel(*value);
+
+    // Drawing order: the frame and gauges under everything else.
+    if constexpr (kFullEdition) {
+        for (Control* c : std::initializer_list<Control*>{&Shape1, &Line1, &Line2, &Line3, &Line4, &Label2, &Label3,
+                                                          &Label4, &Label5, &Label6, &Label7, &Label8, &Label9})
+            addControl(*c);
+    }
+    for (Control* c : std::initializer_list<Control*>{&Picture1, &Picture3, &Picture2, &VScroll1, &HScroll1, &Label1,
+                                                      &Command2, &Command3})
+        addControl(*c);
+    if constexpr (kFullEdition) {
+        addControl(Command5);
+        addControl(Command6);
+    }
+    for (Control* c : std::initializer_list<Control*>{&Command9, &List1, &Label10, &File1, &Command1})
+        addControl(*c);
+    if constexpr (kFullEdition)
+        addControl(Command8);
+    addControl(Command7);
+    addControl(Command4);
+}
+
+bool Form1::hasControl(const Control& c) const
+{
+    for (const Control* own : controls())
+        if (own == &c)
+            return true;
+    return false;
+}
+
+void Form1::setStartParameters()
+{
+    if constexpr (kFullEdition) {
+        state_.mood = 20;
+        state_.hvalue = 0;
+        state_.affection = 0;
+    } else {
+        state_.mood = 50;
+        state_.hvalue = 50;
+        state_.affection = 5;
+    }
+    state_.power = 100;
+    state_.hiddenparam = 0;
+}
+
+// Loads the start costume's picture and shows it whole at two thirds.
+void Form1::loadStartPicture()
+{
+    state_.costume = content::kStartCostume.toString();
+    Picture1.loadPicture(content::kStartBodyPicture.toString());
+    Picture2.stretchCopy(Picture1.image, QRect(0, 0, 1200, 2460), QRect(0, 0, 800, 1640));
+}
+
+void Form1::Form_load()
+{
+    state_.voiceno = 0;
+    if (!QDir::setCurrent(ports_.programDir))
+        qWarning("cannot enter the program directory %s", qPrintable(ports_.programDir));
+    File1.enabled = true;
+    File1.visible = true;
+    File1.path = QDir::currentPath();
+    File1.refresh();
+
+    readconvfile(content::kDefaultConversationFile.toString());
+    state_.userlineorder = 1;
+
+    MMControl1->setNotify(false);
+    MMControl1->setWait(true);
+    MMControl1->setShareable(false);
+    MMControl1->setDeviceType(QStringLiteral("sequencer"));
+    music();
+    MMControl2->setNotify(false);
+    MMControl2->setWait(true);
+    MMControl2->setShareable(false);
+    MMControl2->setDeviceType(QStringLiteral("waveaudio"));
+    voice();
+
+    VScroll1.setRange(0, 270);
+    VScroll1.largeChange = 50;
+    VScroll1.smallChange = 20;
+    HScroll1.setRange(-50, 50);
+    HScroll1.largeChange = 5;
+    HScroll1.smallChange = 2;
+    state_.viewy = 0;
+    state_.viewx = 0;
+
+    state_.linetext = (kFullEdition ? content::kTitleLineFull : content::kTitleLinePlatonic).toString();
+    setStartParameters();
+    state_.outdoor = 0;
+    kiseplus = 0;
+    kiseplus2 = 0;
+    Timer1.setInterval(10000);
+    serihu();
+
+    loadStartPicture();
+    state_.shotmode = 1;
+    state_.faceno = 1;
+    para();
+    face();
+    camera();
+}
+
+void Form1::Command7_Click()
+{
+    state_.musicloop = 1;
+    MMControl1->command(QStringLiteral("prev"));
+    MMControl1->command(QStringLiteral("play"));
+    setStartParameters();
+    state_.outdoor = 0;
+    state_.wardrobesets = 0;
+    Timer1.setInterval(10000);
+    state_.linetext = content::kRestartLine.toString();
+    serihu();
+    state_.scene = 0;
+    loadStartPicture();
+    state_.shotmode = 1;
+    state_.faceno = 1;
+    para();
+    face();
+    camera();
+}
+
+void Form1::Command4_Click()
+{
+    state_.faceno = 14;
+    face();
+    serihu();
+    camera();
+    state_.voiceno = 42;
+    voice();
+    if (ports_.questions.askYesNo(content::kExitQuestion.toString(), content::kExitQuestionTitle.toString())) {
+        if (ports_.quit)
+            ports_.quit();
+    }
+}
+
+void Form1::buttonClick(const QString& button)
+{
+    if (button == QLatin1String("Command4"))
+        Command4_Click();
+    else if (button == QLatin1String("Command7"))
+        Command7_Click();
+}
+
+} // namespace mirel

@@ -1,0 +1,79 @@
+#pragma once
+// The main window: the heroine's view, the speech label, the menu buttons,
+// the command list, the file list and the parameter panel. Its procedures
+// are defined in the rooms of the subsystems that own them.
+
+#include "core/game_state.h"
+#include "core/ports.h"
+#include "core/variant.h"
+#include "platform/form_model.h"
+#include "platform/sound_device.h"
+#include "platform/timer.h"
+
+#include <array>
+#include <memory>
+
+namespace mirel {
+
+class Form1 : public FormModel {
+public:
+    static constexpr int kMaxRecords = 101;
+
+    Form1(GameState& state, Ports& ports);
+    ~Form1() override;
+
+    // Controls. Those the platonic edition lacks exist here but are never
+    // shown, listed or used there.
+    Label Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10;
+    CommandButton Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9;
+    ListBox List1;
+    FileListBox File1;
+    ScrollBar VScroll1, HScroll1;
+    PictureBox Picture1, Picture2, Picture3;
+    LineShape Line1, Line2, Line3, Line4;
+    Shape Shape1;
+    Timer Timer1;
+    std::unique_ptr<SoundDevice> MMControl1;   // music
+    std::unique_ptr<SoundDevice> MMControl2;   // voice
+
+    // The window's own fields.
+    int16 nanae = 0;
+    int16 yuzuha = 0;
+    byte kiseplus = 0;
+    byte kiseplus2 = 0;
+    byte com2 = 0;
+    QString MyPos;
+    std::array<Variant, kMaxRecords> linetexts;
+    std::array<Variant, kMaxRecords> linecodes;
+
+    // Handlers.
+    void Form_load();
+    void Command4_Click();   // exit
+    void Command7_Click();   // restart
+
+    // Procedures.
+    void serihu();           // shows linetext in the speech label
+    void para();             // per-turn parameter rules and gauges
+    void face();             // pastes the face picture into the source box
+    void camera();           // composes the view from the source box
+    void voice();            // plays clip voiceno
+    void music();            // plays the main music
+    void mmcontrol1_done(int notifyCode);
+    void readconvfile(const QString& fileName);
+
+    // Input from the view and the scenario driver.
+    void buttonClick(const QString& button) override;
+
+    GameState& state() { return state_; }
+    bool hasControl(const Control& c) const;
+
+private:
+    void placeControls();
+    void loadStartPicture();
+    void setStartParameters();
+
+    GameState& state_;
+    Ports& ports_;
+};
+
+} // namespace mirel

@@ -1,0 +1,40 @@
+#include "core/form3.h"
+
+#include "content/system_texts.h"
+#include "core/edition.h"
+
+namespace mirel {
+
+Form3::Form3(Ports& ports, std::function<void()> openMainWindow) : openMainWindow_(std::move(openMainWindow))
+{
+    using namespace content;
+    name = QStringLiteral("Form3");
+    caption = (kFullEdition ? kOpeningCaptionFull : kOpeningCaptionPlatonic).toString();
+    clientSize = QSize(640, 476);
+    backgroundPicture = (kFullEdition ? kOpeningPictureFull : kOpeningPicturePlatonic).toString();
+    MMControl1 = ports.sound.createDevice(QStringLiteral("Form3.MMControl1"));
+}
+
+void Form3::Form_load()
+{
+    MMControl1->setNotify(false);
+    MMControl1->setWait(true);
+    MMControl1->setShareable(false);
+    MMControl1->setDeviceType(QStringLiteral("sequencer"));
+    MMControl1->setFileName(content::kOpeningMusic.toString());
+    MMControl1->command(QStringLiteral("Open"));
+    MMControl1->command(QStringLiteral("stop"));
+    MMControl1->command(QStringLiteral("play"));
+}
+
+void Form3::Form_click()
+{
+    if (!visible)
+        return;
+    MMControl1->command(QStringLiteral("close"));
+    visible = false;
+    if (openMainWindow_)
+        openMainWindow_();
+}
+
+} // namespace mirel

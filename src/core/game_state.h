@@ -1,0 +1,58 @@
+#pragma once
+// The shared game state: one instance per process, read and written by every
+// window's handlers. Field names and types are the game's own vocabulary.
+
+#include <QString>
+#include <cstdint>
+
+namespace mirel {
+
+using byte = std::uint8_t;
+using int16 = std::int16_t;
+
+// The in-memory snapshot of the parameters (memory save and load).
+struct MemorySlot {
+    int16 mood = 0;
+    int16 hvalue = 0;
+    int16 affection = 0;
+    int16 power = 0;
+    int16 hiddenparam = 0;
+    byte outdoor = 0;
+    byte wardrobesets = 0;
+};
+
+struct GameState {
+    byte shotmode = 0;       // camera shot: 0 long, 1 middle, 2 bust-up
+    int16 mood = 0;
+    int16 hvalue = 0;
+    int16 affection = 0;
+    int16 power = 0;
+    int16 hiddenparam = 0;   // 0/1, never shown
+    byte outdoor = 0;        // 0/1
+    byte wardrobesets = 0;   // wardrobe unlock counter
+    MemorySlot memoryslot;
+    byte level = 0;          // stage 0..5, computed by para
+    byte faceno = 0;         // face expression; 99 while the eyes are drawn shut
+    byte idleticks = 0;      // phase of the idle timer
+    QString linetext;        // the current speech line
+    int16 userlinecount = 0;
+    int16 voiceno = 0;
+    int16 musicno = 0;
+    QString costume;
+    QString gatecostume;     // full edition only
+    int16 menumode = 0;      // which list List1 holds: 1, 2, 3, 4, 99
+    int16 viewy = 0;
+    int16 viewx = 0;
+    int16 eventno = 0;       // full edition only
+    int16 scene = 0;         // pose code of the body picture in force
+    byte eventflag = 0;      // the shared random pick
+    byte ineventwindow = 0;
+    byte musicloop = 0;      // 1: the end of the music is not repeated
+    byte voiceoff = 0;       // 1: voice off
+    byte musicoff = 0;       // 1: music off
+    int16 userlineorder = 0; // 1: user lines in file order, 0: at random
+    int16 userlineindex = 0;
+    byte slowlines = 0;
+};
+
+} // namespace mirel

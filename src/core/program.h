@@ -1,0 +1,41 @@
+#pragma once
+// One running program: the game state and its windows, from the opening
+// window to the end.
+
+#include "core/form1.h"
+#include "core/form3.h"
+#include "core/game_state.h"
+#include "core/ports.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace mirel {
+
+class Program {
+public:
+    explicit Program(Ports ports);
+
+    // Process start: the opening window loads and shows.
+    void start();
+    // Ends the program at once: no further handler runs.
+    void quit();
+    bool running() const { return running_; }
+
+    GameState state;
+    Form3& form3() { return *form3_; }
+    Form1& form1() { return *form1_; }
+    // The windows, for views and dumps.
+    std::vector<FormModel*> forms();
+
+private:
+    void openMainWindow();
+
+    Ports ports_;
+    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<Form3> form3_;
+    bool running_ = true;
+};
+
+} // namespace mirel

@@ -1,0 +1,14 @@
+#pragma once
+// The whole observable state of a program as JSON: the game state under its
+// field names, the main window's own fields, the windows, every control
+// model and the pictures last loaded. The scenario driver prints it.
+
+#include "core/program.h"
+
+#include <QJsonObject>
+
+namespace mirel {
+
+QJsonObject dumpProgram(Program& program);
+
+} // namespace mirel

@@ -1,0 +1,90 @@
+#include "platform/controls.h"
+
+#include "platform/logging.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QPainter>
+#include <algorithm>
+
+namespace mirel {
+
+void ListBox::select(const QString& entry)
+{
+    listIndex = static_cast<int>(items.indexOf(entry));
+    text = entry;
+}
+
+void FileListBox::refresh()
+{
+    QDir dir(path.isEmpty() ? QDir::currentPath() : path);
+    files = dir.entryList({pattern}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+}
+
+void ScrollBar::setValue(int v)
+{
+    v = std::clamp(v, std::min(min, max), std::max(min, max));
+    if (v == value_)
+        return;
+    value_ = v;
+    if (change)
+        change();
+}
+
+void ScrollBar::setRange(int newMin, int newMax)
+{
+    min = newMin;
+    max = newMax;
+    setValue(value_);
+}
+
+PictureBox::PictureBox(QString name, QRect geometry, Color back)
+    : Control(std::move(name), geometry), backColor(back)
+{
+    image = QImage(geometry.size(), QImage::Format_RGB32);
+    image.fill(QColor(back.r, back.g, back.b));
+}
+
+bool PictureBox::loadPicture(const QString& fileName)
+{
+    QImageReader reader(fileName);
+    reader.setDecideFormatFromContent(true);
+    QImage loaded = reader.read();
+    if (loaded.isNull()) {
+        qCWarning(lcPictures).noquote() << "cannot load picture" << fileName << "-" << reader.errorString()
+                                        << "- the box keeps its picture";
+        return false;
+    }
+    picture = loaded.convertToFormat(QImage::Format_RGB32);
+    image.fill(QColor(backColor.r, backColor.g, backColor.b));
+    blockCopy(picture, picture.rect(), QPoint(0, 0));
+    loadedFile = fileName;
+    return true;
+}
+
+void PictureBox::stretchCopy(const QImage& src, QRect srcRect, QRect dstRect)
+{
+    if (src.isNull() || srcRect.isEmpty() || dstRect.isEmpty())
+        return;
+    // Keep only the part of the source that exists, and the part of the
+    // destination it maps to.
+    const QRect inside = srcRect.intersected(src.rect());
+    if (inside.isEmpty())
+        return;
+    const double sx = double(dstRect.width()) / srcRect.width();
+    const double sy = double(dstRect.height()) / srcRect.height();
+    const QRectF target(dstRect.x() + (inside.x() - srcRect.x()) * sx,
+                        dstRect.y() + (inside.y() - srcRect.y()) * sy,
+                        inside.width() * sx, inside.height() * sy);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(target, src, QRectF(inside));
+    ++version;
+}
+
+void PictureBox::blockCopy(const QImage& src, QRect srcRect, QPoint dst)
+{
+    stretchCopy(src, srcRect, QRect(dst, srcRect.size()));
+}
+
+} // namespace mirel

@@ -1,0 +1,133 @@
+#pragma once
+// Plain-data models of the window controls. Handlers change these; views
+// only show them. Geometry is in pixels of the window's client area.
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+namespace mirel {
+
+struct Color {
+    int r = 0, g = 0, b = 0;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+inline constexpr Color rgb(int r, int g, int b) { return Color{r, g, b}; }
+
+struct Control {
+    Control(QString name, QRect geometry) : name(std::move(name)), geometry(geometry) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    QString name;
+    QRect geometry;
+    bool visible = true;
+    bool enabled = true;
+    QString toolTip;
+};
+
+struct Label : Control {
+    using Control::Control;
+    QString caption;             // carriage returns show as line breaks
+    QString fontName = QStringLiteral("ＭＳ Ｐゴシック");
+    double fontSize = 9;         // points
+    bool bold = false;
+    Color foreColor{0, 0, 0};
+    Color backColor{255, 255, 255};
+    bool opaque = true;          // false: the form shows through
+    bool centered = false;
+};
+
+struct CommandButton : Control {
+    using Control::Control;
+    QString picture;             // file name of the face picture in the program directory
+    QString caption;             // shown only when the face picture is missing
+};
+
+struct ListBox : Control {
+    using Control::Control;
+    QStringList items;
+    QString text;                // text of the chosen entry
+    int listIndex = -1;
+    Color backColor{255, 255, 255};
+    Color foreColor{0, 0, 0};
+
+    void clear() { items.clear(); text.clear(); listIndex = -1; }
+    void addItem(const QString& item) { items.append(item); }
+    // Selects the entry with this text, or takes the text as it is when no
+    // entry carries it.
+    void select(const QString& entry);
+};
+
+// Lists the files of a directory that match a pattern, sorted by name.
+struct FileListBox : Control {
+    using Control::Control;
+    QString pattern = QStringLiteral("*.csv");
+    QString path;                // directory listed
+    QStringList files;
+    QString fileName;            // the selected entry, without a directory
+
+    void refresh();
+};
+
+struct ScrollBar : Control {
+    ScrollBar(QString name, QRect geometry, bool vertical)
+        : Control(std::move(name), geometry), vertical(vertical) {}
+
+    bool vertical;
+    int min = 0, max = 32767, smallChange = 1, largeChange = 1;
+    std::function<void()> change;  // raised whenever the value changes
+
+    int value() const { return value_; }
+    // Clamps into min..max; raises `change` when the value changes.
+    void setValue(int v);
+    void setRange(int newMin, int newMax);
+
+private:
+    int value_ = 0;
+};
+
+// A horizontal or slanted line drawn on the form.
+struct LineShape : Control {
+    LineShape(QString name, QPoint from, QPoint to, int width, Color color)
+        : Control(std::move(name), QRect(from, to)), x1(from.x()), y1(from.y()),
+          x2(to.x()), y2(to.y()), borderWidth(width), color(color) {}
+    int x1, y1, x2, y2;
+    int borderWidth;
+    Color color;
+};
+
+// A rectangle frame drawn on the form.
+struct Shape : Control {
+    using Control::Control;
+    Color borderColor{0, 0, 0};
+    int borderWidth = 1;
+};
+
+// A picture box: the loaded picture and the current image, which the copies
+// draw into. The image has the box's own size; drawing outside it is clipped.
+struct PictureBox : Control {
+    PictureBox(QString name, QRect geometry, Color back = {255, 255, 255});
+
+    QImage picture;              // as loaded, never painted on
+    QImage image;                // what the box holds now
+    QString loadedFile;          // file name of the last successful load
+    Color backColor;
+    std::uint64_t version = 0;   // bumped at every change of `image`
+
+    // Loads a picture file (type found from the content). On failure the box
+    // stays as it was, a warning is logged, and false is returned.
+    bool loadPicture(const QString& fileName);
+    // Copies `srcRect` of `src` into `dstRect` of the image, stretching when
+    // the sizes differ. Parts of `srcRect` outside `src` copy nothing.
+    void stretchCopy(const QImage& src, QRect srcRect, QRect dstRect);
+    // Copies `srcRect` of `src` unscaled to `dst`.
+    void blockCopy(const QImage& src, QRect srcRect, QPoint dst);
+};
+
+} // namespace mirel

@@ -1,0 +1,326 @@
+#include "platform/form_view.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace mirel {
+
+namespace {
+
+QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+// A command button whose face is a picture; "<name>_down" and
+// "<name>_disabled" pictures beside it are used for those states.
+class PictureButton : public QAbstractButton {
+public:
+    PictureButton(CommandButton& model, QWidget* parent) : QAbstractButton(parent), model_(model) {}
+
+    void setFace(const QString& file)
+    {
+        if (file == file_)
+            return;
+        file_ = file;
+        normal_ = QPixmap(file);
+        const QFileInfo info(file);
+        const QString stem = info.path() + '/' + info.completeBaseName();
+        down_ = QPixmap(stem + "_down." + info.suffix());
+        disabled_ = QPixmap(stem + "_disabled." + info.suffix());
+        update();
+    }
+
+    std::function<void(int)> pressed;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const int button = e->button() == Qt::RightButton  ? kRightButton
+                           : e->button() == Qt::MiddleButton ? kMiddleButton
+                                                             : kLeftButton;
+        QAbstractButton::mousePressEvent(e);
+        if (pressed && isEnabled())
+            pressed(button);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap* face = &normal_;
+        if (!isEnabled() && !disabled_.isNull())
+            face = &disabled_;
+        else if (isDown() && !down_.isNull())
+            face = &down_;
+        if (!face->isNull()) {
+            p.drawPixmap(rect(), *face);
+            if (!isEnabled() && disabled_.isNull())
+                p.fillRect(rect(), QColor(255, 255, 255, 120));
+            return;
+        }
+        // No picture: a plain raised button with the fallback caption.
+        p.fillRect(rect(), isDown() ? QColor(200, 200, 200) : QColor(230, 230, 230));
+        p.setPen(QColor(120, 120, 120));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(isEnabled() ? Qt::black : Qt::gray);
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, model_.caption);
+    }
+
+private:
+    CommandButton& model_;
+    QString file_;
+    QPixmap normal_, down_, disabled_;
+};
+
+class PictureView : public QWidget {
+public:
+    PictureView(PictureBox& model, QWidget* parent) : QWidget(parent), model_(model)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    std::function<void(int, int, int)> pressed;
+    std::uint64_t shownVersion = ~0ull;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), toQColor(model_.backColor));
+        p.drawImage(0, 0, model_.image);
+        shownVersion = model_.version;
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const int button = e->button() == Qt::RightButton  ? kRightButton
+                           : e->button() == Qt::MiddleButton ? kMiddleButton
+                                                             : kLeftButton;
+        if (pressed)
+            pressed(button, int(e->position().x()), int(e->position().y()));
+    }
+
+private:
+    PictureBox& model_;
+};
+
+void setColors(QWidget& w, Color back, Color fore)
+{
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::Window, toQColor(back));
+    pal.setColor(QPalette::Base, toQColor(back));
+    pal.setColor(QPalette::WindowText, toQColor(fore));
+    pal.setColor(QPalette::Text, toQColor(fore));
+    w.setPalette(pal);
+}
+
+void setItems(QListWidget& list, const QStringList& items)
+{
+    QStringList shown;
+    for (int i = 0; i < list.count(); ++i)
+        shown.append(list.item(i)->text());
+    if (shown == items)
+        return;
+    list.clear();
+    for (const QString& item : items)
+        list.addItem(item);   // list items are plain text
+}
+
+} // namespace
+
+void installFontSubstitutions()
+{
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"));
+}
+
+FormView::FormView(FormModel& model, std::function<void()> afterInput)
+    : model_(model), afterInput_(std::move(afterInput))
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    build();
+    refresh();
+}
+
+void FormView::deliver(const std::function<void()>& handler)
+{
+    // Run after the current Qt signal has returned: handlers may rebuild the
+    // very widget that sent it.
+    QTimer::singleShot(0, this, [this, handler] {
+        handler();
+        if (afterInput_)
+            afterInput_();
+    });
+}
+
+void FormView::build()
+{
+    for (Control* control : model_.controls()) {
+        QWidget* widget = nullptr;
+        if (auto* label = dynamic_cast<Label*>(control)) {
+            auto* w = new QLabel(this);
+            w->setTextFormat(Qt::PlainText);
+            w->setWordWrap(true);
+            w->setAlignment(label->centered ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
+            widget = w;
+        } else if (auto* button = dynamic_cast<CommandButton*>(control)) {
+            auto* w = new PictureButton(*button, this);
+            const QString name = button->name;
+            w->pressed = [this, name](int b) { deliver([this, name, b] { model_.buttonMouseDown(name, b); }); };
+            connect(w, &QAbstractButton::clicked, this,
+                    [this, name] { deliver([this, name] { model_.buttonClick(name); }); });
+            widget = w;
+        } else if (auto* list = dynamic_cast<ListBox*>(control)) {
+            auto* w = new QListWidget(this);
+            w->setFocusPolicy(Qt::NoFocus);
+            connect(w, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
+                const QString text = item->text();
+                deliver([this, list, text] {
+                    list->select(text);
+                    model_.listClick(list->name);
+                });
+            });
+            widget = w;
+        } else if (auto* files = dynamic_cast<FileListBox*>(control)) {
+            auto* w = new QListWidget(this);
+            w->setFocusPolicy(Qt::NoFocus);
+            connect(w, &QListWidget::itemClicked, this, [this, files](QListWidgetItem* item) {
+                const QString text = item->text();
+                deliver([this, files, text] {
+                    files->fileName = text;
+                    model_.fileListClick(files->name);
+                });
+            });
+            widget = w;
+        } else if (auto* bar = dynamic_cast<ScrollBar*>(control)) {
+            auto* w = new QScrollBar(bar->vertical ? Qt::Vertical : Qt::Horizontal, this);
+            connect(w, &QScrollBar::valueChanged, this, [this, bar](int v) {
+                if (refreshing_)
+                    return;
+                deliver([bar, v] { bar->setValue(v); });
+            });
+            widget = w;
+        } else if (auto* picture = dynamic_cast<PictureBox*>(control)) {
+            if (!QRect(QPoint(0, 0), model_.clientSize).intersects(picture->geometry))
+                continue;   // boxes placed outside the client area are never seen
+            auto* w = new PictureView(*picture, this);
+            const QString name = picture->name;
+            w->pressed = [this, name](int b, int x, int y) {
+                deliver([this, name, b, x, y] { model_.pictureMouseDown(name, b, x, y); });
+            };
+            widget = w;
+        }
+        if (!widget)
+            continue;   // lines and shapes are painted by the form itself
+        widget->setGeometry(control->geometry);
+        widgets_[control] = widget;
+    }
+}
+
+void FormView::refreshControl(Control& control, QWidget& widget)
+{
+    widget.setVisible(control.visible);
+    widget.setEnabled(control.enabled);
+    widget.setToolTip(control.toolTip);
+    if (auto* label = dynamic_cast<Label*>(&control)) {
+        auto& w = static_cast<QLabel&>(widget);
+        QFont font(label->fontName);
+        font.setPointSizeF(label->fontSize);
+        font.setBold(label->bold);
+        w.setFont(font);
+        w.setAutoFillBackground(label->opaque);
+        setColors(w, label->backColor, label->foreColor);
+        QString text = label->caption;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+        w.setText(text);
+    } else if (auto* button = dynamic_cast<CommandButton*>(&control)) {
+        static_cast<PictureButton&>(widget).setFace(button->picture);
+        widget.update();
+    } else if (auto* list = dynamic_cast<ListBox*>(&control)) {
+        auto& w = static_cast<QListWidget&>(widget);
+        setColors(w, list->backColor, list->foreColor);
+        setItems(w, list->items);
+    } else if (auto* files = dynamic_cast<FileListBox*>(&control)) {
+        auto& w = static_cast<QListWidget&>(widget);
+        setItems(w, files->files);
+        const auto found = w.findItems(files->fileName, Qt::MatchExactly);
+        w.setCurrentItem(found.isEmpty() ? nullptr : found.first());
+    } else if (auto* bar = dynamic_cast<ScrollBar*>(&control)) {
+        auto& w = static_cast<QScrollBar&>(widget);
+        w.setRange(std::min(bar->min, bar->max), std::max(bar->min, bar->max));
+        w.setSingleStep(bar->smallChange);
+        w.setPageStep(bar->largeChange);
+        w.setValue(bar->value());
+    } else if (auto* picture = dynamic_cast<PictureBox*>(&control)) {
+        auto& w = static_cast<PictureView&>(widget);
+        if (w.shownVersion != picture->version)
+            w.update();
+    }
+}
+
+void FormView::refresh()
+{
+    refreshing_ = true;
+    setWindowTitle(model_.caption);
+    setFixedSize(model_.clientSize);
+    if (model_.backgroundPicture != shownBackground_) {
+        shownBackground_ = model_.backgroundPicture;
+        background_ = shownBackground_.isEmpty() ? QPixmap() : QPixmap(shownBackground_);
+    }
+    for (auto& [control, widget] : widgets_)
+        refreshControl(*control, *widget);
+    update();
+    refreshing_ = false;
+    if (model_.visible != isVisible())
+        setVisible(model_.visible);
+}
+
+void FormView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(model_.backColor));
+    if (!background_.isNull())
+        p.drawPixmap(0, 0, background_);
+    for (Control* control : model_.controls()) {
+        if (!control->visible)
+            continue;
+        if (auto* line = dynamic_cast<LineShape*>(control)) {
+            QPen pen(toQColor(line->color), line->borderWidth);
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            p.drawLine(line->x1, line->y1, line->x2, line->y2);
+        } else if (auto* shape = dynamic_cast<Shape*>(control)) {
+            p.setPen(QPen(toQColor(shape->borderColor), shape->borderWidth));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(shape->geometry.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+void FormView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        deliver([this] { model_.formClick(); });
+}
+
+void FormView::closeEvent(QCloseEvent* event)
+{
+    // The close box runs no handler of the program: the window goes away.
+    model_.visible = false;
+    event->accept();
+}
+
+QImage FormView::grabClientArea()
+{
+    return grab().toImage();
+}
+
+} // namespace mirel

@@ -1,0 +1,50 @@
+#pragma once
+// The humble view of one window: builds a widget per control model, forwards
+// user input to the model's handlers, then asks the host to refresh every
+// view from the models. No rule lives here.
+
+#include "platform/form_model.h"
+
+#include <QWidget>
+#include <functional>
+#include <map>
+
+namespace mirel {
+
+class FormView : public QWidget {
+public:
+    // `afterInput` runs after every handler the view called (the host
+    // refreshes all views there).
+    FormView(FormModel& model, std::function<void()> afterInput);
+
+    // Shows the models' present state: texts, colours, items, values,
+    // pictures, visibility of the window itself.
+    void refresh();
+    FormModel& model() const { return model_; }
+
+    // Renders the whole client area as the user sees it.
+    QImage grabClientArea();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build();
+    void deliver(const std::function<void()>& handler);
+    void refreshControl(Control& control, QWidget& widget);
+
+    FormModel& model_;
+    std::function<void()> afterInput_;
+    std::map<Control*, QWidget*> widgets_;
+    QString shownBackground_;
+    QPixmap background_;
+    bool refreshing_ = false;
+};
+
+// Makes the requested Windows face names resolve to the installed Japanese
+// fonts (the speech label asks for "ＭＳ Ｐゴシック").
+void installFontSubstitutions();
+
+} // namespace mirel

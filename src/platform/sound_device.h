@@ -1,0 +1,44 @@
+#pragma once
+// The sound device the windows drive: a multimedia control that is steered
+// only by assigning properties and sending named commands, and that reports
+// the natural end of playback through `done`.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace mirel {
+
+class SoundDevice {
+public:
+    virtual ~SoundDevice() = default;
+
+    virtual void setNotify(bool on) = 0;
+    virtual void setWait(bool on) = 0;
+    virtual void setShareable(bool on) = 0;
+    virtual void setDeviceType(const QString& type) = 0;   // "sequencer" or "waveaudio"
+    virtual void setFileName(const QString& fileName) = 0; // relative to the current directory
+    // "Open", "close", "stop", "play", "prev", spelled exactly so. Any other
+    // text is ignored. "play" returns at once; playback runs in the background.
+    virtual void command(const QString& name) = 0;
+
+    // Called on the GUI thread when playback started by "play" has finished
+    // by itself. The argument is the notify code (unused by the program).
+    std::function<void(int notifyCode)> done;
+};
+
+// Creates the devices of the windows. A window owns its devices for its
+// lifetime; `name` is "Form1.MMControl1" and the like (for logs and tests).
+class SoundSystem {
+public:
+    virtual ~SoundSystem() = default;
+    virtual std::unique_ptr<SoundDevice> createDevice(const QString& name) = 0;
+};
+
+// Plays nothing. Used when no audio output can be opened.
+class SilentSoundSystem : public SoundSystem {
+public:
+    std::unique_ptr<SoundDevice> createDevice(const QString& name) override;
+};
+
+} // namespace mirel

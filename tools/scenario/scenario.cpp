@@ -1,0 +1,221 @@
+#include "scenario.h"
+
+#include "core/state_dump.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace mirel {
+
+namespace {
+
+int toInt(const QString& text, const char* what)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok)
+        throw ScenarioError(QStringLiteral("%1 must be a whole number, not '%2'").arg(what, text).toStdString());
+    return v;
+}
+
+void expectArgs(const QStringList& args, int count, const char* usage)
+{
+    if (args.size() != count)
+        throw ScenarioError(QStringLiteral("usage: %1").arg(usage).toStdString());
+}
+
+} // namespace
+
+Scenario::Scenario(QString programDir) : programDir_(std::move(programDir)) {}
+
+Program& Scenario::requireProgram()
+{
+    if (!program_)
+        throw ScenarioError("no program is running yet: use 'start' first");
+    return *program_;
+}
+
+QJsonObject Scenario::dump()
+{
+    QJsonObject devices;
+    for (const auto& [name, device] : sound_.devices()) {
+        devices[name] = QJsonObject{{"fileName", device->fileName},
+                                    {"log", QJsonArray::fromStringList(device->takeLog())}};
+    }
+    QJsonObject o = program_ ? dumpProgram(*program_) : QJsonObject{{"running", false}};
+    o["devices"] = devices;
+    return o;
+}
+
+void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
+{
+    const QString line = rawLine.trimmed();
+    if (line.isEmpty() || line.startsWith('#'))
+        return;
+    const qsizetype space = line.indexOf(' ');
+    const QString command = space < 0 ? line : line.left(space);
+    // The rest of the line verbatim (choose, file and dir keep inner spaces).
+    const QString rest = space < 0 ? QString() : rawLine.mid(rawLine.indexOf(' ') + 1);
+    const QStringList args = rest.split(' ', Qt::SkipEmptyParts);
+
+    if (command == "dir") {
+        if (rest.trimmed().isEmpty())
+            throw ScenarioError("usage: dir PATH");
+        if (program_)
+            throw ScenarioError("'dir' must come before 'start'");
+        programDir_ = rest.trimmed();
+        return;
+    }
+    if (command == "clock") {
+        expectArgs(args, 1, "clock YYYY-MM-DDTHH:MM:SS");
+        const QDateTime when = QDateTime::fromString(args[0], Qt::ISODate);
+        if (!when.isValid())
+            throw ScenarioError(QStringLiteral("bad date and time '%1'").arg(args[0]).toStdString());
+        time_.setNow(when);
+        return;
+    }
+    if (command == "answer") {
+        expectArgs(args, 1, "answer yes|no");
+        if (args[0] != "yes" && args[0] != "no")
+            throw ScenarioError("usage: answer yes|no");
+        questions_.push(args[0] == "yes");
+        return;
+    }
+    if (command == "start") {
+        expectArgs(args, 0, "start");
+        if (program_)
+            throw ScenarioError("the program is already running");
+        program_ = std::make_unique<Program>(Ports{time_, time_, sound_, questions_, programDir_, {}});
+        program_->start();
+        return;
+    }
+    if (command == "dump") {
+        expectArgs(args, 0, "dump");
+        out << QJsonDocument(dump()).toJson(QJsonDocument::Compact) << '\n';
+        out.flush();
+        return;
+    }
+    if (command == "wait") {
+        expectArgs(args, 1, "wait MS");
+        const int ms = toInt(args[0], "MS");
+        if (ms < 0)
+            throw ScenarioError("MS must not be negative");
+        time_.advance(ms);
+        return;
+    }
+
+    Program& program = requireProgram();
+    if (!program.running()) {
+        notes << "note: the program has ended; '" << line << "' ignored\n";
+        return;
+    }
+    Form1& form1 = program.form1();
+
+    if (command == "click") {
+        expectArgs(args, 1, "click Form3|Form2|CommandN");
+        const QString target = args[0];
+        if (target == "Form3") {
+            if (!program.form3().visible)
+                notes << "note: Form3 is not shown; click ignored\n";
+            else
+                program.form3().formClick();
+            return;
+        }
+        if (target == "Form2")
+            throw ScenarioError("Form2 does not exist in this edition yet");
+        auto* button = dynamic_cast<CommandButton*>(form1.control(target));
+        if (!button || !QRegularExpression("^Command[1-9]$").match(target).hasMatch())
+            throw ScenarioError(QStringLiteral("no button %1 in this edition").arg(target).toStdString());
+        if (!form1.visible || !button->visible || !button->enabled) {
+            notes << "note: " << target << " cannot be clicked now; click ignored\n";
+            return;
+        }
+        form1.buttonClick(target);
+        return;
+    }
+    if (command == "mousedown") {
+        if (args.size() != 2 && args.size() != 4)
+            throw ScenarioError("usage: mousedown Command1 BUTTON | mousedown Picture2 BUTTON X Y");
+        const int button = toInt(args[1], "BUTTON");
+        Control* control = form1.control(args[0]);
+        if (!control || (args.size() == 4) != (dynamic_cast<PictureBox*>(control) != nullptr))
+            throw ScenarioError(QStringLiteral("cannot press on %1").arg(args[0]).toStdString());
+        if (!form1.visible || !control->visible || !control->enabled) {
+            notes << "note: " << args[0] << " cannot be pressed now; ignored\n";
+            return;
+        }
+        if (args.size() == 4)
+            form1.pictureMouseDown(args[0], button, toInt(args[2], "X"), toInt(args[3], "Y"));
+        else
+            form1.buttonMouseDown(args[0], button);
+        return;
+    }
+    if (command == "choose") {
+        if (!form1.visible) {
+            notes << "note: the main window is not shown; choose ignored\n";
+            return;
+        }
+        form1.List1.select(rest);
+        form1.listClick("List1");
+        return;
+    }
+    if (command == "choose2")
+        throw ScenarioError("the event window does not exist in this edition yet");
+    if (command == "file") {
+        if (rest.isEmpty())
+            throw ScenarioError("usage: file NAME");
+        form1.File1.fileName = rest;
+        form1.fileListClick("File1");
+        return;
+    }
+    if (command == "scroll") {
+        expectArgs(args, 2, "scroll VScroll1|HScroll1 VALUE");
+        auto* bar = dynamic_cast<ScrollBar*>(form1.control(args[0]));
+        if (!bar)
+            throw ScenarioError(QStringLiteral("no scroll bar %1").arg(args[0]).toStdString());
+        const int value = toInt(args[1], "VALUE");
+        if (!bar->enabled) {
+            notes << "note: " << args[0] << " is disabled; scroll ignored\n";
+            return;
+        }
+        bar->setValue(value);
+        return;
+    }
+    if (command == "done") {
+        expectArgs(args, 1, "done MMControl1");
+        if (args[0] != "MMControl1")
+            throw ScenarioError("usage: done MMControl1");
+        if (RecordingDevice* device = sound_.device("Form1.MMControl1"))
+            device->raiseDone();
+        return;
+    }
+    if (command == "png") {
+        if (args.size() < 2 || args[0] != "Picture2")
+            throw ScenarioError("usage: png Picture2 PATH");
+        const QString path = rest.mid(rest.indexOf("Picture2") + 8).trimmed();
+        if (!form1.Picture2.image.save(path, "PNG"))
+            throw ScenarioError(QStringLiteral("cannot write %1").arg(path).toStdString());
+        return;
+    }
+    throw ScenarioError(QStringLiteral("unknown command '%1'").arg(command).toStdString());
+}
+
+int Scenario::runScript(QTextStream& in, QTextStream& out, QTextStream& notes)
+{
+    int number = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        ++number;
+        try {
+            run(line, out, notes);
+        } catch (const ScenarioError& e) {
+            notes << "error: line " << number << ": " << line.trimmed() << ": " << e.what() << '\n';
+            notes.flush();
+            return 2;
+        }
+    }
+    return 0;
+}
+
+} // namespace mirel

@@ -1,0 +1,50 @@
+#pragma once
+// The scenario driver: runs the real windows headless, with virtual time, a
+// settable clock, recording sound devices and scripted answers, one command
+// line at a time. Its vocabulary and its dump format stay stable.
+
+#include "core/program.h"
+#include "platform/question_box.h"
+#include "platform/recording_sound.h"
+#include "platform/virtual_time.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QTextStream>
+#include <memory>
+#include <stdexcept>
+
+namespace mirel {
+
+class ScenarioError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Scenario {
+public:
+    explicit Scenario(QString programDir);
+
+    // Runs one command line. Output goes to `out`, notes to `notes`.
+    // Throws ScenarioError for an unknown command or a bad argument.
+    void run(const QString& line, QTextStream& out, QTextStream& notes);
+    // Runs a whole script; returns 0, or 2 after printing the failing line.
+    int runScript(QTextStream& in, QTextStream& out, QTextStream& notes);
+
+    QJsonObject dump();
+    Program* program() { return program_.get(); }
+    VirtualTime& time() { return time_; }
+    RecordingSoundSystem& sound() { return sound_; }
+
+private:
+    Program& requireProgram();
+    FormModel& requireVisible(FormModel& form, QTextStream& notes, bool& ok);
+
+    QString programDir_;
+    VirtualTime time_;
+    RecordingSoundSystem sound_;
+    ScriptedQuestion questions_;
+    std::unique_ptr<Program> program_;
+};
+
+} // namespace mirel
