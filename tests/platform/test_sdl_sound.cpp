@@ -1,0 +1,537 @@
+// The SDL_mixer sound devices, played through SDL's disk driver: the output
+// is written to a file in real time, so each test reads back what a listener
+// would have heard. The WAV and MIDI fixtures are written by the tests.
+
+#include "platform/sdl_sound.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using mirel::SoundDevice;
+using mirel::SoundSystem;
+
+constexpr int kRate = 44100; // the output the system asks for: 44.1 kHz, 16 bit, stereo
+constexpr int kLoud = 500;   // a sample above this is sound (about -36 dBFS)
+
+// ---- fixtures -------------------------------------------------------------
+
+void appendLE(QByteArray& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+// A mono 16-bit sine clip.
+QByteArray sineWav(double seconds, double hertz, int amplitude)
+{
+    const int frames = int(seconds * kRate);
+    QByteArray data;
+    for (int i = 0; i < frames; ++i)
+        appendLE(data, uint16_t(int16_t(amplitude * std::sin(2 * M_PI * hertz * i / kRate))), 2);
+    QByteArray wav("RIFF");
+    appendLE(wav, uint32_t(36 + data.size()), 4);
+    wav.append("WAVEfmt ");
+    appendLE(wav, 16, 4);
+    appendLE(wav, 1, 2); // PCM
+    appendLE(wav, 1, 2); // mono
+    appendLE(wav, kRate, 4);
+    appendLE(wav, kRate * 2, 4);
+    appendLE(wav, 2, 2);
+    appendLE(wav, 16, 2);
+    wav.append("data");
+    appendLE(wav, uint32_t(data.size()), 4);
+    return wav + data;
+}
+
+struct Note {
+    int start; // ticks
+    int end;
+    int key;
+};
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
+void appendVarLen(QByteArray& out, uint32_t value)
+{
+    QByteArray encoded(1, char(value & 0x7F));
+    while (value >>= 7)
+        encoded.prepend(char(0x80 | (value & 0x7F)));
+    out.append(encoded);
+}
+
+// A one-track Standard MIDI File at 480 ticks per quarter and 60 quarters per
+// minute (480 ticks = 1 s, not the 120 a reader would assume without the
+// tempo event), ending at `endTick`.
+QByteArray smf(int program, const std::vector<Note>& notes, int endTick)
+{
+    struct Event {
+        int tick;
+        QByteArray bytes;
+    };
+    std::vector<Event> events;
+    for (const Note& n : notes) {
+        events.push_back({n.start, bytes({0x90, n.key, 100})});
+        events.push_back({n.end, bytes({0x80, n.key, 0})});
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        return a.tick < b.tick || (a.tick == b.tick && a.bytes[0] == char(0x80) && b.bytes[0] != char(0x80));
+    });
+    QByteArray track;
+    appendVarLen(track, 0);
+    track.append(bytes({0xFF, 0x51, 3, 0x0F, 0x42, 0x40}));
+    appendVarLen(track, 0);
+    track.append(bytes({0xC0, program}));
+    int at = 0;
+    for (const Event& e : events) {
+        appendVarLen(track, uint32_t(e.tick - at));
+        track.append(e.bytes);
+        at = e.tick;
+    }
+    appendVarLen(track, uint32_t(endTick - at));
+    track.append(bytes({0xFF, 0x2F, 0}));
+
+    QByteArray file("MThd");
+    file.append(bytes({0, 0, 0, 6, 0, 0, 0, 1, 480 >> 8, 480 & 0xFF}));
+    file.append("MTrk");
+    const int size = int(track.size());
+    file.append(bytes({size >> 24, (size >> 16) & 0xFF, (size >> 8) & 0xFF, size & 0xFF}));
+    return file + track;
+}
+
+constexpr int kOrgan = 19; // General MIDI church organ: steady while held, short release
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// ---- the event loop -------------------------------------------------------
+
+bool pumpUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return done();
+}
+
+void pumpFor(int ms)
+{
+    pumpUntil([] { return false; }, ms);
+}
+
+// ---- what was heard -------------------------------------------------------
+
+// Loudness per output frame (the louder of the two channels).
+struct Heard {
+    std::vector<int> level;
+
+    double seconds(size_t frame) const { return double(frame) / kRate; }
+    int peak() const { return level.empty() ? 0 : *std::max_element(level.begin(), level.end()); }
+    bool silent() const { return peak() <= kLoud; }
+
+    // The first frames of sound that follow at least `quiet` seconds of silence.
+    std::vector<size_t> onsets(double quiet) const
+    {
+        std::vector<size_t> found;
+        size_t lastSound = 0;
+        bool any = false;
+        for (size_t i = 0; i < level.size(); ++i) {
+            if (level[i] <= kLoud)
+                continue;
+            if (!any || seconds(i - lastSound) >= quiet)
+                found.push_back(i);
+            any = true;
+            lastSound = i;
+        }
+        return found;
+    }
+    size_t firstSound() const
+    {
+        for (size_t i = 0; i < level.size(); ++i)
+            if (level[i] > kLoud)
+                return i;
+        return level.size();
+    }
+    size_t lastSound() const
+    {
+        for (size_t i = level.size(); i-- > 0;)
+            if (level[i] > kLoud)
+                return i;
+        return 0;
+    }
+};
+
+// Counts the lines of the sound log category.
+class SoundWarnings {
+public:
+    SoundWarnings() { previous_ = qInstallMessageHandler(&SoundWarnings::handle); }
+    ~SoundWarnings() { qInstallMessageHandler(previous_); }
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString&)
+    {
+        if (context.category && QByteArray(context.category) == "mirel.sound")
+            ++s_count;
+    }
+    static inline int s_count = 0;
+    QtMessageHandler previous_ = nullptr;
+
+public:
+    static void reset() { s_count = 0; }
+};
+
+// Each test plays into its own output file in a temporary directory, which is
+// the current directory while the test runs (file names are relative to it).
+class SdlSound : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        previousDir_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir_.filePath("out.raw")));
+        SoundWarnings::reset();
+    }
+
+    void TearDown() override
+    {
+        devices_.clear();
+        system_.reset();
+        qunsetenv("SDL_AUDIODRIVER");
+        qunsetenv("SDL_DISKAUDIOFILE");
+        qunsetenv("MIREL_SOUNDFONT");
+        QDir::setCurrent(previousDir_);
+    }
+
+    void open()
+    {
+        system_ = mirel::openSdlSoundSystem(qApp);
+        ASSERT_NE(system_, nullptr) << "the disk driver always opens";
+    }
+
+    SoundDevice& device(const char* type)
+    {
+        devices_.push_back(system_->createDevice(QStringLiteral("test")));
+        SoundDevice& d = *devices_.back();
+        d.setNotify(false);
+        d.setWait(true);
+        d.setShareable(false);
+        d.setDeviceType(QString::fromLatin1(type));
+        return d;
+    }
+
+    // What the main window's `voice` does with a clip.
+    static void voice(SoundDevice& d, const QString& file)
+    {
+        d.command(QStringLiteral("close"));
+        d.setFileName(file);
+        d.command(QStringLiteral("Open"));
+        d.command(QStringLiteral("stop"));
+        d.command(QStringLiteral("play"));
+    }
+
+    // Closes the output and reads back what it played.
+    Heard finish()
+    {
+        devices_.clear();
+        system_.reset();
+        QFile f(dir_.filePath("out.raw"));
+        Heard heard;
+        if (!f.open(QIODevice::ReadOnly))
+            return heard;
+        const QByteArray raw = f.readAll();
+        const auto* samples = reinterpret_cast<const int16_t*>(raw.constData());
+        const size_t frames = size_t(raw.size()) / 4;
+        heard.level.resize(frames);
+        for (size_t i = 0; i < frames; ++i)
+            heard.level[i] = std::max(std::abs(int(samples[2 * i])), std::abs(int(samples[2 * i + 1])));
+        return heard;
+    }
+
+    QTemporaryDir dir_;
+    QString previousDir_;
+    std::unique_ptr<SoundSystem> system_;
+    std::vector<std::unique_ptr<SoundDevice>> devices_;
+};
+
+// ---- playing --------------------------------------------------------------
+
+struct PlayCase {
+    const char* name;
+    const char* type;
+    const char* file;
+};
+
+class SdlSoundPlays : public SdlSound, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(SdlSoundPlays, OpenStopPlayIsHeard)
+{
+    writeFile("clip.wav", sineWav(0.3, 440, 12000));
+    writeFile("tune.mid", smf(kOrgan, {{0, 240, 60}, {0, 240, 67}}, 240));
+    open();
+    SoundWarnings warnings;
+    voice(device(GetParam().type), QString::fromLatin1(GetParam().file));
+    pumpFor(700);
+    const Heard heard = finish();
+    EXPECT_GT(heard.peak(), 3000);
+    EXPECT_EQ(warnings.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SdlSoundPlays,
+                         ::testing::Values(PlayCase{"wave", "waveaudio", "clip.wav"},
+                                           PlayCase{"midi", "sequencer", "tune.mid"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlSound, SecondClipCutsTheFirstOff)
+{
+    writeFile("long.wav", sineWav(1.5, 440, 6000));
+    writeFile("short.wav", sineWav(0.2, 660, 16000));
+    open();
+    SoundDevice& voiceDevice = device("waveaudio");
+    voice(voiceDevice, "long.wav");
+    pumpFor(200);
+    voice(voiceDevice, "short.wav");
+    pumpFor(700);
+    const Heard heard = finish();
+
+    // The short clip is heard, alone (no sum of both), and nothing after it:
+    // the long clip did not go on under or after it.
+    EXPECT_GT(heard.peak(), 14000);
+    EXPECT_LT(heard.peak(), 17000);
+    size_t lastLoud = 0;
+    for (size_t i = 0; i < heard.level.size(); ++i)
+        if (heard.level[i] > 14000)
+            lastLoud = i;
+    EXPECT_LT(heard.seconds(heard.lastSound() - lastLoud), 0.01);
+    EXPECT_LT(heard.seconds(heard.lastSound() - heard.firstSound()), 1.0);
+}
+
+// ---- files that cannot be played -----------------------------------------
+
+struct BadFileCase {
+    const char* name;
+    const char* type;
+    const char* file;
+    QByteArray content; // empty: the file does not exist
+};
+
+class SdlSoundBadFile : public SdlSound, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(SdlSoundBadFile, StaysSilentAndSaysSoOnce)
+{
+    const BadFileCase& c = GetParam();
+    if (!c.content.isEmpty())
+        writeFile(c.file, c.content);
+    open();
+    SoundWarnings warnings;
+    SoundDevice& d = device(c.type);
+    int dones = 0;
+    d.done = [&](int) { ++dones; };
+    for (int i = 0; i < 3; ++i) {
+        voice(d, QString::fromLatin1(c.file));
+        d.command(QStringLiteral("prev"));
+        d.command(QStringLiteral("play"));
+        pumpFor(100);
+    }
+    const Heard heard = finish();
+    EXPECT_TRUE(heard.silent());
+    EXPECT_EQ(dones, 0);
+    EXPECT_EQ(warnings.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SdlSoundBadFile,
+    ::testing::Values(BadFileCase{"missing_wave", "waveaudio", "nothere.wav", {}},
+                      BadFileCase{"missing_midi", "sequencer", "nothere.mid", {}},
+                      BadFileCase{"text_as_wave", "waveaudio", "text.wav", "not a sound at all\n"},
+                      BadFileCase{"text_as_midi", "sequencer", "text.mid", "not a tune at all\n"},
+                      BadFileCase{"unknown_type", "cdaudio", "track.wav", "RIFF"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlSound, MissingSoundBankLeavesMusicSilentWithOneWarning)
+{
+    writeFile("tune.mid", smf(kOrgan, {{0, 240, 60}}, 240));
+    qputenv("MIREL_SOUNDFONT", QFile::encodeName(dir_.filePath("nobank.sf2")));
+    SoundWarnings warnings;
+    open();
+    SoundDevice& music = device("sequencer");
+    int dones = 0;
+    music.done = [&](int) { ++dones; };
+    for (int i = 0; i < 2; ++i) {
+        voice(music, "tune.mid");
+        pumpFor(200);
+    }
+    const Heard heard = finish();
+    EXPECT_TRUE(heard.silent());
+    EXPECT_EQ(dones, 0);
+    EXPECT_EQ(warnings.count(), 1);
+}
+
+TEST(SdlSoundOpen, WithoutAnOutputGivesNothingAndOneWarning)
+{
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    SoundWarnings::reset();
+    SoundWarnings warnings;
+    EXPECT_EQ(mirel::openSdlSoundSystem(qApp), nullptr);
+    EXPECT_EQ(warnings.count(), 1);
+    qunsetenv("SDL_AUDIODRIVER");
+}
+
+// ---- Done -----------------------------------------------------------------
+
+TEST_F(SdlSound, DoneComesOnTheGuiThreadWhenAClipEndsByItself)
+{
+    writeFile("clip.wav", sineWav(0.15, 440, 8000));
+    open();
+    SoundDevice& d = device("waveaudio");
+    std::vector<QThread*> threads;
+    d.done = [&](int) { threads.push_back(QThread::currentThread()); };
+
+    voice(d, "clip.wav");
+    EXPECT_TRUE(threads.empty()) << "play returns at once";
+    ASSERT_TRUE(pumpUntil([&] { return !threads.empty(); }, 3000));
+    EXPECT_EQ(threads.front(), qApp->thread());
+    pumpFor(200);
+    EXPECT_EQ(threads.size(), 1u);
+}
+
+TEST_F(SdlSound, InterruptedPlaybackRaisesNoDone)
+{
+    writeFile("clip.wav", sineWav(0.15, 440, 8000));
+    writeFile("tune.mid", smf(kOrgan, {{0, 72, 60}}, 72));
+    open();
+    SoundDevice& wave = device("waveaudio");
+    SoundDevice& music = device("sequencer");
+    int dones = 0;
+    wave.done = [&](int) { ++dones; };
+    music.done = [&](int) { ++dones; };
+
+    // close, stop and prev while playing, on both kinds of device; each
+    // piece would have ended by itself within the pause that follows.
+    for (const char* interruption : {"close", "stop", "prev"}) {
+        for (SoundDevice* d : {&wave, &music}) {
+            voice(*d, d == &wave ? "clip.wav" : "tune.mid");
+            pumpFor(30);
+            d->command(QString::fromLatin1(interruption));
+        }
+        pumpFor(400);
+        EXPECT_EQ(dones, 0) << interruption;
+    }
+    finish();
+}
+
+TEST_F(SdlSound, DoneNeverReachesADestroyedDevice)
+{
+    writeFile("clip.wav", sineWav(0.05, 440, 8000));
+    open();
+    bool called = false;
+    {
+        SoundDevice& d = device("waveaudio");
+        d.done = [&](int) { called = true; };
+        voice(d, "clip.wav");
+        QThread::msleep(300); // the clip ends and its notice is queued, not yet delivered
+        devices_.clear();
+    }
+    pumpFor(100);
+    EXPECT_FALSE(called);
+    finish();
+}
+
+// ---- the music stream is shared --------------------------------------------
+
+TEST_F(SdlSound, ClosingADeviceLeavesAnotherDevicesMusicPlaying)
+{
+    writeFile("first.mid", smf(kOrgan, {{0, 960, 60}}, 960));  // 2 s
+    writeFile("second.mid", smf(kOrgan, {{0, 384, 67}}, 384)); // 0.8 s
+    open();
+    SoundDevice& first = device("sequencer");
+    SoundDevice& second = device("sequencer");
+    int firstDone = 0;
+    int secondDone = 0;
+    first.done = [&](int) { ++firstDone; };
+    second.done = [&](int) { ++secondDone; };
+
+    voice(first, "first.mid");
+    pumpFor(300);
+    voice(second, "second.mid"); // takes the stream over
+    pumpFor(100);
+    first.command(QStringLiteral("close")); // does not own the stream any more
+    ASSERT_TRUE(pumpUntil([&] { return secondDone > 0; }, 3000));
+    pumpFor(300);
+    const Heard heard = finish();
+
+    // The second piece played to its end (0.3 s + 0.8 s); the first did not
+    // come back (it would have run to 2 s).
+    const double span = heard.seconds(heard.lastSound() - heard.firstSound());
+    EXPECT_GT(span, 1.0);
+    EXPECT_LT(span, 1.8);
+    EXPECT_EQ(firstDone, 0);
+    EXPECT_EQ(secondDone, 1);
+}
+
+// ---- the repeat ------------------------------------------------------------
+
+TEST_F(SdlSound, RepeatStartsRightAfterTheLastNote)
+{
+    // A quarter second of rest, then a chord up to the end of the piece at
+    // 0.5 s: its last note-off is its end.
+    writeFile("loop.mid", smf(kOrgan, {{120, 240, 60}, {120, 240, 64}}, 240));
+    open();
+    SoundDevice& music = device("sequencer");
+    int starts = 1;
+    bool onGuiThread = true;
+    music.done = [&](int) { // what the main window's mmcontrol1_done does
+        onGuiThread = onGuiThread && QThread::currentThread() == qApp->thread();
+        ++starts;
+        music.command(QStringLiteral("prev"));
+        music.command(QStringLiteral("play"));
+    };
+    voice(music, "loop.mid");
+    pumpUntil([&] { return starts >= 4; }, 4000);
+    pumpFor(300);
+    const Heard heard = finish();
+
+    EXPECT_TRUE(onGuiThread);
+    const std::vector<size_t> onsets = heard.onsets(0.15);
+    ASSERT_GE(onsets.size(), 3u) << "the piece repeats";
+    for (size_t i = 1; i < onsets.size(); ++i) {
+        // From one start to the next: the piece's length plus the gap
+        // between its last note-off and the restart.
+        const double gap = heard.seconds(onsets[i] - onsets[i - 1]) - 0.5;
+        EXPECT_LT(gap, 0.150) << "repeat " << i;
+        EXPECT_GT(gap, -0.005) << "repeat " << i << " cut the piece short";
+    }
+}
+
+} // namespace
