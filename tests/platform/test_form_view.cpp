@@ -1,0 +1,98 @@
+#include "core/form1.h"
+#include "platform/form_view.h"
+#include "support/game_fixture.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+using namespace mirel;
+
+namespace {
+
+template <typename W>
+W* widgetAt(FormView& view, const Control& c)
+{
+    for (W* w : view.findChildren<W*>())
+        if (w->geometry() == c.geometry)
+            return w;
+    return nullptr;
+}
+
+class FormViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        installFontSubstitutions();
+        game.startAndOpenMain();
+        view = std::make_unique<FormView>(game.form(), [this] { view->refresh(); });
+    }
+    test::GameFixture game;
+    std::unique_ptr<FormView> view;
+};
+
+TEST_F(FormViewTest, WindowHasTheModelsSizeAndCaption)
+{
+    EXPECT_EQ(view->size(), game.form().clientSize);
+    EXPECT_EQ(view->windowTitle(), game.form().caption);
+    EXPECT_TRUE(view->isVisible());
+}
+
+TEST_F(FormViewTest, SpeechLabelIsPlainTextInTheRequestedGothic)
+{
+    Form1& f = game.form();
+    f.Label1.caption = QStringLiteral("<img src=x>\r<b>bold?</b>\r");
+    view->refresh();
+    auto* label = widgetAt<QLabel>(*view, f.Label1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), "<img src=x>\n<b>bold?</b>\n");
+    EXPECT_EQ(QFontInfo(label->font()).family(), "IPAPGothic");
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 192, 192));
+}
+
+TEST_F(FormViewTest, ListItemsAreShownLiterally)
+{
+    Form1& f = game.form();
+    f.List1.addItem(QStringLiteral("<i>日常会話</i>"));
+    f.List1.backColor = {192, 255, 192};
+    view->refresh();
+    auto* list = widgetAt<QListWidget>(*view, f.List1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "<i>日常会話</i>");
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(192, 255, 192));
+}
+
+TEST_F(FormViewTest, HiddenControlsAreNotShown)
+{
+    Form1& f = game.form();
+    auto countVisibleButtons = [&] {
+        int n = 0;
+        for (auto* w : view->findChildren<QAbstractButton*>())
+            n += w->isVisible();
+        return n;
+    };
+    const int before = countVisibleButtons();
+    f.Command7.visible = false;
+    view->refresh();
+    EXPECT_EQ(countVisibleButtons(), before - 1);
+}
+
+TEST_F(FormViewTest, ScrollBarFollowsItsModel)
+{
+    Form1& f = game.form();
+    f.VScroll1.setValue(120);
+    view->refresh();
+    auto* bar = widgetAt<QScrollBar>(*view, f.VScroll1);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 270);
+    EXPECT_EQ(bar->value(), 120);
+}
+
+} // namespace
