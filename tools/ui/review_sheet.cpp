@@ -1,4 +1,4 @@
-// review_sheet: lays the drawn pictures out the way the windows show them, for
+// ui_review_sheet: lays the drawn pictures out the way the windows show them, for
 // a look by eye. Reads the pictures from the directory given first and writes
 // one PNG per window plus a sheet of all button states and the cursors.
 #include <QDir>
@@ -19,7 +19,7 @@ struct Placed {
 QImage load(const QDir& dir, const QString& name) {
     QImageReader reader(dir.filePath(name));
     QImage img = reader.read();
-    if (img.isNull()) std::fprintf(stderr, "review_sheet: cannot read %s\n", qPrintable(name));
+    if (img.isNull()) std::fprintf(stderr, "ui_review_sheet: cannot read %s\n", qPrintable(name));
     return img;
 }
 
@@ -129,7 +129,7 @@ QImage allStates(const QDir& dir) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: review_sheet <picture directory> <output directory>\n");
+        std::fprintf(stderr, "usage: ui_review_sheet <picture directory> <output directory>\n");
         return 2;
     }
     const QDir in(QString::fromLocal8Bit(argv[1]));
