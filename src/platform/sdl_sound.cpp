@@ -1,13 +1,15 @@
 #include "platform/sdl_sound.h"
 
+#include "platform/logging.h"
+
 #include "../../tools/music/midi_length.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QSet>
+#include <QTimer>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -50,12 +52,10 @@
 // end on the last note even when the output runs slower or faster than the
 // clock. The ring-out of the last notes plays on after Done until the next
 // command; a repeat ("prev", "play") cuts it. For a file whose length cannot
-// be read, SDL_mixer's own end notice raises Done.
+// be read (an empty piece), SDL_mixer's own end notice raises Done.
 
 namespace mirel {
 namespace {
-
-Q_LOGGING_CATEGORY(lcSound, "mirel.sound")
 
 constexpr int kRate = 44100;
 constexpr int kChunkFrames = 1024;
@@ -120,8 +120,13 @@ void SDLCALL onPostMix(void*, Uint8*, int bytes)
     }
 }
 
+// MIREL_SOUNDFONT names another bank (for trying one out, and for tests).
 QByteArray findSoundFont()
 {
+    if (qEnvironmentVariableIsSet("MIREL_SOUNDFONT")) {
+        const QByteArray path = qgetenv("MIREL_SOUNDFONT");
+        return QFileInfo(QFile::decodeName(path)).isReadable() ? path : QByteArray();
+    }
     for (const char* path : kSoundFonts)
         if (QFileInfo(QString::fromLatin1(path)).isReadable())
             return QByteArray(path);
@@ -194,6 +199,14 @@ public:
     {
         if (mixer_->isOpen())
             id_ = mixer_->add(this);
+        // Loading a piece takes tens of milliseconds; a spare copy loaded
+        // while the piece plays lets a repeat start at once.
+        spareTimer_.setSingleShot(true);
+        spareTimer_.setInterval(0);
+        QObject::connect(&spareTimer_, &QTimer::timeout, [this] {
+            if (mixer_->isOpen() && music_ && !spare_)
+                spare_ = loadMusic();
+        });
     }
 
     ~SdlDevice() override
@@ -315,6 +328,14 @@ private:
             if (channel_ < 0)
                 channel_ = mixer_->takeChannel();
         } else {
+            // Only well-formed files go to FluidSynth: it would take a broken
+            // one, report its end at once and complain on every repeat.
+            const std::span data(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+            if (const auto parsed = music::smf::read(data); !parsed.file) {
+                mixer_->warnOnce(fileName_, QStringLiteral("not a Standard MIDI File: %1")
+                                                .arg(QString::fromStdString(parsed.error)));
+                return;
+            }
             midiBytes_ = bytes;
             music_ = loadMusic();
             if (!music_) {
@@ -322,8 +343,7 @@ private:
                 midiBytes_.clear();
                 return;
             }
-            const auto* data = reinterpret_cast<const uint8_t*>(midiBytes_.constData());
-            const auto ms = music::midiLengthMs(std::span(data, size_t(midiBytes_.size())));
+            const auto ms = music::midiLengthMs(data);
             endFrames_ = ms && *ms > 0 ? *ms * mixer_->rate() / 1000 : 0;
             musicUsed_ = false;
         }
@@ -339,6 +359,11 @@ private:
             Mix_HaltChannel(channel_);
             Mix_FreeChunk(chunk_);
             chunk_ = nullptr;
+        }
+        spareTimer_.stop();
+        if (spare_) {
+            Mix_FreeMusic(spare_);
+            spare_ = nullptr;
         }
         if (music_) {
             if (mixer_->musicOwner() == id_)
@@ -398,24 +423,31 @@ private:
                 return;
             }
         } else {
+            // Back at the start: a piece that has played is replaced by a
+            // fresh load, the spare one if it is ready. The old one leaves
+            // the stream when the new one starts and is freed after it.
+            Mix_Music* old = nullptr;
             if (musicUsed_) {
-                // Back to the start: a piece that has played is loaded afresh.
-                if (mixer_->musicOwner() == id_)
-                    mixer_->haltMusic();
-                Mix_FreeMusic(music_);
-                music_ = loadMusic();
+                old = music_;
+                music_ = spare_ ? spare_ : loadMusic();
+                spare_ = nullptr;
                 musicUsed_ = false;
                 if (!music_) {
+                    music_ = old;
                     mixer_->warnOnce(fileName_, QString::fromUtf8(Mix_GetError()));
                     release();
                     return;
                 }
             }
-            if (!mixer_->startMusic(id_, music_, endFrames_, token())) {
+            const bool started = mixer_->startMusic(id_, music_, endFrames_, token());
+            if (old)
+                Mix_FreeMusic(old); // stops it too, if it is still in the stream
+            if (!started) {
                 mixer_->warnOnce(fileName_, QString::fromUtf8(Mix_GetError()));
                 return;
             }
             musicUsed_ = true;
+            spareTimer_.start();
         }
         state_ = State::Playing;
     }
@@ -456,6 +488,8 @@ private:
     // sequencer
     QByteArray midiBytes_; // kept while the piece is loaded: it may read from them
     Mix_Music* music_ = nullptr;
+    Mix_Music* spare_ = nullptr; // a fresh copy of the same piece, never played
+    QTimer spareTimer_;
     bool musicUsed_ = false; // has been in the stream: load afresh before it starts again
     qint64 endFrames_ = 0;
 };
