@@ -1,0 +1,434 @@
+#include "composer.h"
+
+#include "figure.h"
+
+#include <QFile>
+#include <QLineF>
+#include <QMap>
+#include <QRegularExpression>
+#include <cmath>
+#include <stdexcept>
+
+namespace art {
+namespace {
+
+// Drawing order of the layer layers, back to front.
+enum Slot {
+    SlotBg,
+    SlotHairBack,
+    SlotBack,
+    SlotBehind,  // arms held behind the back
+    SlotLegs,
+    SlotLegwear,
+    SlotShoes,
+    SlotTorsoSkin,
+    SlotUnder,
+    SlotTorso,
+    SlotArms,
+    SlotOver,
+    SlotHead,
+    SlotFace,
+    SlotHair,
+    SlotBrows,
+    SlotHat,
+    SlotFront,
+    SlotCount
+};
+
+Slot slotNamed(const QString& s) {
+    static const QHash<QString, Slot> names = {
+        {"bg", SlotBg},         {"hairback", SlotHairBack}, {"back", SlotBack},
+        {"behind", SlotBehind}, {"legs", SlotLegs},         {"legwear", SlotLegwear},
+        {"shoes", SlotShoes},   {"under", SlotUnder},       {"torsoskin", SlotTorsoSkin},
+        {"torso", SlotTorso},   {"arms", SlotArms},         {"over", SlotOver},
+        {"head", SlotHead},     {"face", SlotFace},         {"hair", SlotHair},
+        {"brows", SlotBrows},   {"hat", SlotHat},           {"front", SlotFront}};
+    if (!names.contains(s)) throw std::runtime_error("unknown layer slot " + s.toStdString());
+    return names.value(s);
+}
+
+const QPointF kShoulder[2] = {QPointF(153, 248), QPointF(237, 248)};
+const QPointF kHip[2] = {QPointF(174, 426), QPointF(216, 426)};
+
+Chain armChain(QPointF shoulder, QPointF elbow, QPointF wrist) {
+    Chain c;
+    c.joints = {shoulder, elbow, wrist};
+    c.profile = {{{0, 28}, {0.35, 24.5}, {1, 19}}, {{0, 19}, {0.3, 20}, {1, 14}}};
+    return c;
+}
+
+Chain legChain(QPointF hip, QPointF knee, QPointF ankle) {
+    Chain c;
+    c.joints = {hip, knee, ankle};
+    c.profile = {{{0, 54}, {0.25, 50}, {0.8, 37}, {1, 33}},
+                 {{0, 32}, {0.22, 36.5}, {0.45, 32}, {0.78, 21.5}, {0.92, 19}, {1, 19}}};
+    return c;
+}
+
+QString n1(double v) { return QString::number(v, 'f', 1); }
+
+double toD(const QString& s, const QString& what) {
+    bool ok = false;
+    const double v = s.toDouble(&ok);
+    if (!ok) throw std::runtime_error("bad number '" + s.toStdString() + "' for " + what.toStdString());
+    return v;
+}
+
+// Options "key=value" among the arguments of an entry.
+QString option(const QStringList& args, const QString& key, const QString& fallback = {}) {
+    for (const auto& a : args)
+        if (a.startsWith(key + "=")) return a.mid(key.size() + 1);
+    return fallback;
+}
+bool flag(const QStringList& args, const QString& key) { return args.contains(key); }
+
+QString pathEl(const QString& d, const QString& fill, const QString& stroke = {}, double width = 0) {
+    QString s = "<path d=\"" + d + "\" fill=\"" + fill + "\"";
+    if (!stroke.isEmpty())
+        s += " stroke=\"" + stroke + "\" stroke-width=\"" + n1(width) +
+             "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+    return s + "/>\n";
+}
+
+struct Limb {
+    Chain chain;
+    QString hand;    // hand part, or "none"
+    double rot = 0;  // extra hand rotation in degrees
+    double handScale = 1;
+    bool behind = false;
+    bool mirror = false;  // viewer's left side
+    QString prop;         // part held in the hand
+    double propRot = 0;
+    bool propOver = false;
+};
+
+}  // namespace
+
+Composer::Composer(const QString& srcDir) : src_(srcDir) {
+    auto load = [&](const QString& file, const QString& type) {
+        std::vector<Block> out;
+        for (auto& b : resolveBases(readBlocks(src_ + "/data/" + file)))
+            if (b.type == type) out.push_back(b);
+        return out;
+    };
+    poses_ = load("poses.txt", "pose");
+    faces_ = load("faces.txt", "face");
+    pictures_ = load("pictures.txt", "picture");
+    palettes_ = load("palettes.txt", "palette");
+}
+
+const Block& Composer::block(const QString& type, const QString& name) const {
+    const std::vector<Block>* list = type == "pose"      ? &poses_
+                                     : type == "face"    ? &faces_
+                                     : type == "palette" ? &palettes_
+                                                         : &pictures_;
+    for (const auto& b : *list)
+        if (b.name == name) return b;
+    throw std::runtime_error("unknown " + type.toStdString() + " " + name.toStdString());
+}
+
+std::vector<Composer::Output> Composer::outputs() const {
+    std::vector<Output> out;
+    for (const auto& p : pictures_) {
+        if (p.name.startsWith('_')) continue;  // helper blocks
+        Output o;
+        o.file = p.name;
+        o.picture = p.name;
+        o.size = pictureSize(p.name);
+        out.push_back(o);
+    }
+    // Faces: the head of the face picture, each expression, cut out.
+    for (const auto& f : faces_) {
+        Output o;
+        o.file = "kao" + f.name + ".jpg";
+        o.picture = "_facebase";
+        o.face = f.name;
+        o.crop = QRect(140, 90, 185, 145);
+        o.size = o.crop.size();
+        out.push_back(o);
+    }
+    return out;
+}
+
+QSize Composer::pictureSize(const QString& picture) const {
+    const Block& b = block("picture", picture);
+    if (const Entry* e = b.last("size"))
+        return QSize(int(toD(e->args.value(0), "size")), int(toD(e->args.value(1), "size")));
+    return QSize(404, 824);
+}
+
+QHash<QString, QString> Composer::colorsOf(const Block& pic) const {
+    QHash<QString, QString> colors;
+    auto addPalette = [&](const QString& name) {
+        for (const auto& e : block("palette", name).entries)
+            colors.insert(e.key, e.args.value(0));
+    };
+    addPalette("default");
+    for (const auto* e : pic.all("palette"))
+        for (const auto& n : e->args) addPalette(n);
+    for (const auto* e : pic.all("color"))
+        for (int i = 0; i + 1 < e->args.size(); i += 2) colors.insert(e->args[i], e->args[i + 1]);
+    return colors;
+}
+
+QString Composer::part(const QString& name, const QHash<QString, QString>& colors) const {
+    QString text;
+    if (partCache_.contains(name)) {
+        text = partCache_.value(name);
+    } else {
+        QFile f(src_ + "/svg/" + name + ".svg");
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error("missing part svg/" + name.toStdString() + ".svg");
+        const QString all = QString::fromUtf8(f.readAll());
+        const int open = all.indexOf("<svg");
+        const int start = all.indexOf('>', open) + 1;
+        const int end = all.lastIndexOf("</svg>");
+        if (open < 0 || start <= 0 || end < start)
+            throw std::runtime_error("not an svg document: " + name.toStdString());
+        text = all.mid(start, end - start);
+        partCache_.insert(name, text);
+    }
+    static const QRegularExpression token("@([a-z0-9_]+)@");
+    QString out;
+    int pos = 0;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const QString key = m.captured(1);
+        if (!colors.contains(key))
+            throw std::runtime_error("colour @" + key.toStdString() + "@ not set for part " +
+                                     name.toStdString());
+        out += text.mid(pos, m.capturedStart() - pos) + colors.value(key);
+        pos = m.capturedEnd();
+    }
+    out += text.mid(pos);
+    return out;
+}
+
+QString Composer::figure(const Block& pic, const QString& faceOverride,
+                         const QHash<QString, QString>& colors) const {
+    QMap<int, QString> layers;
+    const QString skin = colors.value("skin"), skinShade = colors.value("skinshade"),
+                  line = colors.value("line");
+    const double lw = 2.2;
+
+    const Block& pose = block("pose", pic.value("pose", "stand"));
+
+    // Hand styles chosen by the picture override those of the pose.
+    QStringList handOverride = pic.last("hands") ? pic.last("hands")->args : QStringList();
+
+    // --- legs -----------------------------------------------------------
+    std::vector<Sample> legs[2];
+    double footRot[2] = {0, 0};
+    for (const auto* e : pose.all("leg")) {
+        const int i = e->args.value(0) == "L" ? 0 : 1;
+        const QPointF knee(toD(e->args.value(1), "knee"), toD(e->args.value(2), "knee"));
+        const QPointF ankle(toD(e->args.value(3), "ankle"), toD(e->args.value(4), "ankle"));
+        legs[i] = sampleChain(legChain(kHip[i], knee, ankle), 1.5, 14);
+        footRot[i] = option(e->args, "foot", "0").toDouble();
+    }
+    const bool bareLegs = !pic.last("nolegs");
+    for (int i = 0; i < 2 && bareLegs; ++i) {
+        if (legs[i].empty()) continue;
+        const Outline o = outline(legs[i], 0, 1, 1, 0, Cap::Open, Cap::Round);
+        layers[SlotLegs] += pathEl(o.fill, skin);
+        layers[SlotLegs] += pathEl(shadeBand(legs[i], 0, 1, 1, 0, 0.28), skinShade);
+        layers[SlotLegs] += pathEl(o.stroke, "none", line, lw);
+    }
+    // Leg wear: "legwear <t0> <t1> <fill> [shade=] [scale=] [add=] [hem=]".
+    for (const auto* e : pic.all("legwear")) {
+        const double t0 = toD(e->args.value(0), "legwear"), t1 = toD(e->args.value(1), "legwear");
+        const QString fill = colors.value(e->args.value(2), e->args.value(2));
+        const QString shade = colors.value(option(e->args, "shade"), option(e->args, "shade", "none"));
+        const double scale = option(e->args, "scale", "1").toDouble();
+        const double add = option(e->args, "add", "2").toDouble();
+        const bool openTop = !flag(e->args, "closedtop");
+        for (int i = 0; i < 2; ++i) {
+            if (legs[i].empty()) continue;
+            const Outline o = outline(legs[i], t0, t1, scale, add, openTop ? Cap::Open : Cap::Flat,
+                                      t1 >= 1 ? Cap::Round : Cap::Flat);
+            layers[SlotLegwear] += pathEl(o.fill, fill);
+            if (shade != "none") layers[SlotLegwear] += pathEl(shadeBand(legs[i], t0, t1, scale, add, 0.3), shade);
+            layers[SlotLegwear] += pathEl(o.stroke, "none", line, lw);
+            if (t0 > 0) layers[SlotLegwear] += pathEl(crossLine(legs[i], t0, scale, add), "none", line, lw);
+            const QString hem = option(e->args, "hem");
+            if (!hem.isEmpty()) {
+                const double ht = toD(hem, "hem");
+                layers[SlotLegwear] +=
+                    pathEl(crossLine(legs[i], ht, scale, add), "none", line, 1.4);
+            }
+        }
+    }
+    // Shoes: a part placed at each ankle; the left one is mirrored.
+    if (const Entry* e = pic.last("shoes")) {
+        const QString partName = "shoes/" + e->args.value(0);
+        const QString body = part(partName, colors);
+        for (int i = 0; i < 2; ++i) {
+            if (legs[i].empty()) continue;
+            const QPointF a = legs[i].back().p;
+            const double rot = (i == 0 ? footRot[i] : -footRot[i]);
+            layers[SlotShoes] += QString("<g transform=\"translate(%1,%2) rotate(%3) scale(%4,1)\">%5</g>\n")
+                                    .arg(n1(a.x()), n1(a.y()), n1(i == 0 ? -rot : rot),
+                                         i == 0 ? "-1" : "1", body);
+        }
+    }
+
+    // --- arms -----------------------------------------------------------
+    std::vector<Limb> arms;
+    for (const auto* e : pose.all("arm")) {
+        Limb l;
+        const int i = e->args.value(0) == "L" ? 0 : 1;
+        QPointF shoulder = kShoulder[i];
+        const QPointF elbow(toD(e->args.value(1), "elbow"), toD(e->args.value(2), "elbow"));
+        const QPointF wrist(toD(e->args.value(3), "wrist"), toD(e->args.value(4), "wrist"));
+        l.chain = armChain(shoulder, elbow, wrist);
+        l.hand = option(e->args, "hand", "relaxed");
+        if (handOverride.size() == 2 && handOverride[i] != "-") l.hand = handOverride[i];
+        l.rot = option(e->args, "rot", "0").toDouble();
+        l.handScale = option(e->args, "hs", "1").toDouble();
+        l.behind = flag(e->args, "behind");
+        l.mirror = i == 0;
+        for (const auto* p : pic.all("prop"))
+            if (p->args.value(0) == e->args.value(0)) {
+                l.prop = p->args.value(1);
+                l.propRot = option(p->args, "rot", "0").toDouble();
+                l.propOver = flag(p->args, "over");
+            }
+        arms.push_back(l);
+    }
+    for (auto& arm : arms) {
+        const auto samples = sampleChain(arm.chain);
+        // A sharply bent arm is drawn in two pieces, the forearm over the
+        // upper arm; a straighter one as one smooth piece.
+        const bool split = bendAngle(arm.chain) > 70;
+        const double elbowT = [&] {
+            const double a = QLineF(arm.chain.joints[0], arm.chain.joints[1]).length();
+            const double b = QLineF(arm.chain.joints[1], arm.chain.joints[2]).length();
+            return a / (a + b);
+        }();
+        std::vector<std::pair<double, double>> pieces;
+        if (split) pieces = {{0, elbowT}, {elbowT, 1}};
+        else pieces = {{0, 1}};
+
+        QString out;
+        auto tube = [&](double a, double b, double scale, double add, const QString& fill,
+                        const QString& shade, Cap sc, Cap ec, double strokeW) {
+            if (b <= a + 1e-6) return;
+            const Outline o = outline(samples, a, b, scale, add, sc, ec);
+            out += pathEl(o.fill, fill);
+            if (!shade.isEmpty() && shade != "none")
+                out += pathEl(shadeBand(samples, a, b, scale, add, 0.3), shade);
+            out += pathEl(o.stroke, "none", line, strokeW);
+        };
+        const QString side = arm.mirror ? "L" : "R";
+        std::vector<const Entry*> sleeves;
+        for (const auto* e : pic.all("sleeves"))
+            if (!(e->args.contains("L") || e->args.contains("R")) || e->args.contains(side)) sleeves.push_back(e);
+
+        for (const auto& [a, b] : pieces) {
+            const Cap startCap = Cap::Open;  // joins the shoulder or the upper arm
+            tube(a, b, 1, 0, skin, skinShade, startCap, Cap::Round, lw);
+            // Sleeves: "sleeves <t> <colour> [shade= scale= add= cuff= cufflen= stripe= L|R]".
+            for (const auto* e : sleeves) {
+                const double t1 = toD(e->args.value(0), "sleeve");
+                if (t1 <= a) continue;
+                const QString fill = colors.value(e->args.value(1), e->args.value(1));
+                const QString shade = colors.value(option(e->args, "shade"), option(e->args, "shade", "none"));
+                const double scale = option(e->args, "scale", "1").toDouble();
+                const double add = option(e->args, "add", "5").toDouble();
+                const double end = std::min(t1, b);
+                const bool hemHere = t1 <= b;
+                tube(a, end, scale, add, fill, shade, startCap, hemHere && t1 < 1 ? Cap::Flat : Cap::Round, lw);
+                if (!hemHere) continue;
+                const QString cuff = option(e->args, "cuff");
+                if (!cuff.isEmpty()) {
+                    const double len = option(e->args, "cufflen", "0.06").toDouble();
+                    tube(std::max(a, t1 - len), t1, scale, add + 1, colors.value(cuff, cuff), "none", Cap::Flat,
+                         t1 < 1 ? Cap::Flat : Cap::Round, 1.6);
+                }
+                const QString stripe = option(e->args, "stripe");
+                if (!stripe.isEmpty()) {
+                    const double at = t1 - option(e->args, "stripeat", "0.05").toDouble();
+                    out += pathEl(crossLine(samples, at, scale, add), "none", colors.value(stripe, stripe), 2.2);
+                }
+            }
+        }
+        if (arm.hand != "none") {
+            const QPointF w = samples.back().p;
+            const QPointF d = directionAt(samples, 0.97);
+            const double ang = std::atan2(d.y(), d.x()) * 180 / M_PI - 90 + (arm.mirror ? -arm.rot : arm.rot);
+            const QString tr = QString("translate(%1,%2) rotate(%3) scale(%4,%5)")
+                                   .arg(n1(w.x()), n1(w.y()), n1(ang),
+                                        QString::number(arm.mirror ? -arm.handScale : arm.handScale),
+                                        QString::number(arm.handScale));
+            QString hand = "<g transform=\"" + tr + "\">" + part("hands/" + arm.hand, colors) + "</g>\n";
+            if (!arm.prop.isEmpty()) {
+                // A held prop runs under the fingers unless it is marked "over".
+                const QString prop = "<g transform=\"" + tr + " rotate(" +
+                                     n1(arm.mirror ? -arm.propRot : arm.propRot) + ")\">" +
+                                     part("props/" + arm.prop, colors) + "</g>\n";
+                hand = arm.propOver ? hand + prop : prop + hand;
+            }
+            out += hand;
+        }
+        layers[arm.behind ? SlotBehind : SlotArms] += out;
+    }
+
+    // --- head and face --------------------------------------------------
+    const QString head = pic.value("head", "mirel");
+    layers[SlotHairBack] += part("head/" + head + "_back", colors);
+    layers[SlotTorsoSkin] += part("body/" + pic.value("torso", "torso"), colors);
+    layers[SlotHead] += part("head/" + head + "_face", colors);
+    layers[SlotHair] += part("head/" + head + "_front", colors);
+
+    QStringList faceParts;
+    const QString faceName = faceOverride.isEmpty() ? pic.value("face", "01") : faceOverride;
+    if (const Entry* e = pic.last("expression"); e && faceOverride.isEmpty())
+        faceParts = e->args;
+    else
+        for (const auto* e : block("face", faceName).all("parts")) faceParts += e->args;
+    for (const auto& fp : faceParts) {
+        const bool over = fp.startsWith("brows") || fp.startsWith("fx");
+        layers[over ? SlotBrows : SlotFace] += part("face/" + fp, colors);
+    }
+
+    // --- costume layers -------------------------------------------------
+    for (const auto* e : pic.all("layer"))
+        layers[slotNamed(e->args.value(0))] += part(e->args.value(1), colors);
+
+    QString svg;
+    for (int s = 0; s < SlotCount; ++s)
+        if (layers.contains(s)) svg += "<g>\n" + layers.value(s) + "</g>\n";
+    return svg;
+}
+
+QString Composer::document(const QString& picture, const QString& face) const {
+    const Block& pic = block("picture", picture);
+    const auto colors = colorsOf(pic);
+    const QSize size = pictureSize(picture);
+    QString body;
+    // A picture either is a figure (it has a pose) or a scene made of layers
+    // and figure insets ("inset <picture> <x> <y> <scale>").
+    if (pic.last("pose")) {
+        body = figure(pic, face, colors);
+    } else {
+        QMap<int, QString> layers;
+        for (const auto* e : pic.all("layer"))
+            layers[slotNamed(e->args.value(0))] += part(e->args.value(1), colors);
+        for (const auto* e : pic.all("inset")) {
+            const Block& other = block("picture", e->args.value(0));
+            const QString fig = figure(other, {}, colorsOf(other));
+            layers[slotNamed(option(e->args, "slot", "over"))] +=
+                QString("<g transform=\"translate(%1,%2) scale(%3)\">%4</g>\n")
+                    .arg(e->args.value(1), e->args.value(2), e->args.value(3), fig);
+        }
+        for (auto it = layers.begin(); it != layers.end(); ++it) body += "<g>\n" + it.value() + "</g>\n";
+    }
+    return QString("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                   "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.2\" "
+                   "baseProfile=\"tiny\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">\n")
+               .arg(size.width())
+               .arg(size.height()) +
+           body + "</svg>\n";
+}
+
+}  // namespace art

@@ -1,0 +1,47 @@
+// Builds one SVG document per picture from the layered sources: background,
+// hair, generated limbs with sleeves and leg wear, costume layers, the head
+// and the face parts of an expression.
+#pragma once
+
+#include "artdata.h"
+
+#include <QHash>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace art {
+
+class Composer {
+public:
+    // Reads data/*.txt under srcDir; parts are read from srcDir/svg on demand.
+    explicit Composer(const QString& srcDir);
+
+    struct Output {
+        QString file;     // file name in the program directory
+        QSize size;       // image size
+        QString picture;  // picture block that is drawn
+        QString face;     // face block to use instead of the picture's own, or empty
+        QRect crop;       // part of the picture that is saved (empty: all)
+    };
+    // Every file the renderer writes, in a fixed order.
+    std::vector<Output> outputs() const;
+
+    // The SVG document of a picture, optionally with another face.
+    QString document(const QString& picture, const QString& face = {}) const;
+    QSize pictureSize(const QString& picture) const;
+
+private:
+    QString part(const QString& name, const QHash<QString, QString>& colors) const;
+    QString figure(const Block& pic, const QString& face, const QHash<QString, QString>& colors) const;
+    QHash<QString, QString> colorsOf(const Block& pic) const;
+    const Block& block(const QString& type, const QString& name) const;
+
+    QString src_;
+    std::vector<Block> poses_, faces_, pictures_, palettes_;
+    mutable QHash<QString, QString> partCache_;
+};
+
+}  // namespace art

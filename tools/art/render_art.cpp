@@ -1,0 +1,164 @@
+// Renders the heroine's pictures from the layered SVG sources.
+//
+//   render_art <source dir> <program dir> [name ...]
+//       writes every body, friend and outing picture and every face picture
+//       (or only the named files);
+//   render_art --svg <source dir> <picture> [face]
+//       prints the composed SVG document of one picture;
+//   render_art --preview <source dir> <out.png> <picture> [face] [zoom x y w h]
+//       renders one picture (optionally a zoomed part of it) to a PNG;
+//   render_art --montage <out.png> <columns> <image> ...
+//       lays images side by side (for review);
+//   render_art --sheet <program dir> <out.png>
+//       lays every picture of a program directory onto one review sheet.
+#include "composer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+QImage render(const QString& svg, QSize size) {
+    QSvgRenderer renderer(svg.toUtf8());
+    if (!renderer.isValid()) throw std::runtime_error("the composed SVG does not parse");
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    renderer.render(&p, QRectF(QPointF(0, 0), size));
+    return img;
+}
+
+int renderAll(const QString& src, const QString& outDir, const QStringList& only) {
+    art::Composer composer(src);
+    QDir().mkpath(outDir);
+    int written = 0;
+    for (const auto& o : composer.outputs()) {
+        if (!only.isEmpty() && !only.contains(o.file)) continue;
+        const QSize full = composer.pictureSize(o.picture);
+        QImage img = render(composer.document(o.picture, o.face), full);
+        if (!o.crop.isEmpty()) img = img.copy(o.crop);
+        // The body pictures keep their ".vzp" name but are ordinary JPEG files.
+        if (!img.save(outDir + "/" + o.file, "JPEG", 92))
+            throw std::runtime_error("cannot write " + o.file.toStdString());
+        ++written;
+    }
+    std::printf("render_art: %d pictures written to %s\n", written, qPrintable(outDir));
+    return 0;
+}
+
+int printSvg(const QString& src, const QString& picture, const QString& face) {
+    art::Composer composer(src);
+    std::fputs(composer.document(picture, face).toUtf8().constData(), stdout);
+    return 0;
+}
+
+int preview(const QStringList& a) {
+    art::Composer composer(a[0]);
+    const QString face = a.value(3) == "-" ? QString() : a.value(3);
+    QImage img = render(composer.document(a[2], face), composer.pictureSize(a[2]));
+    if (a.size() >= 9) {
+        const double zoom = a[4].toDouble();
+        img = img.copy(a[5].toInt(), a[6].toInt(), a[7].toInt(), a[8].toInt());
+        img = img.scaled(img.size() * zoom, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return img.save(a[1]) ? 0 : 1;
+}
+
+int montage(const QStringList& a) {
+    const int cols = std::max(1, a[1].toInt());
+    std::vector<QImage> imgs;
+    int w = 0, h = 0;
+    for (const auto& f : a.mid(2)) {
+        QImageReader r(f);
+        r.setDecideFormatFromContent(true);
+        imgs.push_back(r.read());
+        w = std::max(w, imgs.back().width());
+        h = std::max(h, imgs.back().height());
+    }
+    const int rows = (int(imgs.size()) + cols - 1) / cols;
+    QImage out(cols * (w + 4) + 4, rows * (h + 4) + 4, QImage::Format_RGB32);
+    out.fill(QColor(60, 60, 66));
+    QPainter p(&out);
+    for (size_t i = 0; i < imgs.size(); ++i)
+        p.drawImage(4 + int(i % cols) * (w + 4), 4 + int(i / cols) * (h + 4), imgs[i]);
+    p.end();
+    return out.save(a[0]) ? 0 : 1;
+}
+
+// One sheet: body pictures at half size in rows, then outings, then faces.
+int contactSheet(const QString& dir, const QString& outPath) {
+    QDir d(dir);
+    const QStringList bodies = d.entryList({"ho*.vzp", "yuzuha*.vzp", "nanae*.vzp"}, QDir::Files, QDir::Name);
+    const QStringList events = d.entryList({"i0*.vzp"}, QDir::Files, QDir::Name);
+    const QStringList faces = d.entryList({"kao*.jpg"}, QDir::Files, QDir::Name);
+    const int cols = 10, bw = 202, bh = 412, label = 16, gap = 6;
+    const int bodyRows = (bodies.size() + cols - 1) / cols;
+    const int faceCols = 11, fw = 185, fh = 145;
+    const int faceRows = (faces.size() + faceCols - 1) / faceCols;
+    const int ew = 318, eh = 240;
+    const int width = std::max(cols * (bw + gap), faceCols * (fw + gap)) + gap;
+    const int height = bodyRows * (bh + label + gap) + (eh + label + gap) + faceRows * (fh + label + gap) + gap;
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(QColor(60, 60, 66));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(12);
+    p.setFont(f);
+    auto place = [&](const QString& name, QRect r) {
+        QImageReader reader(d.filePath(name));
+        reader.setDecideFormatFromContent(true);
+        const QImage img = reader.read();
+        p.drawImage(r, img);
+        p.drawText(QRect(r.left(), r.bottom() + 1, r.width(), label), Qt::AlignCenter, name);
+    };
+    int y = gap;
+    for (int i = 0; i < bodies.size(); ++i) {
+        const int c = i % cols, row = i / cols;
+        place(bodies[i], QRect(gap + c * (bw + gap), y + row * (bh + label + gap), bw, bh));
+    }
+    y += bodyRows * (bh + label + gap);
+    for (int i = 0; i < events.size(); ++i) place(events[i], QRect(gap + i * (ew + gap), y, ew, eh));
+    y += eh + label + gap;
+    for (int i = 0; i < faces.size(); ++i) {
+        const int c = i % faceCols, row = i / faceCols;
+        place(faces[i], QRect(gap + c * (fw + gap), y + row * (fh + label + gap), fw, fh));
+    }
+    p.end();
+    if (!sheet.save(outPath)) throw std::runtime_error("cannot write the sheet");
+    std::printf("render_art: sheet with %lld pictures written to %s\n",
+                static_cast<long long>(bodies.size() + events.size() + faces.size()), qPrintable(outPath));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    try {
+        if (args.value(0) == "--svg" && args.size() >= 3) return printSvg(args[1], args[2], args.value(3));
+        if (args.value(0) == "--preview" && args.size() >= 4) return preview(args.mid(1));
+        if (args.value(0) == "--montage" && args.size() >= 4) return montage(args.mid(1));
+        if (args.value(0) == "--sheet" && args.size() == 3) return contactSheet(args[1], args[2]);
+        if (args.size() >= 2 && !args[0].startsWith("--")) return renderAll(args[0], args[1], args.mid(2));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "render_art: %s\n", e.what());
+        return 1;
+    }
+    std::fprintf(stderr,
+                 "usage: render_art <source dir> <program dir> [file ...]\n"
+                 "       render_art --svg <source dir> <picture> [face]\n"
+                 "       render_art --sheet <program dir> <out.png>\n");
+    return 2;
+}
