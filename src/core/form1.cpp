@@ -81,6 +81,9 @@ Form1::Form1(GameState& state, Ports& ports)
     MMControl1 = ports.sound.createDevice(QStringLiteral("Form1.MMControl1"));
     MMControl2 = ports.sound.createDevice(QStringLiteral("Form1.MMControl2"));
     MMControl1->done = [this](int notifyCode) { mmcontrol1_done(notifyCode); };
+    Timer1.tick = [this] { Timer1_Timer(); };
+    VScroll1.change = [this] { VScroll1_Change(); };
+    HScroll1.change = [this] { HScroll1_Change(); };
 }
 
 Form1::~Form1() = default;
@@ -263,10 +266,48 @@ void Form1::Command4_Click()
 
 void Form1::buttonClick(const QString& button)
 {
-    if (button == QLatin1String("Command4"))
+    if (button == QLatin1String("Command2"))
+        Command2_Click();
+    else if (button == QLatin1String("Command3"))
+        Command3_Click();
+    else if (button == QLatin1String("Command4"))
         Command4_Click();
     else if (button == QLatin1String("Command7"))
         Command7_Click();
+    else if (button == QLatin1String("Command9"))
+        Command9_Click();
+    else if constexpr (kFullEdition) {
+        if (button == QLatin1String("Command5"))
+            Command5_Click();
+        else if (button == QLatin1String("Command6"))
+            Command6_Click();
+        else if (button == QLatin1String("Command8"))
+            Command8_Click();
+    }
+}
+
+void Form1::buttonMouseDown(const QString& button, int mouseButton)
+{
+    if (button == QLatin1String("Command1"))
+        Command1_mousedown(mouseButton);
+}
+
+void Form1::pictureMouseDown(const QString& picture, int mouseButton, int x, int y)
+{
+    if (picture == QLatin1String("Picture2"))
+        Picture2_mousedown(mouseButton, x, y);
+}
+
+void Form1::listClick(const QString& list)
+{
+    if (list == QLatin1String("List1"))
+        List1_Click();
+}
+
+void Form1::fileListClick(const QString& list)
+{
+    if (list == QLatin1String("File1"))
+        File1_Click();
 }
 
 } // namespace mirel

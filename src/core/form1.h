@@ -48,8 +48,21 @@ public:
 
     // Handlers.
     void Form_load();
+    void Command1_mousedown(int button);   // zoom
+    void Command2_Click();   // talk menu
+    void Command3_Click();   // wardrobe menu
     void Command4_Click();   // exit
+    void Command5_Click();   // per-costume action menu (full edition)
+    void Command6_Click();   // special menu (full edition)
     void Command7_Click();   // restart
+    void Command8_Click();   // memory load (full edition)
+    void Command9_Click();   // system menu
+    void List1_Click();      // the dispatch of a chosen entry
+    void File1_Click();      // a conversation file chosen
+    void VScroll1_Change();
+    void HScroll1_Change();
+    void Timer1_Timer();     // idle and blink
+    void Picture2_mousedown(int button, int x, int y);   // a touch
 
     // Procedures.
     void serihu();           // shows linetext in the speech label
@@ -60,15 +73,40 @@ public:
     void music();            // plays the main music
     void mmcontrol1_done(int notifyCode);
     void readconvfile(const QString& fileName);
+    void pickuserline();     // the next user line of the file in force
+
+    // Sections of the dispatch. A row section sets `actioncode` when one of
+    // its rows fires and leaves it alone otherwise.
+    void talkTopic(int actioncode);          // codes 1, 3..9, 11
+    void wardrobeRows(int& actioncode);      // costume changes: 10
+    void actionRows(int& actioncode);        // the colour variant: 10
+    void costumeComment();                   // code 10
+    void friendRows(int& actioncode);        // full edition: 14, 15
+    void friendTalk(int actioncode);         // full edition: 14, 15
+    void outingRows();                       // full edition: the outings
+    void memorySave();                       // full edition: 50
+    void saveToFile();                       // full edition: 54
+    void loadFromFile();                     // full edition: 55
+    void toggleVoice();                      // 51
+    void toggleMusic();                      // 52
+    void toggleUserLines();                  // 53
+    void toggleSlowLines();                  // 56
 
     // Input from the view and the scenario driver.
     void buttonClick(const QString& button) override;
+    void buttonMouseDown(const QString& button, int mouseButton) override;
+    void pictureMouseDown(const QString& picture, int mouseButton, int x, int y) override;
+    void listClick(const QString& list) override;
+    void fileListClick(const QString& list) override;
 
+    const Ports& ports() const { return ports_; }
     GameState& state() { return state_; }
     bool hasControl(const Control& c) const;
 
 private:
     void placeControls();
+    void openMenu(int mode, bool blockedInScene9, Color back, Color fore, bool& opened);
+    void closeMenu();
     void loadStartPicture();
     void setStartParameters();
 

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -131,6 +132,24 @@ QByteArray findSoundFont()
         if (QFileInfo(QString::fromLatin1(path)).isReadable())
             return QByteArray(path);
     return {};
+}
+
+// Without a sound card ALSA writes its own lines on stderr while SDL tries to
+// open the output; SDL's error already says why in one. The handler is
+// swapped only while the output opens, and only if ALSA is loaded.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void setAlsaErrorHandler(AlsaErrorHandler handler)
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa)
+        return;
+    using Setter = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<Setter>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(handler);
+    dlclose(alsa);
 }
 
 class SdlDevice;
@@ -513,7 +532,10 @@ std::shared_ptr<Mixer> Mixer::open(QObject* gui)
     if (!soundFont.isEmpty())
         Mix_SetSoundFonts(soundFont.constData());
     Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+    setAlsaErrorHandler(quietAlsa);
+    const bool opened = Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) == 0;
+    setAlsaErrorHandler(nullptr);
+    if (!opened) {
         qCWarning(lcSound).noquote() << "no sound output:" << Mix_GetError() << "- the program runs silently";
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,0 +1,56 @@
+// User lines: choosing a conversation file, and speaking its lines in file
+// order or at random.
+
+#include "content/user_line_codes.h"
+#include "core/draw.h"
+#include "core/form1.h"
+
+#include <QStringView>
+
+namespace mirel {
+
+void Form1::File1_Click()
+{
+    const QString name = File1.fileName;
+    readconvfile(name);
+    state_.userlineorder = 0;
+    state_.userlineindex = 0;
+    if (name.startsWith(QChar(0x3010)))   // 【
+        state_.userlineorder = 1;
+    state_.linetext = content::fileChangeLine(name);
+    state_.faceno = 12;
+    state_.menumode = 99;
+    state_.voiceno = 27;
+    voice();
+    serihu();
+    face();
+    camera();
+}
+
+void Form1::pickuserline()
+{
+    GameState& s = state_;
+    int k = drawIndex(ports_.clock, s.userlinecount);
+    if (s.userlineorder == 1) {
+        k = s.userlineindex;
+        if (s.userlineindex < s.userlinecount - 1)
+            s.userlineindex += 1;
+        else
+            s.userlineindex = 0;
+    }
+    k = std::clamp(k, 0, kMaxRecords - 1);
+    s.linetext = linetexts[k].toText();
+    const std::optional<long long> code = linecodes[k].toInteger();
+    // A code that is not a whole number 0..255 shows no new face.
+    s.faceno = (code && *code >= 0 && *code <= 255) ? static_cast<byte>(*code) : 0;
+    s.mood -= 1;
+    if (code) {
+        if (const auto reserved = content::reservedLineCode(static_cast<int>(*code))) {
+            s.voiceno = static_cast<int16>(reserved->voiceno);
+            voice();
+            s.faceno = static_cast<byte>(reserved->faceno);
+        }
+    }
+}
+
+} // namespace mirel
