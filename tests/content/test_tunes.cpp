@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <ostream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,7 +64,7 @@ TEST_P(Tunes, IsAMultiTrackFileWithTempoAndMeter) {
     ASSERT_GE(file_.tracks.size(), 3u) << "a conductor track and at least two voices";
     const auto& conductor = file_.tracks.front().events;
     ASSERT_FALSE(conductor.empty());
-    EXPECT_TRUE(conductor.front().tick == 0);
+    EXPECT_EQ(conductor.front().tick, 0u);
     bool tempo = false, meter = false;
     for (const smf::Event& e : conductor) {
         tempo |= e.isMeta(0x51) && e.tick == 0;
