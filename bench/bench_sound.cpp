@@ -1,0 +1,377 @@
+// The SDL_mixer sound devices on SDL's disk driver, which writes the mixed
+// output to a file in real time:
+//  - from a voice clip's "close", "Open", "stop", "play" (and from a piece's
+//    "Open", "stop", "play") to the first sound in that file, in wall time
+//    and in output time (how much audio was written in between);
+//  - the gap between the end of the main music and its repeat;
+//  - the CPU the process spends with an open, idle device, and while a piece
+//    of music plays (per cent of one core, from getrusage).
+
+#include "platform/sdl_sound.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <fcntl.h>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBytesPerFrame = 4; // 16 bit stereo, as the system opens it
+constexpr int kLoud = 500;
+
+void appendLE(QByteArray& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+QByteArray sineWav(double seconds)
+{
+    QByteArray data;
+    for (int i = 0; i < int(seconds * kRate); ++i)
+        appendLE(data, uint16_t(int16_t(8000 * std::sin(2 * M_PI * 440.0 * i / kRate))), 2);
+    QByteArray wav("RIFF");
+    appendLE(wav, uint32_t(36 + data.size()), 4);
+    wav.append("WAVEfmt ");
+    appendLE(wav, 16, 4); // format chunk size
+    appendLE(wav, 1, 2);  // PCM
+    appendLE(wav, 1, 2);  // mono
+    appendLE(wav, kRate, 4);
+    appendLE(wav, kRate * 2, 4);
+    appendLE(wav, 2, 2);
+    appendLE(wav, 16, 2);
+    wav.append("data");
+    appendLE(wav, uint32_t(data.size()), 4);
+    return wav + data;
+}
+
+// Four bars of a three-note piano chord struck every quarter at 120 quarters
+// per minute (8 s).
+QByteArray chordsMidi()
+{
+    QByteArray track;
+    auto event = [&track](int delta, std::initializer_list<int> bytes) {
+        track.append(char(delta >= 128 ? 0x80 | (delta >> 7) : delta));
+        if (delta >= 128)
+            track.append(char(delta & 0x7F));
+        for (int b : bytes)
+            track.append(char(b));
+    };
+    event(0, {0xC0, 0});
+    for (int beat = 0; beat < 16; ++beat) {
+        event(beat == 0 ? 0 : 10, {0x90, 60, 90});
+        event(0, {0x90, 64, 90});
+        event(0, {0x90, 67, 90});
+        event(470, {0x80, 60, 0});
+        event(0, {0x80, 64, 0});
+        event(0, {0x80, 67, 0});
+    }
+    event(10, {0xFF, 0x2F, 0});
+    QByteArray file("MThd");
+    for (int b : {0, 0, 0, 6, 0, 0, 0, 1, 480 >> 8, 480 & 0xFF})
+        file.append(char(b));
+    file.append("MTrk");
+    const int size = int(track.size());
+    for (int b : {size >> 24, (size >> 16) & 0xFF, (size >> 8) & 0xFF, size & 0xFF})
+        file.append(char(b));
+    return file + track;
+}
+
+// A quarter second of rest, then an organ chord up to the end at 0.5 s: the
+// piece the repeat is measured with (its last note-off is its end).
+QByteArray loopMidi()
+{
+    QByteArray track;
+    // 120 quarters per minute (no tempo event), 480 ticks per quarter:
+    // 240 ticks (0x81 0x70) are a quarter second.
+    for (int b : {0x00, 0xC0, 19, 0x81, 0x70, 0x90, 60, 90, 0x00, 0x90, 64, 90, 0x81, 0x70, 0x80, 60, 0,
+                  0x00, 0x80, 64, 0, 0x00, 0xFF, 0x2F, 0})
+        track.append(char(b));
+    QByteArray file("MThd");
+    for (int b : {0, 0, 0, 6, 0, 0, 0, 1, 480 >> 8, 480 & 0xFF})
+        file.append(char(b));
+    file.append("MTrk");
+    for (int b : {0, 0, 0, int(track.size())})
+        file.append(char(b));
+    return file + track;
+}
+
+// An open sound system on the disk driver in a temporary directory.
+class DiskOutput {
+public:
+    DiskOutput()
+    {
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        QFile clip("clip.wav");
+        clip.open(QIODevice::WriteOnly);
+        clip.write(sineWav(0.5));
+        clip.close();
+        QFile tune("tune.mid");
+        tune.open(QIODevice::WriteOnly);
+        tune.write(chordsMidi());
+        tune.close();
+        QFile loop("loop.mid");
+        loop.open(QIODevice::WriteOnly);
+        loop.write(loopMidi());
+        loop.close();
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir_.filePath("out.raw")));
+        system_ = mirel::openSdlSoundSystem(QCoreApplication::instance());
+        fd_ = ::open(QFile::encodeName(dir_.filePath("out.raw")).constData(), O_RDONLY);
+    }
+    ~DiskOutput()
+    {
+        devices_.clear();
+        system_.reset();
+        if (fd_ >= 0)
+            ::close(fd_);
+        QDir::setCurrent(previous_);
+    }
+    bool ok() const { return system_ && fd_ >= 0; }
+
+    mirel::SoundDevice& device(const char* type)
+    {
+        devices_.push_back(system_->createDevice("bench"));
+        devices_.back()->setDeviceType(QString::fromLatin1(type));
+        return *devices_.back();
+    }
+
+    off_t written() const { return ::lseek(fd_, 0, SEEK_END); }
+
+    // Loudness of each frame written from `from` on.
+    std::vector<int> levels(off_t from) const
+    {
+        std::vector<int16_t> samples(size_t(written() - from) / 2);
+        const ssize_t got = ::pread(fd_, samples.data(), samples.size() * 2, from);
+        std::vector<int> out;
+        for (size_t i = 0; i + 1 < size_t(std::max<ssize_t>(got, 0)) / 2; i += 2)
+            out.push_back(std::max(std::abs(int(samples[i])), std::abs(int(samples[i + 1]))));
+        return out;
+    }
+
+    // Waits for the first loud sample written at or after `from`; returns
+    // its byte offset, or -1 after `timeoutMs`.
+    off_t firstSoundAfter(off_t from, int timeoutMs) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<int16_t> samples(4096);
+        off_t at = from - from % kBytesPerFrame;
+        while (clock.elapsed() < timeoutMs) {
+            const ssize_t got = ::pread(fd_, samples.data(), samples.size() * 2, at);
+            const size_t count = got > 0 ? size_t(got) / 2 : 0;
+            for (size_t i = 0; i < count; ++i)
+                if (std::abs(int(samples[i])) > kLoud)
+                    return at + off_t(i * 2);
+            at += off_t(count * 2) - off_t(count * 2) % kBytesPerFrame;
+            if (count < samples.size())
+                QThread::usleep(200);
+        }
+        return -1;
+    }
+
+    // Lets `ms` pass in a Qt event loop that sleeps between events, as the
+    // program's does.
+    static void idle(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    // Lets `ms` pass while the Qt events run, polling often.
+    static void pump(int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+    std::unique_ptr<mirel::SoundSystem> system_;
+    std::vector<std::unique_ptr<mirel::SoundDevice>> devices_;
+    int fd_ = -1;
+};
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Start to first sound. `start` issues the commands; the device is closed
+// and the output left to fall silent between iterations.
+template <typename Start>
+void firstSound(benchmark::State& state, const char* type, Start start)
+{
+    DiskOutput out;
+    if (!out.ok()) {
+        state.SkipWithError("the disk driver did not open");
+        return;
+    }
+    mirel::SoundDevice& device = out.device(type);
+    double outputSeconds = 0;
+    for (auto _ : state) {
+        const off_t before = out.written();
+        QElapsedTimer clock;
+        clock.start();
+        start(device);
+        const off_t sound = out.firstSoundAfter(before, 2000);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (sound < 0) {
+            state.SkipWithError("no sound within 2 s");
+            break;
+        }
+        outputSeconds += double(sound - before) / (kRate * kBytesPerFrame);
+        device.command("close");
+        DiskOutput::pump(120);
+    }
+    state.counters["output_ms"] = benchmark::Counter(1000 * outputSeconds / double(state.iterations()));
+}
+
+void BM_VoiceToFirstSound(benchmark::State& state)
+{
+    firstSound(state, "waveaudio", [](mirel::SoundDevice& d) {
+        d.command("close");
+        d.setFileName("clip.wav");
+        d.command("Open");
+        d.command("stop");
+        d.command("play");
+    });
+}
+BENCHMARK(BM_VoiceToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_MusicToFirstSound(benchmark::State& state)
+{
+    firstSound(state, "sequencer", [](mirel::SoundDevice& d) {
+        d.setFileName("tune.mid");
+        d.command("Open");
+        d.command("stop");
+        d.command("play");
+    });
+}
+BENCHMARK(BM_MusicToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The main music's repeat: the Done handler sends "prev" and "play". The gap
+// is the time from the piece's last note-off to the restart, in the output:
+// from one start of sound to the next (after at least 0.15 s of silence),
+// less the piece's length.
+void BM_RepeatGap(benchmark::State& state)
+{
+    DiskOutput out;
+    if (!out.ok()) {
+        state.SkipWithError("the disk driver did not open");
+        return;
+    }
+    mirel::SoundDevice& music = out.device("sequencer");
+    music.done = [&music](int) {
+        music.command("prev");
+        music.command("play");
+    };
+    double sum = 0;
+    double worst = 0;
+    int gaps = 0;
+    for (auto _ : state) {
+        const off_t from = out.written();
+        music.setFileName("loop.mid");
+        music.command("Open");
+        music.command("play");
+        DiskOutput::pump(2300);
+        music.command("close");
+        const std::vector<int> level = out.levels(from);
+        std::vector<size_t> onsets;
+        size_t lastSound = 0;
+        for (size_t i = 0; i < level.size(); ++i) {
+            if (level[i] <= kLoud)
+                continue;
+            if (onsets.empty() || i - lastSound >= size_t(0.15 * kRate))
+                onsets.push_back(i);
+            lastSound = i;
+        }
+        for (size_t i = 1; i < onsets.size(); ++i) {
+            const double gap = double(onsets[i] - onsets[i - 1]) / kRate - 0.5;
+            sum += gap;
+            worst = std::max(worst, gap);
+            ++gaps;
+        }
+    }
+    if (gaps == 0) {
+        state.SkipWithError("the piece did not repeat");
+        return;
+    }
+    state.counters["gap_ms"] = benchmark::Counter(1000 * sum / gaps);
+    state.counters["worst_gap_ms"] = benchmark::Counter(1000 * worst);
+    state.counters["repeats"] = benchmark::Counter(gaps);
+}
+BENCHMARK(BM_RepeatGap)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// CPU over two seconds: an open device that plays nothing (range 0), a piece
+// of music playing (range 1).
+void BM_CpuOverTwoSeconds(benchmark::State& state)
+{
+    const bool playing = state.range(0) == 1;
+    DiskOutput out;
+    if (!out.ok()) {
+        state.SkipWithError("the disk driver did not open");
+        return;
+    }
+    mirel::SoundDevice& voice = out.device("waveaudio");
+    voice.setFileName("clip.wav");
+    voice.command("Open");
+    mirel::SoundDevice& music = out.device("sequencer");
+    music.setFileName("tune.mid");
+    music.command("Open");
+    if (playing)
+        music.command("play");
+    DiskOutput::pump(300); // past the start
+    double share = 0;
+    for (auto _ : state) {
+        const double cpu = cpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        DiskOutput::idle(2000);
+        share = (cpuSeconds() - cpu) / (double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["cpu_percent"] = benchmark::Counter(100 * share);
+}
+BENCHMARK(BM_CpuOverTwoSeconds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
