@@ -36,7 +36,11 @@ void Form1::camera()
         Picture2.stretchCopy(Picture1.image, QRect(state_.viewx + 60, state_.viewy, 800, 1640), view);
         break;
     case 2:
-        Picture2.stretchCopy(Picture1.picture, QRect(2 * state_.viewx + 130, 2 * state_.viewy, 400, 820), view);
+        // The bust-up paints the loaded picture; picture painting measures
+        // in half pixels, so the rectangle (2·viewx + 130, 2·viewy) 400 × 820
+        // is the picture's pixels from (viewx + 65, viewy), 200 × 410, shown
+        // at double size.
+        Picture2.stretchCopy(Picture1.picture, QRect(state_.viewx + 65, state_.viewy, 200, 410), QRect(0, 0, 400, 820));
         break;
     default:
         break;
