@@ -5,6 +5,7 @@
 #include "content/wardrobe_lookup.h"
 #include "core/edition.h"
 #include "core/form1.h"
+#include "menus/wardrobe_menu.h"
 
 namespace mirel {
 
