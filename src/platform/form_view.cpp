@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -77,6 +78,23 @@ private:
     CommandButton& model_;
     QString file_;
     QPixmap normal_, down_, disabled_;
+};
+
+// The command list: a click chooses an entry, and so does Enter on the
+// entry the arrow keys selected.
+class CommandList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && currentItem()) {
+            emit itemClicked(currentItem());
+            return;
+        }
+        QListWidget::keyPressEvent(e);
+    }
 };
 
 class PictureView : public QWidget {
@@ -179,8 +197,7 @@ void FormView::build()
                     [this, name] { deliver([this, name] { model_.buttonClick(name); }); });
             widget = w;
         } else if (auto* list = dynamic_cast<ListBox*>(control)) {
-            auto* w = new QListWidget(this);
-            w->setFocusPolicy(Qt::NoFocus);
+            auto* w = new CommandList(this);
             connect(w, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
                 const QString text = item->text();
                 deliver([this, list, text] {
