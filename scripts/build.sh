@@ -4,5 +4,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 build=${MIREL_BUILD_DIR:-$root/build}
+# The content generators run during the build; in a sanitizer build their
+# exit must not fail on leaks inside the libraries they use.
+export ASAN_OPTIONS=${MIREL_BUILD_ASAN_OPTIONS:-detect_leaks=0}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=${MIREL_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
