@@ -327,17 +327,20 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
         for (const auto& [a, b] : pieces) {
             const Cap startCap = Cap::Open;  // joins the shoulder or the upper arm
             tube(a, b, 1, 0, skin, skinShade, startCap, Cap::Round, lw);
-            // Sleeves: "sleeves <t> <colour> [shade= scale= add= cuff= cufflen= stripe= L|R]".
+            // Sleeves: "sleeves <t> <colour> [from= shade= scale= add= cuff= cufflen= stripe= L|R]".
             for (const auto* e : sleeves) {
                 const double t1 = toD(e->args.value(0), "sleeve");
-                if (t1 <= a) continue;
+                const double t0 = option(e->args, "from", "0").toDouble();  // gloves start below the shoulder
+                if (t1 <= a || t0 >= b) continue;
                 const QString fill = colors.value(e->args.value(1), e->args.value(1));
                 const QString shade = colors.value(option(e->args, "shade"), option(e->args, "shade", "none"));
                 const double scale = option(e->args, "scale", "1").toDouble();
                 const double add = option(e->args, "add", "5").toDouble();
                 const double end = std::min(t1, b);
                 const bool hemHere = t1 <= b;
-                tube(a, end, scale, add, fill, shade, startCap, hemHere && t1 < 1 ? Cap::Flat : Cap::Round, lw);
+                const double start = std::max(a, t0);
+                tube(start, end, scale, add, fill, shade, t0 > a ? Cap::Flat : startCap,
+                     hemHere && t1 < 1 ? Cap::Flat : Cap::Round, lw);
                 if (!hemHere) continue;
                 const QString cuff = option(e->args, "cuff");
                 if (!cuff.isEmpty()) {
@@ -363,7 +366,8 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
             QString hand = "<g transform=\"" + tr + "\">" + part("hands/" + arm.hand, colors) + "</g>\n";
             if (!arm.prop.isEmpty()) {
                 // A held prop runs under the fingers unless it is marked "over".
-                const QString prop = "<g transform=\"" + tr + " rotate(" +
+                // Props are drawn around their grip at (0,0): the middle of the fist.
+                const QString prop = "<g transform=\"" + tr + " translate(0,18) rotate(" +
                                      n1(arm.mirror ? -arm.propRot : arm.propRot) + ")\">" +
                                      part("props/" + arm.prop, colors) + "</g>\n";
                 hand = arm.propOver ? hand + prop : prop + hand;
