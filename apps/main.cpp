@@ -14,6 +14,7 @@
 #endif
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <memory>
 #include <vector>
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     installFontSubstitutions();
     const QString programDir = QCoreApplication::applicationDirPath();
+    // Pictures, sounds and conversation files are found beside the program.
+    QDir::setCurrent(programDir);
     QApplication::setWindowIcon(QIcon(programDir + '/' + content::kAppIcon.toString()));
 
     std::vector<std::unique_ptr<FormView>> views;
