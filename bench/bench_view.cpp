@@ -35,7 +35,7 @@ void BM_CameraShot(benchmark::State& st)
         benchmark::DoNotOptimize(f.form.Picture2.version);
     }
 }
-BENCHMARK(BM_CameraShot)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_CameraShot)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_FaceAndCamera(benchmark::State& st)
 {
@@ -47,6 +47,20 @@ void BM_FaceAndCamera(benchmark::State& st)
     }
 }
 BENCHMARK(BM_FaceAndCamera);
+
+// One whole turn: a command-list choice that loads a body picture from disk,
+// then the reactions (speech, face, view, parameters) and the closing steps.
+void BM_WholeTurn(benchmark::State& st)
+{
+    Fixture f;
+    f.form.visible = true;
+    for (auto _ : st) {
+        f.form.List1.select(QStringLiteral("戻る"));
+        f.form.List1_Click();
+        benchmark::DoNotOptimize(f.form.Picture2.version);
+    }
+}
+BENCHMARK(BM_WholeTurn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
