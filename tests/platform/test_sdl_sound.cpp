@@ -20,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -190,6 +191,29 @@ struct Heard {
     }
 };
 
+// Sets an environment variable for the life of the object, then puts back
+// what was there (the test script chooses the dummy driver for everyone).
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
 // Counts the lines of the sound log category.
 class SoundWarnings {
 public:
@@ -219,8 +243,8 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         previousDir_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir_.filePath("out.raw")));
+        driver_ = std::make_unique<ScopedEnv>("SDL_AUDIODRIVER", "disk");
+        outputFile_ = std::make_unique<ScopedEnv>("SDL_DISKAUDIOFILE", QFile::encodeName(dir_.filePath("out.raw")));
         SoundWarnings::reset();
     }
 
@@ -228,9 +252,8 @@ protected:
     {
         devices_.clear();
         system_.reset();
-        qunsetenv("SDL_AUDIODRIVER");
-        qunsetenv("SDL_DISKAUDIOFILE");
-        qunsetenv("MIREL_SOUNDFONT");
+        driver_.reset();
+        outputFile_.reset();
         QDir::setCurrent(previousDir_);
     }
 
@@ -281,6 +304,8 @@ protected:
 
     QTemporaryDir dir_;
     QString previousDir_;
+    std::unique_ptr<ScopedEnv> driver_;
+    std::unique_ptr<ScopedEnv> outputFile_;
     std::unique_ptr<SoundSystem> system_;
     std::vector<std::unique_ptr<SoundDevice>> devices_;
 };
@@ -292,6 +317,11 @@ struct PlayCase {
     const char* type;
     const char* file;
 };
+
+void PrintTo(const PlayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SdlSoundPlays : public SdlSound, public ::testing::WithParamInterface<PlayCase> {};
 
@@ -312,6 +342,39 @@ INSTANTIATE_TEST_SUITE_P(, SdlSoundPlays,
                          ::testing::Values(PlayCase{"wave", "waveaudio", "clip.wav"},
                                            PlayCase{"midi", "sequencer", "tune.mid"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// "stop" pauses and "play" goes on from there: the piece is heard for its
+// own length in two parts, and Done (which closes the device here, cutting
+// anything after it) comes at its end, not counting the pause.
+TEST_P(SdlSoundPlays, StopThenPlayGoesOnWhereItStopped)
+{
+    writeFile("clip.wav", sineWav(0.6, 440, 12000));
+    writeFile("tune.mid", smf(kOrgan, {{0, 288, 60}}, 288));
+    open();
+    SoundDevice& d = device(GetParam().type);
+    int dones = 0;
+    d.done = [&](int) {
+        ++dones;
+        d.command(QStringLiteral("close"));
+    };
+    voice(d, QString::fromLatin1(GetParam().file));
+    pumpFor(200);
+    d.command(QStringLiteral("stop"));
+    pumpFor(400);
+    d.command(QStringLiteral("play"));
+    pumpUntil([&] { return dones > 0; }, 3000);
+    pumpFor(200);
+    const Heard heard = finish();
+
+    const std::vector<size_t> parts = heard.onsets(0.2);
+    ASSERT_EQ(parts.size(), 2u);
+    size_t endOfFirst = parts[1];
+    while (endOfFirst > parts[0] && heard.level[endOfFirst - 1] <= kLoud)
+        --endOfFirst;
+    const double heardFor = heard.seconds(endOfFirst - parts[0]) + heard.seconds(heard.lastSound() - parts[1]);
+    EXPECT_NEAR(heardFor, 0.6, 0.06);
+    EXPECT_EQ(dones, 1);
+}
 
 TEST_F(SdlSound, SecondClipCutsTheFirstOff)
 {
@@ -345,6 +408,11 @@ struct BadFileCase {
     const char* file;
     QByteArray content; // empty: the file does not exist
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SdlSoundBadFile : public SdlSound, public ::testing::WithParamInterface<BadFileCase> {};
 
@@ -382,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SdlSound, MissingSoundBankLeavesMusicSilentWithOneWarning)
 {
     writeFile("tune.mid", smf(kOrgan, {{0, 240, 60}}, 240));
-    qputenv("MIREL_SOUNDFONT", QFile::encodeName(dir_.filePath("nobank.sf2")));
+    const ScopedEnv bank("MIREL_SOUNDFONT", QFile::encodeName(dir_.filePath("nobank.sf2")));
     SoundWarnings warnings;
     open();
     SoundDevice& music = device("sequencer");
@@ -400,12 +468,11 @@ TEST_F(SdlSound, MissingSoundBankLeavesMusicSilentWithOneWarning)
 
 TEST(SdlSoundOpen, WithoutAnOutputGivesNothingAndOneWarning)
 {
-    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     SoundWarnings::reset();
     SoundWarnings warnings;
     EXPECT_EQ(mirel::openSdlSoundSystem(qApp), nullptr);
     EXPECT_EQ(warnings.count(), 1);
-    qunsetenv("SDL_AUDIODRIVER");
 }
 
 // ---- Done -----------------------------------------------------------------
