@@ -100,6 +100,7 @@ struct Limb {
     QString prop;         // part held in the hand
     double propRot = 0;
     bool propOver = false;
+    QString propSlot;  // draw the prop in another layer slot
 };
 
 }  // namespace
@@ -250,6 +251,10 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
             if (shade != "none") layers[SlotLegwear] += pathEl(shadeBand(legs[i], t0, t1, scale, add, 0.3), shade);
             layers[SlotLegwear] += pathEl(o.stroke, "none", line, lw);
             if (t0 > 0) layers[SlotLegwear] += pathEl(crossLine(legs[i], t0, scale, add), "none", line, lw);
+            const QString seam = option(e->args, "seam");
+            if (!seam.isEmpty())  // a stripe down the outer side of the leg
+                layers[SlotLegwear] += pathEl(sideLine(legs[i], t0 + 0.01, t1 - 0.01, scale, add, 0.68, i == 0 ? -1 : 1),
+                                              "none", colors.value(seam, seam), 4);
             const QString hem = option(e->args, "hem");
             if (!hem.isEmpty()) {
                 const double ht = toD(hem, "hem");
@@ -292,6 +297,7 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
                 l.prop = p->args.value(1);
                 l.propRot = option(p->args, "rot", "0").toDouble();
                 l.propOver = flag(p->args, "over");
+                l.propSlot = option(p->args, "slot");
             }
         arms.push_back(l);
     }
@@ -370,7 +376,8 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
                 const QString prop = "<g transform=\"" + tr + " translate(0,18) rotate(" +
                                      n1(arm.mirror ? -arm.propRot : arm.propRot) + ")\">" +
                                      part("props/" + arm.prop, colors) + "</g>\n";
-                hand = arm.propOver ? hand + prop : prop + hand;
+                if (!arm.propSlot.isEmpty()) layers[slotNamed(arm.propSlot)] += prop;  // e.g. an umbrella over the head
+                else hand = arm.propOver ? hand + prop : prop + hand;
             }
             out += hand;
         }

@@ -182,6 +182,20 @@ QString shadeBand(const std::vector<Sample>& all, double t0, double t1, double s
     return f + " Z";
 }
 
+QString sideLine(const std::vector<Sample>& all, double t0, double t1, double scale, double add,
+                 double frac, int side) {
+    const auto s = slice(all, t0, t1);
+    const auto d = directions(s);
+    QString out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        QPointF n = normalOf(d[i]);
+        if ((n.x() > 0) != (side > 0)) n = -n;
+        const QPointF p = s[i].p + n * ((s[i].w * scale + add) / 2 * frac);
+        out += (i == 0 ? "M" : " L") + pt(p);
+    }
+    return out;
+}
+
 QString crossLine(const std::vector<Sample>& all, double t, double scale, double add) {
     const auto s = slice(all, t, std::min(1.0, t + 0.02));
     const auto d = directions(s);

@@ -46,6 +46,11 @@ Outline outline(const std::vector<Sample>& s, double t0, double t1, double scale
 QString shadeBand(const std::vector<Sample>& s, double t0, double t1, double scale, double add,
                   double frac);
 
+// A line along the limb at `frac` of the half width from the centre, on the
+// side facing +x (side > 0) or -x (side < 0): seams and side stripes.
+QString sideLine(const std::vector<Sample>& s, double t0, double t1, double scale, double add,
+                 double frac, int side);
+
 // A line across the limb at fraction t (a hem or a seam).
 QString crossLine(const std::vector<Sample>& s, double t, double scale, double add);
 
