@@ -24,15 +24,17 @@
 // "Open"  reads the file named by FileName (relative to the current
 //         directory) and loads it; on an open device it first closes it, so
 //         it reopens on the current FileName. A file that cannot be read or
-//         played leaves the device closed and silent; the first failure for a
-//         file is reported once on stderr, later ones are not.
+//         played (for MIDI: anything but a well-formed Standard MIDI File)
+//         leaves the device closed and silent; the first failure for a file
+//         is reported once on stderr, later ones are not.
 // "close" stops and releases. A sequencer device stops the music stream only
 //         when its own piece is in it.
 // "stop"  pauses at the current position.
 // "play"  starts at the current position and returns at once. At the end of
 //         the piece it does nothing ("prev" first).
 // "prev"  stops and goes back to the start. A MIDI piece cannot be rewound in
-//         SDL_mixer, so it is loaded afresh before it plays again.
+//         SDL_mixer, so it is loaded afresh before it plays again: a spare
+//         copy, loaded while the piece plays, lets that happen at once.
 //
 // Done is raised only when playback started by "play" runs to its end by
 // itself. Playback interrupted by "close", "stop", "prev", "Open" or by
