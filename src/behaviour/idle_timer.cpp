@@ -1,9 +1,152 @@
-// The idle timer: she blinks, and speaks when she is left alone.
+// The idle timer: she blinks, and speaks when she is left alone. Its ticks
+// alternate between the blink (phase 0, eyes shut for 100 ms) and the idle
+// reaction (phase 1), after which the timer waits 6 or 9 seconds.
 
+#include "content/idle_lines.h"
+#include "core/draw.h"
+#include "core/edition.h"
 #include "core/form1.h"
 
 namespace mirel {
 
-void Form1::Timer1_Timer() {}
+namespace {
+
+constexpr int kBlinkMs = 100;
+constexpr int kPauseMs = 6000;
+constexpr int kSlowExtraMs = 3000;
+
+// What a rule does beyond setting its line, face and voice.
+enum class Extra {
+    None,
+    Downcast,          // mood, hvalue and power fall
+    PreloadAnnoyed,    // the annoyed face is loaded into the face box first
+    SkipToTail,        // the rest of the table and the mood penalty are skipped
+};
+
+struct IdleRule {
+    int number;        // also the number of its idle line
+    bool (*holds)(const GameState& s, int d);
+    int face;
+    int voice;
+    Extra extra = Extra::None;
+};
+
+bool inOutfitPose(const GameState& s) { return s.scene == 1 || s.scene == 3; }
+
+// The idle rules in the order they are tested (d is the draw 1..4). Every
+// rule that holds speaks; the last one that holds stays shown.
+constexpr IdleRule kRules[] = {
+    {1, [](const GameState& s, int d) { return d == 1 && s.mood < 40; }, 21, 17},
+    {2, [](const GameState& s, int d) { return d == 2 && s.mood < 40; }, 3, 18},
+    {3, [](const GameState& s, int d) { return d == 3 && s.mood < 40; }, 4, 18},
+    {4, [](const GameState& s, int d) { return d == 4 && s.mood < 40; }, 3, 17},
+    {5, [](const GameState& s, int) { return s.mood <= 5; }, 15, 19, Extra::Downcast},
+    {6, [](const GameState& s, int d) { return d == 1 && s.mood >= 40; }, 1, 45},
+    {7, [](const GameState& s, int d) { return d == 2 && s.mood >= 40; }, 14, 0},
+    {8, [](const GameState& s, int d) { return d == 3 && s.mood >= 40; }, 12, 13},
+    {9, [](const GameState& s, int d) { return d == 4 && s.mood >= 40; }, 12, 11},
+    {10, [](const GameState& s, int) { return s.mood >= 70; }, 2, 25},
+    // The platonic edition keeps the face already shown.
+    {11, [](const GameState& s, int d) { return d == 2 && s.mood >= 70; }, kFullEdition ? 30 : 0, 11},
+    {12, [](const GameState& s, int d) { return d == 3 && s.mood >= 70; }, 5, 25},
+    {13, [](const GameState& s, int d) { return d == 4 && s.mood >= 70; }, 2, 10},
+    // Full edition only: her outfit with good humour once she likes you.
+    {14, [](const GameState& s, int d) { return kFullEdition && inOutfitPose(s) && s.affection >= 50 && d <= 2; },
+     28, 11, Extra::SkipToTail},
+    {15, [](const GameState& s, int d) { return kFullEdition && inOutfitPose(s) && s.affection >= 50 && d >= 3; },
+     16, 26, Extra::SkipToTail},
+    {16, [](const GameState& s, int) { return inOutfitPose(s); }, 3, 20, Extra::PreloadAnnoyed},
+    {17, [](const GameState& s, int d) { return inOutfitPose(s) && d <= 2; }, 4, 44, Extra::PreloadAnnoyed},
+};
+
+// Phase 0: the eyes shut for a moment.
+void blink(Form1& f)
+{
+    GameState& s = f.state();
+    if (s.faceno != 11 && s.faceno != 13 && s.scene != 8) {
+        s.faceno = 99;
+        f.face();   // face 99 is the closed-eye picture
+    }
+    if (s.faceno == 11 || s.faceno == 13) {
+        // These two faces have closed-eye pictures of their own, pasted with
+        // a slightly taller lower strip.
+        f.Picture3.loadPicture((s.faceno == 11 ? content::kSleepyClosedEyesPicture
+                                               : content::kTearfulClosedEyesPicture)
+                                   .toString());
+        f.Picture1.blockCopy(f.Picture3.image, QRect(0, 0, 110, 80), QPoint(140, 90));
+        f.Picture1.blockCopy(f.Picture3.image, QRect(30, 80, 45, 20), QPoint(170, 170));
+    }
+    f.camera();
+    f.Timer1.setInterval(kBlinkMs);
+    s.idleticks = 1;
+}
+
+// Phase 1: she reacts to being left alone.
+void idleReaction(Form1& f)
+{
+    GameState& s = f.state();
+    s.power += 1;
+    s.eventflag = static_cast<byte>(draw(f.ports().clock, 4));
+    const int d = s.eventflag;
+
+    if (s.faceno == 11 || s.faceno == 13) {
+        // The sleepy and the teary face open their eyes again with a line
+        // of their own.
+        const bool tearful = s.faceno == 13;
+        f.Picture3.loadPicture(QStringLiteral("kao%1.jpg").arg(int(s.faceno)));
+        s.linetext = (tearful ? content::kTearfulFaceLine : content::kSleepyFaceLine).toString();
+        if (tearful) {
+            s.voiceno = 15;
+            f.voice();
+        }
+    } else if (f.com2 == 1 || s.menumode == 99) {
+        f.pickuserline();
+    } else {
+        bool skipped = false;
+        for (const IdleRule& rule : kRules) {
+            if (!rule.holds(s, d))
+                continue;
+            if (rule.extra == Extra::PreloadAnnoyed)
+                f.Picture3.loadPicture(content::kOutfitRulePicture.toString());
+            s.linetext = content::idleLine(rule.number, kFullEdition);
+            s.faceno = static_cast<byte>(rule.face);
+            s.voiceno = static_cast<int16>(rule.voice);
+            f.voice();
+            if (rule.extra == Extra::Downcast) {
+                s.mood -= 1;
+                s.hvalue -= 3;
+                s.power -= 3;
+            }
+            if (rule.extra == Extra::SkipToTail) {
+                skipped = true;
+                break;
+            }
+        }
+        if (!skipped && s.mood < 40)
+            s.mood -= 1;   // left alone in a bad mood, she sulks further
+    }
+
+    f.face();
+    f.serihu();
+    f.camera();
+    f.para();
+    f.Timer1.setInterval(kPauseMs + kSlowExtraMs * s.slowlines);
+    s.idleticks = 0;
+}
+
+} // namespace
+
+void Form1::Timer1_Timer()
+{
+    GameState& s = state_;
+    if (s.menumode != 99)
+        s.menumode = 1;
+    if (s.ineventwindow == 1 || s.scene == 9)
+        return;   // the event window is open or a friend is visiting
+    if (s.idleticks == 0)
+        blink(*this);
+    else
+        idleReaction(*this);
+}
 
 } // namespace mirel

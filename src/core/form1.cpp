@@ -1,6 +1,7 @@
 #include "core/form1.h"
 
 #include "content/system_texts.h"
+#include "content/touch_lines.h"
 #include "core/edition.h"
 
 #include <QDir>
@@ -121,6 +122,7 @@ void Form1::placeControls()
     Command9.picture = layout().selectFace;
     Command9.caption = QStringLiteral("Select");
     Command8.visible = false;   // shown after the first memory save
+    Picture2.mouseIcon = content::kHandCursor.toString();   // the hand over her view
 
     setupNameLabel(Label3, kMoodName);
     setupNameLabel(Label8, kHvalueName);

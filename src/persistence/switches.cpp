@@ -1,12 +1,56 @@
-// The on/off switches of the system menu.
+// The on/off switches of the system menu. Each entry toggles its switch
+// whatever its label said, says its line with face 1 and costs a point of
+// mood; the dispatch then lets her react and closes the menu.
 
+#include "content/switch_lines.h"
 #include "core/form1.h"
 
 namespace mirel {
 
-void Form1::toggleVoice() {}
-void Form1::toggleMusic() {}
-void Form1::toggleUserLines() {}
-void Form1::toggleSlowLines() {}
+namespace {
+
+void afterSwitch(GameState& s, QStringView line)
+{
+    s.linetext = line.toString();
+    s.faceno = 1;
+    s.mood -= 1;
+}
+
+} // namespace
+
+void Form1::toggleVoice()
+{
+    if (state_.voiceoff == 0) {
+        state_.voiceoff = 1;
+        MMControl2->command(QStringLiteral("close"));   // a clip still playing stops now
+    } else {
+        state_.voiceoff = 0;   // the next voice call opens the device again
+    }
+    afterSwitch(state_, content::kVoiceSwitchLine);
+}
+
+void Form1::toggleMusic()
+{
+    if (state_.musicoff == 0) {
+        state_.musicoff = 1;
+        MMControl1->command(QStringLiteral("close"));
+    } else {
+        state_.musicoff = 0;
+        music();
+    }
+    afterSwitch(state_, content::kMusicSwitchLine);
+}
+
+void Form1::toggleUserLines()
+{
+    com2 = com2 == 0 ? 1 : 0;
+    afterSwitch(state_, content::kUserLineSwitchLine);
+}
+
+void Form1::toggleSlowLines()
+{
+    state_.slowlines = state_.slowlines == 0 ? 1 : 0;
+    afterSwitch(state_, content::kSlowLineSwitchLine);
+}
 
 } // namespace mirel

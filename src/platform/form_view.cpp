@@ -1,5 +1,7 @@
 #include "platform/form_view.h"
 
+#include "platform/cursor_file.h"
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFile>
@@ -106,6 +108,20 @@ public:
     std::function<void(int, int, int)> pressed;
     std::uint64_t shownVersion = ~0ull;
 
+    // Shows the cursor file `file` over the box (the default arrow when it
+    // is empty or cannot be read).
+    void showCursor(const QString& file)
+    {
+        if (file == cursorFile_)
+            return;
+        cursorFile_ = file;
+        const std::optional<QCursor> cursor = file.isEmpty() ? std::nullopt : loadCursor(file);
+        if (cursor)
+            setCursor(*cursor);
+        else
+            unsetCursor();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -125,6 +141,7 @@ protected:
 
 private:
     PictureBox& model_;
+    QString cursorFile_;
 };
 
 void setColors(QWidget& w, Color back, Color fore)
@@ -280,6 +297,7 @@ void FormView::refreshControl(Control& control, QWidget& widget)
         auto& w = static_cast<PictureView&>(widget);
         if (w.shownVersion != picture->version)
             w.update();
+        w.showCursor(picture->mouseIcon.isEmpty() ? model_.cursorFile : picture->mouseIcon);
     }
 }
 

@@ -1,0 +1,331 @@
+// Touches on her view: where a touch counts, the head, the waist of two
+// outfits, the protest at a touch too many, the short wait afterwards and the
+// hand cursors.
+
+#include "behaviour/behaviour_support.h"
+#include "content/menu_labels.h"
+#include "content/touch_lines.h"
+#include "content/wardrobe_lookup.h"
+#include "core/form1.h"
+#include "core/state_dump.h"
+#include "platform/cursor_file.h"
+#include "platform/form_view.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace mirel;
+using test::Params;
+
+namespace {
+
+// Her pictures as plain colours in a program directory of the test's own.
+QString programDirWithPictures(const QTemporaryDir& dir)
+{
+    for (const char* body : {"ho001.vzp", "ho000.vzp", "ho022.vzp"})
+        test::writeSolidPicture(dir.filePath(body), {400, 820}, QColor(250, 250, 250));
+    for (int n = 0; n <= 30; ++n)
+        test::writeSolidPicture(dir.filePath(QStringLiteral("kao%1.jpg").arg(n, 2, 10, QChar('0'))), {185, 145},
+                                QColor(0, 8 * n, 0));
+    return dir.path();
+}
+
+class Touch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        game.startAndOpenMain();
+        game.time.setNow(now);
+        s().mood = 50;
+        s().hvalue = 30;
+        s().power = 50;
+    }
+    GameState& s() { return game.state(); }
+    Form1& f() { return game.form(); }
+    QStringList clips() { return test::filesPlayed(game.device("Form1.MMControl2").takeLog()); }
+    // Parameters after para for a touch that changed them by these amounts.
+    Params expected(Params before, int mood, int hvalue, int power)
+    {
+        return test::afterPara(s(), {before.mood + mood, before.hvalue + hvalue, before.affection,
+                                     before.power + power},
+                               now);
+    }
+
+    const QDateTime now = test::secondWithDraw(3, 2);
+    QTemporaryDir dir;
+    test::GameFixture game{programDirWithPictures(dir)};
+};
+
+TEST_F(Touch, OutsideTheMiddleShotOrDuringAVisitOnlyCursorAndMenuModeChange)
+{
+    struct Case {
+        const char* name;
+        int shotmode;
+        int scene;
+    };
+    for (const Case c : {Case{"long shot", 0, 0}, Case{"bust-up", 2, 0}, Case{"friend visit", 1, 9}}) {
+        SCOPED_TRACE(c.name);
+        s().shotmode = static_cast<byte>(c.shotmode);
+        s().scene = static_cast<int16>(c.scene);
+        s().menumode = 2;
+        f().Timer1.setInterval(8000);
+        QJsonObject before = dumpProgram(game.program());
+        QJsonObject beforeState = before["state"].toObject();
+        beforeState["menumode"] = 1;
+        before["state"] = beforeState;
+
+        f().Picture2_mousedown(kLeftButton, 100, 50);
+
+        EXPECT_EQ(dumpProgram(game.program()), before);
+        EXPECT_EQ(f().Picture2.mouseIcon, "yubi2.cur") << "the pressed hand stays until a touch counts";
+        EXPECT_TRUE(game.device("Form1.MMControl2").takeLog().isEmpty());
+    }
+}
+
+TEST_F(Touch, HeadAtMood50)
+{
+    const Params before = test::paramsOf(s());
+    f().Picture2_mousedown(kLeftButton, 100, 50);
+    EXPECT_EQ(s().linetext, content::kTouchHeadLine);
+    EXPECT_EQ(s().faceno, 15);
+    EXPECT_EQ(clips(), QStringList{"mirel08.wav"}) << "the ordinary touch's clip stays";
+    EXPECT_EQ(test::paramsOf(s()), expected(before, -4, +1, +2));
+    EXPECT_EQ(f().Label1.caption.left(s().linetext.size()), s().linetext);
+    EXPECT_EQ(s().menumode, 1);
+    EXPECT_EQ(f().Picture2.mouseIcon, "yubi.cur");
+    EXPECT_TRUE(f().Timer1.enabled());
+    EXPECT_EQ(f().Timer1.interval(), 2000);
+}
+
+TEST_F(Touch, HeadRegionIsClosedAndFollowsTheScrollOffsets)
+{
+    struct Case {
+        int viewx, viewy, x, y;
+        bool head;
+    };
+    const Case cases[] = {
+        {0, 0, 50, 0, true},      {0, 0, 180, 150, true},  {0, 0, 49, 10, false},  {0, 0, 181, 10, false},
+        {0, 0, 100, 151, false},  {-50, 0, 100, 10, true}, {-50, 0, 231, 10, false}, {50, 0, 0, 10, true},
+        {0, 100, 60, 50, true},   {0, 100, 60, 51, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "view offset " << c.viewx << "," << c.viewy << " press " << c.x << ","
+                                        << c.y);
+        s().linetext.clear();
+        s().mood = 50;
+        s().viewx = static_cast<int16>(c.viewx);
+        s().viewy = static_cast<int16>(c.viewy);
+        f().Picture2_mousedown(kLeftButton, c.x, c.y);
+        EXPECT_EQ(s().linetext, c.head ? content::kTouchHeadLine : content::kTouchComplaintLine);
+        EXPECT_EQ(s().faceno, c.head ? 15 : 26);
+    }
+}
+
+TEST_F(Touch, OutsideAllRegionsAtMood12TakesTheTouchBack)
+{
+    s().mood = 12;
+    const Params before = test::paramsOf(s());
+    f().Picture2_mousedown(kLeftButton, 200, 300);
+    EXPECT_EQ(s().linetext, content::kTouchComplaintLine);
+    EXPECT_EQ(s().faceno, 26);
+    EXPECT_EQ(clips(), QStringList{"mirel08.wav"});
+    EXPECT_EQ(test::paramsOf(s()), expected(before, -2, 0, 0)) << "mood 10: the hvalue point is taken back";
+}
+
+TEST_F(Touch, OutsideAllRegionsAtMood13KeepsTheHvaluePoint)
+{
+    s().mood = 13;
+    const Params before = test::paramsOf(s());
+    f().Picture2_mousedown(kLeftButton, 200, 300);
+    EXPECT_EQ(test::paramsOf(s()), expected(before, -2, +1, 0));
+}
+
+TEST_F(Touch, TwoTouchesInARowMakeHerCross)
+{
+    f().Picture2_mousedown(kLeftButton, 200, 300);
+    ASSERT_EQ(s().linetext, content::kTouchComplaintLine);
+    s().mood = 40;   // what the platonic edition's para would have pinned away
+    clips();
+    const Params before = test::paramsOf(s());
+
+    f().Picture2_mousedown(kLeftButton, 100, 50);   // even on the head
+
+    EXPECT_EQ(s().linetext, "いいかげんにしてよっ！！");
+    EXPECT_EQ(s().faceno, 4);
+    EXPECT_EQ(clips(), QStringList{"mirel18.wav"});
+    EXPECT_EQ(test::paramsOf(s()), expected(before, -5, 0, 0));
+    EXPECT_EQ(f().Timer1.interval(), 2000);
+}
+
+TEST_F(Touch, AnyTouchAtMood10OrLessIsOneTooMany)
+{
+    s().mood = 10;
+    s().linetext = "ほかのセリフ";
+    f().Picture2_mousedown(kLeftButton, 100, 50);
+    EXPECT_EQ(s().linetext, "いいかげんにしてよっ！！");
+    EXPECT_EQ(s().faceno, 4);
+}
+
+TEST_F(Touch, InAPoseSheProtests)
+{
+    struct Case {
+        int scene;
+        bool protest;
+    };
+    for (const Case c : {Case{1, true}, Case{3, true}, Case{6, true}, Case{7, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.scene);
+        s().linetext.clear();
+        s().mood = 50;
+        s().scene = static_cast<int16>(c.scene);
+        clips();
+        f().Picture2_mousedown(kLeftButton, 200, 300);
+        EXPECT_EQ(s().linetext, c.protest ? content::kTouchInPoseLine : content::kTouchComplaintLine);
+        EXPECT_EQ(s().faceno, c.protest ? 8 : 26);
+        EXPECT_EQ(clips(), c.protest ? QStringList({"mirel08.wav", "mirel05.wav"}) : QStringList{"mirel08.wav"});
+    }
+}
+
+// The waist of the winter uniform (T1) and of the cardigan (T2).
+struct OutfitCase {
+    const char* name;
+    int entry;
+    QStringView line;
+    const char* picture;
+};
+
+class OutfitTouch : public Touch, public ::testing::WithParamInterface<OutfitCase> {};
+
+TEST_P(OutfitTouch, PassesItsEntryToTheDispatchAndTakesAPose)
+{
+    const OutfitCase& c = GetParam();
+    s().costume = content::wardrobeLabel(c.entry);
+    s().scene = 0;
+    f().Picture1.loadPicture(QStringLiteral("ho001.vzp"));
+    f().List1.addItem(QStringLiteral("なにか"));
+    const GameState atDispatch = s();
+    const Params before = test::paramsOf(s());
+
+    f().Picture2_mousedown(kLeftButton, 85, 340);   // the region's corner: X 85, Y 340
+
+    EXPECT_EQ(s().linetext, c.line);
+    EXPECT_EQ(s().faceno, 26);
+    EXPECT_EQ(s().scene, 2);
+    EXPECT_EQ(f().Picture1.loadedFile, c.picture) << "the outfit's own picture again";
+    EXPECT_TRUE(f().List1.items.isEmpty()) << "the dispatch ran and closed the list";
+    EXPECT_EQ(s().musicloop, 0);
+    EXPECT_EQ(clips(), QStringList{"mirel08.wav"});
+    // The dispatch's para ran on the line's turn; then the touch's changes.
+    const Params afterDispatch = test::afterPara(atDispatch, before, now);
+    EXPECT_EQ(test::paramsOf(s()), test::afterPara(s(), {afterDispatch.mood - 2, afterDispatch.hvalue + 1,
+                                                         afterDispatch.affection, afterDispatch.power},
+                                                   now));
+    EXPECT_EQ(f().Timer1.interval(), 2000);
+    EXPECT_EQ(f().Picture2.mouseIcon, "yubi.cur");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WinterUniformAndCardigan, OutfitTouch,
+    ::testing::Values(OutfitCase{"WinterUniform", 4, content::kWinterUniformTouchLine, "ho000.vzp"},
+                      OutfitCase{"Cardigan", 8, content::kCardiganTouchLine, "ho022.vzp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Touch, OutfitRegionNeedsTheOutfitTheRegionAndPoseZero)
+{
+    struct Case {
+        const char* name;
+        int entry;
+        int scene;
+        int x, y;
+    };
+    for (const Case c : {Case{"sailor suit", 2, 0, 100, 400}, Case{"winter uniform in pose 7", 4, 7, 100, 400},
+                         Case{"left of the waist", 4, 0, 84, 400}, Case{"below the waist", 8, 0, 150, 471},
+                         Case{"right of the waist", 8, 0, 151, 470}}) {
+        SCOPED_TRACE(c.name);
+        s().linetext.clear();
+        s().mood = 50;
+        s().costume = content::wardrobeLabel(c.entry);
+        s().scene = static_cast<int16>(c.scene);
+        f().Picture2_mousedown(kLeftButton, c.x, c.y);
+        EXPECT_EQ(s().linetext, content::kTouchComplaintLine);
+        EXPECT_EQ(s().scene, c.scene);
+    }
+}
+
+TEST(TouchContent, OutfitEntriesMatchNoMenuRowAndTheWinterUniformIsEntry4)
+{
+    EXPECT_EQ(content::wardrobeLabel(4), "制服（冬服）");
+    for (QStringView entry : {content::kWinterUniformTouchEntry, content::kCardiganTouchEntry}) {
+        EXPECT_EQ(content::wardrobeEntryByLabel(entry.toString()), nullptr);
+        for (QStringView label : {content::label::kDailyTalk, content::label::kBack, content::label::kJustPause,
+                                  content::label::kColourVariant})
+            EXPECT_NE(entry, label);
+    }
+}
+
+// ---------------------------------------------------------------- cursors
+
+TEST(CursorFile, HotspotComesFromTheDirectoryEntry)
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(QColor(255, 0, 255));
+    const auto cursor = decodeCursorFile(test::cursorBytes(img, QPoint(7, 21)));
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->hotspot, QPoint(7, 21));
+    EXPECT_EQ(cursor->image.size(), QSize(32, 32));
+    EXPECT_EQ(QColor(cursor->image.pixel(3, 3)), QColor(255, 0, 255));
+
+    QByteArray icon = test::cursorBytes(img, QPoint(7, 21));
+    icon[2] = 1;   // an icon, not a cursor
+    EXPECT_FALSE(decodeCursorFile(icon));
+    EXPECT_FALSE(decodeCursorFile(QByteArray("not a cursor at all, just text")));
+    EXPECT_FALSE(readCursorFile(QStringLiteral("/nonexistent/yubi.cur")));
+}
+
+TEST(CursorFile, ProgramHandCursorsLoad)
+{
+    for (const char* name : {"yubi.cur", "yubi2.cur"}) {
+        const QString path = QStringLiteral(MIREL_PROGRAM_DIR "/") + name;
+        if (!QFile::exists(path))
+            GTEST_SKIP() << name << " is not built";
+        const auto cursor = loadCursor(path);
+        ASSERT_TRUE(cursor) << name;
+        EXPECT_EQ(cursor->shape(), Qt::BitmapCursor);
+    }
+}
+
+TEST(TouchCursor, TheViewShowsTheBoxCursorWithItsHotspot)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    test::writeCursor(dir.filePath("yubi.cur"), QColor(0, 0, 255), QPoint(10, 0));
+    test::writeCursor(dir.filePath("yubi2.cur"), QColor(255, 0, 0), QPoint(10, 3));
+    test::GameFixture game(dir.path());
+    game.startAndOpenMain();
+    FormView view(game.form(), {});
+    QWidget* picture = view.childAt(game.form().Picture2.geometry.center());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(picture->cursor().hotSpot(), QPoint(10, 0));
+
+    game.state().shotmode = 0;   // an ignored touch keeps the pressed hand
+    game.form().Picture2_mousedown(kLeftButton, 10, 10);
+    view.refresh();
+    EXPECT_EQ(picture->cursor().hotSpot(), QPoint(10, 3));
+
+    game.state().shotmode = 1;
+    game.form().Picture2_mousedown(kLeftButton, 10, 10);
+    view.refresh();
+    EXPECT_EQ(picture->cursor().hotSpot(), QPoint(10, 0));
+
+    // Without a box cursor the window's cursor applies; without either, the arrow.
+    game.form().Picture2.mouseIcon.clear();
+    game.form().cursorFile = QStringLiteral("yubi2.cur");
+    view.refresh();
+    EXPECT_EQ(picture->cursor().hotSpot(), QPoint(10, 3));
+    game.form().cursorFile.clear();
+    view.refresh();
+    EXPECT_EQ(picture->cursor().shape(), Qt::ArrowCursor);
+}
+
+} // namespace
