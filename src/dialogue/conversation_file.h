@@ -4,14 +4,30 @@
 
 #include "core/variant.h"
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace mirel {
 
+class Form1;
+
 struct ConversationRecord {
     Variant text;
     Variant code;
+};
+
+// One item as the file spells it, with where it stands.
+struct ScannedItem {
+    Variant value;
+    int line = 1;                   // line where the item starts (1-based)
+    bool quoted = false;
+    bool unclosed = false;          // a quote that no second quote closes
+    int closeLine = 0;              // quoted items: line of the closing quote
+    bool droppedAfterQuote = false; // text between the closing quote and the delimiter
+    bool strayQuote = false;        // an unquoted item with a double quote inside
+    bool lineEndAfter = false;      // the item ends at a line end (or the file's end)
 };
 
 // Splits file content into items. Blanks before an item are skipped; a
@@ -19,10 +35,40 @@ struct ConversationRecord {
 // delimiter is dropped; an unquoted item loses its trailing blanks and reads
 // as a number when it is a decimal number. A CR LF pair is one line end;
 // line ends and Ctrl-Z at the very end of the file give no further items.
+std::vector<ScannedItem> scanItems(const QString& content);
 std::vector<Variant> readItems(const QString& content);
 
-// Takes items in pairs; a last text without its code gets an empty code.
-// At most `limit` records are returned.
+// Takes items in pairs; a last text without its code is dropped. At most
+// `limit` records are returned.
 std::vector<ConversationRecord> readRecords(const QString& content, int limit);
+
+// How the bytes of a file were read.
+enum class TextEncoding { Ascii, Utf8, Utf8Bom, Cp932 };
+const char* encodingName(TextEncoding encoding);
+
+struct DecodedText {
+    QString text;
+    TextEncoding encoding;
+};
+
+// A file that is valid UTF-8 (with or without a byte-order mark) reads as
+// UTF-8, any other as CP932, the code page of Windows editors. Bytes that
+// are valid both ways read as the encoding whose Japanese is more plausible;
+// genuine CP932 text wins a tie. Invalid bytes become U+FFFD.
+DecodedText decodeConversationBytes(const QByteArray& bytes);
+
+struct ConversationFile {
+    std::vector<ConversationRecord> records;   // at most the limit
+    int recordsInFile = 0;                     // before the limit
+    TextEncoding encoding = TextEncoding::Ascii;
+};
+
+// Reads a whole conversation file; nullopt when it cannot be read.
+std::optional<ConversationFile> readConversationFile(const QString& fileName, int limit);
+
+// Reads the file into the window's line tables: entries 0..count-1 are
+// overwritten, later ones keep their values. Returns false, changing
+// nothing, when the file cannot be read.
+bool loadConversationFile(Form1& form, const QString& fileName);
 
 } // namespace mirel

@@ -1,18 +1,28 @@
 // User lines: choosing a conversation file, and speaking its lines in file
 // order or at random.
 
+#include "content/file_lines.h"
 #include "content/user_line_codes.h"
 #include "core/draw.h"
 #include "core/form1.h"
-
-#include <QStringView>
+#include "dialogue/conversation_file.h"
 
 namespace mirel {
 
 void Form1::File1_Click()
 {
     const QString name = File1.fileName;
-    readconvfile(name);
+    if (!loadConversationFile(*this, name)) {
+        // Nothing loaded changes; she says the file could not be read.
+        state_.linetext = content::kUnreadableFileLine.toString();
+        state_.faceno = content::kUnreadableFileFace;
+        state_.voiceno = content::kUnreadableFileVoice;
+        voice();
+        serihu();
+        face();
+        camera();
+        return;
+    }
     state_.userlineorder = 0;
     state_.userlineindex = 0;
     if (name.startsWith(QChar(0x3010)))   // 【
@@ -39,9 +49,9 @@ void Form1::pickuserline()
             s.userlineindex = 0;
     }
     k = std::clamp(k, 0, kMaxRecords - 1);
-    s.linetext = linetexts[k].toText();
-    const std::optional<long long> code = linecodes[k].toInteger();
-    // A code that is not a whole number 0..255 shows no new face.
+    s.linetext = linetexts[static_cast<size_t>(k)].toText();
+    const std::optional<long long> code = linecodes[static_cast<size_t>(k)].toInteger();
+    // A code that is not a whole number 0..255 keeps the face (face 0).
     s.faceno = (code && *code >= 0 && *code <= 255) ? static_cast<byte>(*code) : 0;
     s.mood -= 1;
     if (code) {

@@ -54,11 +54,18 @@ TEST(ReadRecords, PairsItemsAndStopsAtTheLimit)
     EXPECT_EQ(records[100].code, Variant::ofNumber(10));
 }
 
-TEST(ReadRecords, LastTextWithoutCodeGetsAnEmptyCode)
+TEST(ReadRecords, LastTextWithoutCodeIsDropped)
 {
     const auto records = readRecords(QStringLiteral("\"a\",1\r\n\"b\""), 101);
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_TRUE(records[1].code.isEmpty());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].text, T("a"));
+}
+
+TEST(ReadRecords, TrailingCommaGivesAnEmptyCodeNotAMissingOne)
+{
+    const auto records = readRecords(QStringLiteral("\"a\","), 101);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].code.isEmpty());
 }
 
 TEST(Variant, TextAndWholeNumberForms)

@@ -1,0 +1,41 @@
+#pragma once
+// Mirel's lines for the talk topics: one pool per table, entries numbered
+// from 1 in the order the topics draw or test them. A full-width space marks
+// where the speech label breaks the line.
+
+#include <QString>
+
+namespace mirel::content {
+
+enum class TalkPool {
+    Daily,            // daily talk, 1..34 (the platonic edition draws 1..33)
+    DailyCostume,     // daily talk's outfit lines, 1..15 in the order they are tested
+    DailyState,       // 1 bad mood, 2 a day out at the highest stage, 3 fond of you (full edition)
+    Secret,           // "ひみつの話", 1..8
+    SecretOutside,    // its lines away from the everyday pose, 1..6 by the draw's group
+    SecretClose,      // 1 a confidence at stage 4 and up, 2 the one that ends the talk
+    Praise,           // 1..6; entry 5 mentions the present of the special menu
+    PraisePlatonic,   // 1: the platonic edition's entry 5, without a present
+    Quarrel,          // 1..8
+    Advice,           // 1..18 tips about the game
+    AdvicePlatonic,   // 1..3 tips of the platonic edition
+    Love,             // 1..10
+    Fortune,          // 1..11 (the platonic edition draws 1..10)
+    Play,             // 1..9
+    Serious,          // 1..18
+    SeriousRefusal,   // 1
+};
+
+inline constexpr TalkPool kAllTalkPools[] = {
+    TalkPool::Daily,   TalkPool::DailyCostume,   TalkPool::DailyState, TalkPool::Secret,  TalkPool::SecretOutside,
+    TalkPool::SecretClose, TalkPool::Praise,     TalkPool::PraisePlatonic, TalkPool::Quarrel, TalkPool::Advice,
+    TalkPool::AdvicePlatonic, TalkPool::Love,    TalkPool::Fortune,    TalkPool::Play,    TalkPool::Serious,
+    TalkPool::SeriousRefusal,
+};
+
+// Number of entries of `pool`.
+int talkPoolSize(TalkPool pool);
+// Entry `k` (1-based) of `pool`; an empty string outside the pool.
+QString talkLine(TalkPool pool, int k);
+
+} // namespace mirel::content

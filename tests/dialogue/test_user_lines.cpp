@@ -1,0 +1,224 @@
+// Choosing a conversation file and speaking its lines.
+
+#include "content/file_lines.h"
+#include "content/menu_labels.h"
+#include "dialogue/speech_support.h"
+#include "platform/folder_watcher.h"
+#include "support/game_fixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace mirel;
+
+namespace {
+
+void writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray dataBytes(const char* name)
+{
+    QFile file(QStringLiteral(MIREL_SOURCE_DIR "/tests/data/conversation/") + QString::fromUtf8(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+class UserLines : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeFile(dir, QStringLiteral("【順番】.csv"), QByteArray("\"zero\",5\r\n\"one\",91\r\n\"two\",300\r\n"));
+        writeFile(dir, QStringLiteral("random.csv"), QByteArray("\"r0\",1\r\n\"r1\",2\r\n\"r2\",3\r\n\"r3\",4\r\n"));
+        writeFile(dir, QStringLiteral("empty.csv"), QByteArray());
+        writeFile(dir, QStringLiteral("one.csv"), dataBytes("one_record.csv"));
+        writeFile(dir, QStringLiteral("utf8.csv"), dataBytes("utf8.csv"));
+        writeFile(dir, QStringLiteral("【one】.csv"), dataBytes("one_record.csv"));
+        game = std::make_unique<test::GameFixture>(dir.path());
+        game->startAndOpenMain();
+    }
+
+    void choose(const QString& file)
+    {
+        f().File1.fileName = file;
+        f().fileListClick(QStringLiteral("File1"));
+    }
+    Form1& f() { return game->form(); }
+    GameState& s() { return game->state(); }
+    QStringList clips() { return test::clipsPlayed(game->device("Form1.MMControl2").takeLog()); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<test::GameFixture> game;
+};
+
+TEST_F(UserLines, ChoosingAFileSaysSoWithItsExtensionAndLeavesTheListAlone)
+{
+    f().List1.addItem(QStringLiteral("日常会話"));
+    s().menumode = 2;
+    choose(QStringLiteral("random.csv"));
+    EXPECT_EQ(s().linetext, "セリフファイルをrandom.csvにチェンジ！");
+    EXPECT_EQ(f().Label1.caption, "セリフファイルをrandom.csvにチェンジ！\r\r");
+    EXPECT_EQ(s().faceno, 12);
+    EXPECT_EQ(s().voiceno, 27);
+    EXPECT_EQ(s().menumode, 99);
+    EXPECT_EQ(clips(), QStringList{"mirel262.wav"});
+    EXPECT_EQ(f().List1.items, QStringList{"日常会話"});
+    EXPECT_EQ(s().userlinecount, 4);
+    EXPECT_EQ(s().userlineorder, 0);
+
+    choose(QStringLiteral("【順番】.csv"));
+    EXPECT_EQ(s().linetext, "セリフファイルを【順番】.csvにチェンジ！");
+    EXPECT_EQ(s().userlineorder, 1);
+    EXPECT_EQ(s().userlineindex, 0);
+}
+
+TEST_F(UserLines, FileOrderGoesRoundAndCostsMoodEachTime)
+{
+    choose(QStringLiteral("【順番】.csv"));
+    s().mood = 40;
+    s().voiceno = 33;
+    game->device("Form1.MMControl2").takeLog();
+    QStringList lines;
+    for (int i = 0; i < 4; ++i) {
+        f().pickuserline();
+        lines << s().linetext;
+    }
+    EXPECT_EQ(lines, (QStringList{"zero", "one", "two", "zero"}));
+    EXPECT_EQ(s().mood, 36);
+    EXPECT_EQ(s().userlineindex, 1);
+}
+
+TEST_F(UserLines, OrdinaryCodeSetsTheFaceOnlyAndReservedCodesPlayTheirClip)
+{
+    choose(QStringLiteral("【順番】.csv"));
+    s().voiceno = 33;
+    game->device("Form1.MMControl2").takeLog();
+
+    f().pickuserline();   // code 5
+    EXPECT_EQ(s().faceno, 5);
+    EXPECT_EQ(s().voiceno, 33);
+    EXPECT_TRUE(clips().isEmpty());
+
+    f().pickuserline();   // code 91: clip 6, face 10
+    EXPECT_EQ(s().faceno, 10);
+    EXPECT_EQ(s().voiceno, 6);
+    EXPECT_EQ(clips(), QStringList{"mirel06.wav"});
+
+    f().pickuserline();   // code 300 is no face: the face stays
+    EXPECT_EQ(s().linetext, "two");
+    EXPECT_EQ(s().faceno, 0);
+    EXPECT_TRUE(clips().isEmpty());
+}
+
+TEST_F(UserLines, RandomOrderTakesTheRecordOfTheSecondAndRepeatsItWithinIt)
+{
+    choose(QStringLiteral("random.csv"));
+    test::pinClock(game->time, [](const Clock& c) { return drawIndex(c, 4) == 2; });
+    f().pickuserline();
+    EXPECT_EQ(s().linetext, "r2");
+    EXPECT_EQ(s().faceno, 3);
+    f().pickuserline();
+    EXPECT_EQ(s().linetext, "r2");
+    test::pinClock(game->time, [](const Clock& c) { return drawIndex(c, 4) == 0; });
+    f().pickuserline();
+    EXPECT_EQ(s().linetext, "r0");
+    EXPECT_EQ(s().userlineindex, 0);
+}
+
+TEST_F(UserLines, OneRecordInFileOrderKeepsTheIndexAtZero)
+{
+    choose(QStringLiteral("【one】.csv"));
+    for (int i = 0; i < 3; ++i) {
+        f().pickuserline();
+        EXPECT_EQ(s().linetext, "ひとつだけ");
+        EXPECT_EQ(s().userlineindex, 0);
+    }
+}
+
+TEST_F(UserLines, EmptyFileKeepsTheRecordsOfTheFileBefore)
+{
+    choose(QStringLiteral("random.csv"));
+    choose(QStringLiteral("empty.csv"));
+    EXPECT_EQ(s().userlinecount, 0);
+    EXPECT_EQ(s().linetext, "セリフファイルをempty.csvにチェンジ！");
+    f().pickuserline();
+    EXPECT_EQ(s().linetext, "r0");
+    EXPECT_EQ(s().faceno, 1);
+}
+
+TEST_F(UserLines, ShorterFileOverwritesOnlyItsOwnRecords)
+{
+    choose(QStringLiteral("random.csv"));
+    choose(QStringLiteral("one.csv"));
+    EXPECT_EQ(s().userlinecount, 1);
+    EXPECT_EQ(f().linetexts[0].toText(), "ひとつだけ");
+    EXPECT_EQ(f().linetexts[1].toText(), "r1");
+}
+
+TEST_F(UserLines, Utf8FileIsReadAsUtf8)
+{
+    choose(QStringLiteral("utf8.csv"));
+    EXPECT_EQ(f().linetexts[0].toText(), "こんにちは、ミレル");
+    EXPECT_EQ(f().linecodes[1], Variant::ofNumber(101));
+}
+
+TEST_F(UserLines, UnreadableFileChangesNothingAndSheSaysSo)
+{
+    choose(QStringLiteral("【順番】.csv"));
+    f().pickuserline();
+    s().menumode = 1;
+    f().List1.addItem(QStringLiteral("日常会話"));
+    const auto texts = f().linetexts;
+    game->device("Form1.MMControl2").takeLog();
+
+    QFile::remove(dir.filePath(QStringLiteral("random.csv")));
+    choose(QStringLiteral("random.csv"));
+
+    EXPECT_EQ(s().linetext, content::kUnreadableFileLine.toString());
+    EXPECT_EQ(s().faceno, content::kUnreadableFileFace);
+    EXPECT_EQ(clips(), test::clipFiles({content::kUnreadableFileVoice}));
+    EXPECT_EQ(f().linetexts, texts);
+    EXPECT_EQ(s().userlinecount, 3);
+    EXPECT_EQ(s().userlineorder, 1);
+    EXPECT_EQ(s().userlineindex, 1);
+    EXPECT_EQ(s().menumode, 1);
+    EXPECT_EQ(f().List1.items, QStringList{"日常会話"});
+}
+
+TEST_F(UserLines, TalkListFileEntrySpeaksTheNextLineThroughTheDispatch)
+{
+    choose(QStringLiteral("【順番】.csv"));
+    f().buttonClick(QStringLiteral("Command2"));
+    const QString entry = QStringLiteral("【順番】") + content::label::kFileSuffix.toString();
+    ASSERT_TRUE(f().List1.items.contains(entry));
+    f().List1.select(entry);
+    f().listClick(QStringLiteral("List1"));
+    EXPECT_EQ(f().Label1.caption, "zero\r\r");
+    EXPECT_EQ(s().userlineindex, 1);
+    EXPECT_TRUE(f().List1.items.isEmpty());
+}
+
+// The file list follows its folder while the program runs.
+TEST_F(UserLines, FileListFollowsTheFolder)
+{
+    int changes = 0;
+    FolderWatcher watcher(f().File1, dir.path(), [&changes] { ++changes; });
+    writeFile(dir, QStringLiteral("new lines.csv"), QByteArray("\"new\",1\r\n"));
+    QFile::remove(dir.filePath(QStringLiteral("one.csv")));
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000 &&
+           !(f().File1.files.contains("new lines.csv") && !f().File1.files.contains("one.csv")))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(f().File1.files.contains("new lines.csv"));
+    EXPECT_FALSE(f().File1.files.contains("one.csv"));
+    EXPECT_GE(changes, 1);
+}
+
+} // namespace
