@@ -227,6 +227,14 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
         legs[i] = sampleChain(legChain(kHip[i], knee, ankle), 1.5, 14);
         footRot[i] = option(e->args, "foot", "0").toDouble();
     }
+    // A soft shadow on the ground under the feet.
+    if (!legs[0].empty() && !legs[1].empty() && !pic.last("noshadow")) {
+        const QPointF a = legs[0].back().p, b = legs[1].back().p;
+        layers[SlotBack] += QString("<ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"9\" fill=\"#3a2a30\" "
+                                    "fill-opacity=\"0.16\"/>\n")
+                                .arg(n1((a.x() + b.x()) / 2), n1(std::max(a.y(), b.y()) + 42),
+                                     n1(std::abs(b.x() - a.x()) / 2 + 34));
+    }
     const bool bareLegs = !pic.last("nolegs");
     for (int i = 0; i < 2 && bareLegs; ++i) {
         if (legs[i].empty()) continue;
