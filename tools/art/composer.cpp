@@ -243,7 +243,7 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
         layers[SlotLegs] += pathEl(shadeBand(legs[i], 0, 1, 1, 0, 0.28), skinShade);
         layers[SlotLegs] += pathEl(o.stroke, "none", line, lw);
     }
-    // Leg wear: "legwear <t0> <t1> <fill> [shade=] [scale=] [add=] [hem=]".
+    // Leg wear: "legwear <t0> <t1> <fill> [shade= scale= add= hem= seam= closedtop]".
     for (const auto* e : pic.all("legwear")) {
         const double t0 = toD(e->args.value(0), "legwear"), t1 = toD(e->args.value(1), "legwear");
         const QString fill = colors.value(e->args.value(2), e->args.value(2));
