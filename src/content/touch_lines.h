@@ -20,7 +20,7 @@ inline constexpr QStringView kTouchHeadLine = u"あたまたたかないでっ�
 // and the command-list entry the touch passes on. No menu offers these
 // entries and no row handles them.
 inline constexpr QStringView kWinterUniformTouchLine = u"ひゃっ！　そこ、　くすぐったいってば～っ！";
-inline constexpr QStringView kWinterUniformTouchEntry = u"リボンをつつく";
+inline constexpr QStringView kWinterUniformTouchEntry = u"わきばらをつつく";
 inline constexpr QStringView kCardiganTouchLine = u"きゃっ！　カーディガン、　のびちゃうでしょ～っ！";
 inline constexpr QStringView kCardiganTouchEntry = u"カーディガンをひっぱる";
 
