@@ -1,9 +1,13 @@
-// The program: the opening window, then the main window. Built twice, once
-// per edition, from the same source.
+// The program: the opening window, then the main window (and, in the full
+// edition, the event window of each outing). Built twice, once per edition,
+// from the same source.
 
+#include "content/product.h"
 #include "content/system_texts.h"
+#include "core/edition.h"
 #include "core/program.h"
 #include "platform/folder_watcher.h"
+#include "events/form2.h"
 #include "platform/form_view.h"
 #include "platform/qt_timer_service.h"
 #include "platform/question_box.h"
@@ -16,7 +20,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QCloseEvent>
 #include <QIcon>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -35,11 +42,42 @@ std::unique_ptr<SoundSystem> openSound(QObject* guiContext)
     return std::make_unique<SilentSoundSystem>();
 }
 
+// Turns the window manager's close box of a window into a handler call
+// instead of closing the window behind the model's back.
+class CloseBoxWatcher : public QObject {
+public:
+    CloseBoxWatcher(QWidget& window, std::function<void()> onClose)
+        : QObject(&window), onClose_(std::move(onClose))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();   // the window stays until its handler hides it
+        QTimer::singleShot(0, this, onClose_);
+        return true;
+    }
+
+private:
+    std::function<void()> onClose_;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The version record: the name and version Qt reports (the user data
+    // folder is named after the program).
+    const QString programName = (kFullEdition ? content::kProgramNameFull : content::kProgramNamePlatonic).toString();
+    QCoreApplication::setApplicationName(programName);
+    QCoreApplication::setApplicationVersion(content::kVersion.toString());
+    QGuiApplication::setDesktopFileName(programName);
+
     installFontSubstitutions();
     const QString programDir = QCoreApplication::applicationDirPath();
     // Pictures, sounds and conversation files are found beside the program.
@@ -62,6 +100,21 @@ int main(int argc, char** argv)
                                   view->hide();
                               QCoreApplication::exit(0);
                           }});
+    // The event window comes and goes with each outing; so does its view.
+    program.windowCreated = [&views, &refreshAll](FormModel& form) {
+        views.push_back(std::make_unique<FormView>(form, refreshAll));
+        if constexpr (kFullEdition) {
+            auto& eventWindow = static_cast<Form2&>(form);
+            new CloseBoxWatcher(*views.back(), [&eventWindow, &refreshAll] {
+                eventWindow.closeBox();
+                refreshAll();
+            });
+        }
+    };
+    program.windowDiscarded = [&views](FormModel& form) {
+        std::erase_if(views, [&form](const auto& view) { return &view->model() == &form; });
+    };
+
     program.start();
     for (FormModel* form : program.forms())
         views.push_back(std::make_unique<FormView>(*form, refreshAll));

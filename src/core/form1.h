@@ -92,6 +92,12 @@ public:
     void toggleUserLines();                  // 53
     void toggleSlowLines();                  // 56
 
+    // Event window (full edition): `hmode` leaves the main window for it;
+    // the program sets `createEventWindow`, which discards the old event
+    // window and creates, loads and shows a new one.
+    void hmode();
+    std::function<void()> createEventWindow;
+
     // Input from the view and the scenario driver.
     void buttonClick(const QString& button) override;
     void buttonMouseDown(const QString& button, int mouseButton) override;

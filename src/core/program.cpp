@@ -1,5 +1,8 @@
 #include "core/program.h"
 
+#include "core/edition.h"
+#include "events/form2.h"
+
 namespace mirel {
 
 Program::Program(Ports ports) : ports_(std::move(ports))
@@ -12,6 +15,14 @@ Program::Program(Ports ports) : ports_(std::move(ports))
     };
     form1_ = std::make_unique<Form1>(state, ports_);
     form3_ = std::make_unique<Form3>(ports_, [this] { openMainWindow(); });
+    if constexpr (kFullEdition)
+        form1_->createEventWindow = [this] { openEventWindow(); };
+}
+
+// The event window goes first: it refers to the main window.
+Program::~Program()
+{
+    form2_.reset();
 }
 
 void Program::start()
@@ -31,9 +42,26 @@ void Program::openMainWindow()
     form1_->visible = true;
 }
 
+void Program::openEventWindow()
+{
+    if constexpr (kFullEdition) {
+        if (form2_) {
+            if (windowDiscarded)
+                windowDiscarded(*form2_);
+            form2_.reset();
+        }
+        form2_ = mirel::openEventWindow(state, ports_, *form1_);
+        if (windowCreated)
+            windowCreated(*form2_);
+    }
+}
+
 std::vector<FormModel*> Program::forms()
 {
-    return {form1_.get(), form3_.get()};
+    std::vector<FormModel*> all{form1_.get(), form3_.get()};
+    if (form2_)
+        all.push_back(form2_.get());
+    return all;
 }
 
 } // namespace mirel

@@ -1,9 +1,28 @@
-// The outings in the event window (full edition).
+// The outing rows of the main window's dispatch (full edition): the outing
+// costs and gives, then the event window takes over.
 
+#include "content/event_lines.h"
+#include "content/menu_labels.h"
 #include "core/form1.h"
 
 namespace mirel {
 
-void Form1::outingRows() {}
+void Form1::outingRows()
+{
+    struct Row {
+        QStringView entry;
+        const content::Outing& outing;
+    };
+    const Row rows[] = {{content::label::kDogWalk, content::kDogWalk}, {content::label::kLunch, content::kLunch}};
+    for (const Row& row : rows) {
+        if (List1.text != row.entry)
+            continue;
+        state_.affection += row.outing.affection;
+        state_.power -= 1;
+        state_.eventno = static_cast<int16>(row.outing.eventno);
+        state_.outdoor = 0;
+        hmode();
+    }
+}
 
 } // namespace mirel

@@ -1,6 +1,8 @@
 #include "scenario.h"
 
+#include "core/edition.h"
 #include "core/state_dump.h"
+#include "events/form2.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +27,36 @@ void expectArgs(const QStringList& args, int count, const char* usage)
         throw ScenarioError(QStringLiteral("usage: %1").arg(usage).toStdString());
 }
 
+QJsonArray colorJson(Color c) { return QJsonArray{c.r, c.g, c.b}; }
+
+// The event window's controls, as the dump shows them.
+QJsonObject eventControlJson(const Control& c)
+{
+    QJsonObject o{{"visible", c.visible}};
+    if (auto* label = dynamic_cast<const Label*>(&c)) {
+        o["caption"] = label->caption;
+        o["fontSize"] = label->fontSize;
+        o["foreColor"] = colorJson(label->foreColor);
+    } else if (auto* list = dynamic_cast<const ListBox*>(&c)) {
+        o["items"] = QJsonArray::fromStringList(list->items);
+        o["text"] = list->text;
+    } else if (auto* line = dynamic_cast<const LineShape*>(&c)) {
+        o["x2"] = line->x2;
+    } else if (auto* picture = dynamic_cast<const PictureBox*>(&c)) {
+        o["loadedFile"] = picture->loadedFile;
+    }
+    return o;
+}
+
+[[maybe_unused]] QJsonObject eventWindowJson(Form2& form)
+{
+    QJsonObject controls;
+    for (const Control* c : form.controls())
+        controls[c->name] = eventControlJson(*c);
+    controls["Timer1"] = QJsonObject{{"enabled", form.Timer1.enabled()}, {"interval", form.Timer1.interval()}};
+    return QJsonObject{{"eventline", form.eventline}, {"controls", controls}};
+}
+
 } // namespace
 
 Scenario::Scenario(QString programDir) : programDir_(std::move(programDir)) {}
@@ -45,6 +77,16 @@ QJsonObject Scenario::dump()
     }
     QJsonObject o = program_ ? dumpProgram(*program_) : QJsonObject{{"running", false}};
     o["devices"] = devices;
+    if constexpr (kFullEdition) {
+        // The event window exists from the first outing on.
+        if (program_ && program_->form2()) {
+            auto& form2 = static_cast<Form2&>(*program_->form2());
+            QJsonObject windows = o["windows"].toObject();
+            windows["Form2"] = QJsonObject{{"visible", form2.visible}, {"caption", form2.caption}};
+            o["windows"] = windows;
+            o["form2"] = eventWindowJson(form2);
+        }
+    }
     return o;
 }
 
@@ -122,8 +164,16 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
                 program.form3().formClick();
             return;
         }
-        if (target == "Form2")
-            throw ScenarioError("Form2 does not exist in this edition yet");
+        if (target == "Form2") {
+            if constexpr (!kFullEdition)
+                throw ScenarioError("there is no Form2 in this edition");
+            FormModel* form2 = program.form2();
+            if (!form2 || !form2->visible)
+                notes << "note: Form2 is not shown; click ignored\n";
+            else
+                form2->formClick();
+            return;
+        }
         auto* button = dynamic_cast<CommandButton*>(form1.control(target));
         if (!button || !QRegularExpression("^Command[1-9]$").match(target).hasMatch())
             throw ScenarioError(QStringLiteral("no button %1 in this edition").arg(target).toStdString());
@@ -160,8 +210,19 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
         form1.listClick("List1");
         return;
     }
-    if (command == "choose2")
-        throw ScenarioError("the event window does not exist in this edition yet");
+    if (command == "choose2") {
+        if constexpr (!kFullEdition)
+            throw ScenarioError("there is no event window in this edition");
+        FormModel* form2 = program.form2();
+        auto* list = form2 ? dynamic_cast<ListBox*>(form2->control(QStringLiteral("List1"))) : nullptr;
+        if (!list || !form2->visible || !list->visible) {
+            notes << "note: the event window's list is not shown; choose2 ignored\n";
+            return;
+        }
+        list->select(rest);
+        form2->listClick(QStringLiteral("List1"));
+        return;
+    }
     if (command == "file") {
         if (rest.isEmpty())
             throw ScenarioError("usage: file NAME");

@@ -1,0 +1,46 @@
+#pragma once
+// What the two friends say during a visit. Line 1 is each one's
+// self-introduction and her last line announces her costume set; the
+// bad-mood line replaces any line while the heroine is upset.
+
+#include <QStringView>
+#include <array>
+
+namespace mirel::content {
+
+// ゆずは: bright and quick, in the handicraft club; her set is the fancy
+// costumes (shrine maiden, fantasy, cat ears).
+inline constexpr std::array<QStringView, 11> kYuzuhaLines = {
+    u"はじめまして！　ミレルの友達の　ゆずはだよっ。よろしくね！",
+    u"ミレルってね、　ああ見えて　けっこうさみしがりやなんだよ",
+    u"明日の小テスト、　ぜんぜん勉強してないや・・・　ま、なんとかなるよね！",
+    u"ミレルの好きな食べ物？　うーん、　たまごやきかなぁ",
+    u"お休みの日は　お洋服を見に行くのが　大好きなんだ♪",
+    u"部活は手芸部だよ。　衣装を作るのって　すっごく楽しいの！",
+    u"ミレルと話してると、　なんだか元気になるよね！",
+    u"この前ミレルと　駅前のクレープ屋さんに行ったんだ。　おいしかったよ～",
+    u"先生の話って、　長くて　ねむくなっちゃうよね・・・",
+    u"ミレルのこと、　これからも　大事にしてあげてね！",
+    u"そうだ！　手芸部で作った衣装セット、ミレルにあげるね！　巫女さんにねこみみに、いろいろあるよ♪",
+};
+inline constexpr QStringView kYuzuhaBadMoodLine = u"ねえ、さっきミレル　泣いてたよ・・・　なにかあったの？";
+
+// ななえ: calm and bookish, grew up abroad; her set is the costumes of
+// the world (china dress, exotic, dress).
+inline constexpr std::array<QStringView, 8> kNanaeLines = {
+    u"こんにちは。　ミレルの友達の　ななえです。よろしくお願いしますね",
+    u"ミレルったら、　いつもあなたの話ばかりしているのよ",
+    u"図書室の窓ぎわの席が　わたしのお気に入りなの",
+    u"小さいころは　父の仕事で　いろいろな国に住んでいたのよ",
+    u"ミレルがまた　数学の宿題を写させてって。　困った子ね",
+    u"ミレルって、怒るとほっぺが　ふくらむのよ。　かわいいでしょう？",
+    u"週末は　ミレルと映画を観る約束をしているの",
+    u"よかったら受け取って。　世界の衣装を集めたセットよ。　チャイナ服もドレスも、ミレルに似合うと思うの",
+};
+inline constexpr QStringView kNanaeBadMoodLine = u"ミレル、さっきすごく怒っていたわよ。　あなた、　何をしたの？";
+
+// The friends' pictures, shown in the heroine's place during a visit.
+inline constexpr QStringView kYuzuhaPicture = u"yuzuha01.vzp";
+inline constexpr QStringView kNanaePicture = u"nanae01.vzp";
+
+} // namespace mirel::content

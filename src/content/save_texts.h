@@ -1,0 +1,24 @@
+#pragma once
+// The memory snapshot and the save file: their lines and the file's name.
+// Only the full edition uses them.
+
+#include <QStringView>
+
+namespace mirel::content {
+
+inline constexpr QStringView kSaveFileName = u"mirel.dat";
+
+inline constexpr QStringView kMemorySaveLine =
+    u"完了！メモリセーブはゲームを終了するといっしょに消えちゃうので注意してね！　あと、ロードはメモリロードボタンでね！";
+inline constexpr QStringView kMemoryLoadLine = u"メモリロードしました♪";
+inline constexpr QStringView kSaveLine =
+    u"【セーブ】します！！　セーブは保存されるから電源を切っても続きからスタートできるよ！";
+inline constexpr QStringView kLoadLine =
+    u"【ロード】します！　ロードは以前にセーブしたところからはじめられるよ！　メモリセーブ・ロード機能と使い分けると便利ね！";
+
+// When the save file cannot be written: the previous save stays as it was.
+inline constexpr QStringView kSaveFailedLine = u"あれれ、　セーブできなかったみたい・・・　前のセーブはそのまま残ってるよ";
+// When the save file is missing or cannot be read: nothing changes.
+inline constexpr QStringView kLoadFailedLine = u"セーブデータが　読みこめなかったよ・・・";
+
+} // namespace mirel::content

@@ -1,0 +1,40 @@
+// The event window's own voice and music. Its music plays once: nothing
+// repeats it when it ends.
+
+#include "content/event_lines.h"
+#include "content/sound_tables.h"
+#include "events/form2.h"
+
+namespace mirel {
+
+void Form2::voice()
+{
+    if (state_.voiceoff == 1)
+        return;
+    if (state_.scene == 9 && state_.voiceno != 4)
+        return;
+    const int n = state_.voiceno;
+    if (n >= 1 && n <= 98)
+        MMControl2->command(QStringLiteral("close"));
+    const QString file = content::voiceFile(n, true);
+    if (!file.isEmpty())
+        MMControl2->setFileName(file);
+    MMControl2->command(QStringLiteral("Open"));
+    MMControl2->command(QStringLiteral("stop"));
+    MMControl2->command(QStringLiteral("play"));
+}
+
+void Form2::music()
+{
+    if (state_.musicoff == 1)
+        return;
+    const QStringView file = content::eventMusicFile(state_.musicno);
+    if (!file.isEmpty())
+        MMControl3->setFileName(file.toString());
+    MMControl3->command(QStringLiteral("close"));
+    MMControl3->command(QStringLiteral("Open"));
+    MMControl3->command(QStringLiteral("stop"));
+    MMControl3->command(QStringLiteral("play"));
+}
+
+} // namespace mirel

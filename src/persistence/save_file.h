@@ -1,0 +1,78 @@
+#pragma once
+// The save file: nine numbers as text. Writing never leaves a half-written
+// file behind; reading accepts spaces, commas or line ends between the
+// numbers and rejects anything else without touching the game.
+
+#include "core/game_state.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace mirel {
+
+// The nine values in file order.
+struct SaveRecord {
+    int16 mood = 0;
+    int16 hvalue = 0;
+    int16 affection = 0;
+    int16 power = 0;
+    int16 hiddenparam = 0;
+    byte outdoor = 0;
+    byte wardrobesets = 0;
+    byte kiseplus = 0;
+    byte kiseplus2 = 0;
+    friend bool operator==(const SaveRecord&, const SaveRecord&) = default;
+};
+
+enum class SaveReadError { None, Missing, Unreadable, TooFewFields, NotANumber, OutOfRange };
+
+struct SaveReadResult {
+    std::optional<SaveRecord> record;
+    SaveReadError error = SaveReadError::None;
+};
+
+// One line: each value in the print form of a number (a space or "-", the
+// digits, one space), then CR LF.
+QByteArray formatSaveRecord(const SaveRecord& record);
+// Nine decimal integers separated by spaces, tabs, line ends or single
+// commas; anything after the ninth is ignored. A value outside the range of
+// its variable makes the whole record unreadable.
+SaveReadResult parseSaveRecord(QByteArrayView bytes);
+
+// Where the save file lives: the program directory when files can be
+// created there, else the user's data folder. Reading looks where writing
+// goes first, then in the other place.
+class SaveFileLocation {
+public:
+    SaveFileLocation(QString programDir, QString userDataDir, QString fileName);
+    QString writePath() const;
+    QStringList readPaths() const;
+
+private:
+    QString inProgramDir() const;
+    QString inUserDir() const;
+
+    QString programDir_;
+    QString userDataDir_;
+    QString fileName_;
+};
+
+struct SaveWriteResult {
+    bool ok = false;
+    QString error;
+};
+
+// Writes a new file beside the old one and renames it over the old one only
+// once it is complete and on disk; on any failure the old file stays as it
+// was. `beforeRename` runs between the two (a seam for fault injection):
+// returning false abandons the new file.
+SaveWriteResult writeSaveFile(const QString& path, const QByteArray& bytes,
+                              const std::function<bool()>& beforeRename = {});
+// Reads the first of `paths` that exists.
+SaveReadResult readSaveFile(const QStringList& paths);
+
+} // namespace mirel

@@ -1,0 +1,114 @@
+#pragma once
+// A whole program for the outings: virtual time, one sound log shared by
+// every device in the order the commands were given, and a program folder
+// with synthetic pictures (the outing pictures are tagged 61 and 62 in
+// their blue channel).
+
+#include "core/draw.h"
+#include "core/program.h"
+#include "events/form2.h"
+#include "platform/question_box.h"
+#include "platform/virtual_time.h"
+#include "support/pictures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace mirel::test {
+
+// Every device appends "<device>: <property or command>" to one log.
+class SharedLogSound : public SoundSystem {
+public:
+    std::unique_ptr<SoundDevice> createDevice(const QString& name) override
+    {
+        return std::make_unique<Device>(log, name);
+    }
+    QStringList take() { return std::exchange(log, {}); }
+    QStringList log;
+
+private:
+    class Device : public SoundDevice {
+    public:
+        Device(QStringList& log, QString name) : log_(log), name_(std::move(name)) {}
+        void setNotify(bool on) override { add(QStringLiteral("Notify=") + flag(on)); }
+        void setWait(bool on) override { add(QStringLiteral("Wait=") + flag(on)); }
+        void setShareable(bool on) override { add(QStringLiteral("Shareable=") + flag(on)); }
+        void setDeviceType(const QString& type) override { add(QStringLiteral("DeviceType=") + type); }
+        void setFileName(const QString& file) override { add(QStringLiteral("FileName=") + file); }
+        void command(const QString& name) override { add(name); }
+
+    private:
+        static QString flag(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
+        void add(const QString& what) { log_.append(name_ + QStringLiteral(": ") + what); }
+        QStringList& log_;
+        QString name_;
+    };
+};
+
+// The first moment of the day at which draw(n) gives `value`.
+inline QDateTime whenDrawGives(int n, int value)
+{
+    VirtualTime probe;
+    for (int second = 0; second < 86400; ++second) {
+        probe.setNow(QDateTime(QDate(2000, 1, 1), QTime(0, 0).addSecs(second)));
+        if (draw(probe, n) == value)
+            return probe.now();
+    }
+    ADD_FAILURE() << "draw(" << n << ") never gives " << value;
+    return {};
+}
+
+class OutingGame {
+public:
+    static constexpr int kDogWalkTag = 61;
+    static constexpr int kLunchTag = 62;
+
+    // `lunchSize`: the lunch picture's size (smaller than the window to see
+    // it stretched).
+    explicit OutingGame(QSize lunchSize = {637, 479}) : previousDir_(QDir::currentPath())
+    {
+        const QDir d(dir_.path());
+        writeTestPictures(d);
+        writePicture(d, "i01.vzp", codedPicture({637, 479}, kDogWalkTag));
+        writePicture(d, "i02.vzp", codedPicture(lunchSize, kLunchTag));
+        program = std::make_unique<Program>(Ports{time, time, sound, questions, dir_.path(), {}});
+        program->start();
+        program->form3().formClick();
+        sound.take();
+    }
+    ~OutingGame()
+    {
+        program.reset();
+        QDir::setCurrent(previousDir_);
+    }
+
+    Form1& form1() { return program->form1(); }
+    Form2* form2() { return static_cast<Form2*>(program->form2()); }
+    GameState& state() { return program->state; }
+
+    // Chooses an entry of the main window's list, offered or not.
+    void choose(QStringView entry)
+    {
+        form1().List1.select(entry.toString());
+        form1().List1_Click();
+    }
+    // Chooses "戻る" in the event window and lets the wipe run out.
+    void goBack()
+    {
+        form2()->List1.select(QStringLiteral("戻る"));
+        form2()->List1_Click();
+        time.advance(100);
+    }
+
+    VirtualTime time;
+    SharedLogSound sound;
+    ScriptedQuestion questions;
+    std::unique_ptr<Program> program;
+
+private:
+    QString previousDir_;
+    QTemporaryDir dir_;
+};
+
+} // namespace mirel::test
