@@ -98,8 +98,9 @@ TEST(StartUp, RunsInAnEmptyDirectory)
     EXPECT_EQ(game.state().userlinecount, 0);
     EXPECT_TRUE(game.form().Picture1.loadedFile.isEmpty());
     EXPECT_TRUE(game.form().visible);
-    if constexpr (kFullEdition)
+    if constexpr (kFullEdition) {
         EXPECT_EQ(game.form().Label2.caption, "21");
+    }
 }
 
 TEST(Restart, ResetsTheGameButKeepsViewSwitchesAndFlags)

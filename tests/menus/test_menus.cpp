@@ -231,8 +231,9 @@ TEST_F(MenuTest, UnknownAndStaleEntriesStillReactAndClose)
         f().List1_Click();
         EXPECT_EQ(s().linetext, "そのまま") << entry;
         EXPECT_EQ(f().Label1.caption, "そのまま\r\r");
-        if constexpr (kFullEdition)
+        if constexpr (kFullEdition) {
             EXPECT_EQ(s().mood, mood + 1) << "para ran";
+        }
         EXPECT_TRUE(f().List1.items.isEmpty());
         EXPECT_EQ(f().Timer1.interval(), 8000);
     }
