@@ -54,6 +54,8 @@ public:
     }
 
     int steps() const { return steps_; }
+    int turns() const { return turns_; }
+    int eventSteps() const { return eventSteps_; }
     int programs() const { return programs_; }
 
 private:
@@ -104,7 +106,7 @@ private:
         Form1& f = form1();
         bool chose = false;          // a list entry that runs a turn
         qint64 waited = 0;
-        const int kind = f.List1.items.isEmpty() ? pick(10) : (pick(3) == 0 ? 10 : pick(10));
+        const int kind = f.List1.items.isEmpty() ? pick(10) : (pick(2) == 0 ? 10 : pick(10));
         switch (kind) {
         case 0:
         case 1: {   // a menu button that can be clicked now
@@ -154,6 +156,7 @@ private:
             if constexpr (kFullEdition) {
                 FormModel* form2 = program().form2();
                 if (form2 && form2->visible) {
+                    ++eventSteps_;
                     auto* list = dynamic_cast<ListBox*>(form2->control(QStringLiteral("List1")));
                     if (list && list->visible && !list->items.isEmpty() && pick(2))
                         exec(QStringLiteral("choose2 ") + list->items[pick(list->items.size())]);
@@ -177,6 +180,7 @@ private:
                                                          << "'" << where();
                 }
                 chose = entry != label_text::kJustPause;
+                turns_ += chose;
             }
             break;
         }
@@ -227,6 +231,8 @@ private:
     int talkClicks_ = 0;
     int steps_ = 0;
     int programs_ = 0;
+    int turns_ = 0;        // list entries that ran a turn
+    int eventSteps_ = 0;   // inputs to the event window
 };
 
 class RandomWalk : public ::testing::TestWithParam<unsigned> {
@@ -243,8 +249,11 @@ TEST_P(RandomWalk, KeepsTheStateInRangeThroughEveryKindOfInput)
     const double hours = walkHours();
     Walk walk(GetParam(), dir.path());
     walk.run(static_cast<qint64>(hours * 3600 * 1000));
-    std::printf("[walk] seed %u: %.1f virtual hours, %d steps, %d program(s), max RSS %ld kB\n", GetParam(), hours,
-                walk.steps(), walk.programs(), maxRssKb());
+    std::printf("[walk] seed %u: %.1f virtual hours, %d steps, %d turns, %d event-window inputs, %d program(s), "
+                "max RSS %ld kB\n",
+                GetParam(), hours, walk.steps(), walk.turns(), walk.eventSteps(), walk.programs(), maxRssKb());
+    // The walk reaches the list entries, not only buttons and waiting.
+    EXPECT_GT(walk.turns(), walk.steps() / 40);
     RecordProperty("steps", walk.steps());
     RecordProperty("max_rss_kb", static_cast<int>(maxRssKb()));
 }
