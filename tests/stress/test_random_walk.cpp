@@ -4,6 +4,8 @@
 // whole virtual day (see the README, "Long run").
 
 #include "behaviour/para_rules.h"
+#include "content/menu_labels.h"
+#include "content/wardrobe_lookup.h"
 #include "core/edition.h"
 #include "scenario.h"
 #include "stress/stress_support.h"
@@ -95,6 +97,14 @@ private:
         exec(QStringLiteral("clock ") + when.toString(Qt::ISODate));
         exec(QStringLiteral("start"));
         exec(QStringLiteral("click Form3"));
+        if constexpr (kFullEdition) {
+            // A shortcut a user reaches only after unlocking outfits: the
+            // outfit the outings start from, in a mood for them.
+            GameState& s = program().state;
+            s.costume = content::wardrobeLabel(16);
+            s.mood = 70;
+            s.affection = std::max<int16>(s.affection, 1);
+        }
     }
 
     Program& program() { return *scenario_->program(); }
@@ -118,7 +128,9 @@ private:
             }
             if (buttons.isEmpty())
                 break;
-            const QString b = buttons[pick(buttons.size())];
+            QString b = buttons[pick(buttons.size())];
+            if (buttons.contains(QStringLiteral("Command6")) && pick(4) == 0)
+                b = QStringLiteral("Command6");
             if (b == QLatin1String("Command4"))
                 exec(pick(300) == 0 ? QStringLiteral("answer yes") : QStringLiteral("answer no"));
             exec(QStringLiteral("click ") + b);
@@ -172,7 +184,15 @@ private:
             if (!f.visible)
                 break;
             const QStringList items = f.List1.items;
-            const QString entry = items.isEmpty() || pick(20) == 0 ? QString() : items[pick(items.size())];
+            QString entry = items.isEmpty() || pick(20) == 0 ? QString() : items[pick(items.size())];
+            // Lean towards the outings (and the outfit they start from), which
+            // a uniform walk seldom reaches.
+            if constexpr (kFullEdition) {
+                for (const QString& lead : {content::wardrobeLabel(16), content::label::kDogWalk.toString(),
+                                            content::label::kLunch.toString()})
+                    if (items.contains(lead) && pick(2) == 0)
+                        entry = lead;
+            }
             exec(QStringLiteral("choose ") + entry);
             if (!entry.isEmpty()) {
                 if (program().running()) {
