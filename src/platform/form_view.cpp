@@ -1,6 +1,7 @@
 #include "platform/form_view.h"
 
 #include "platform/cursor_file.h"
+#include "platform/logging.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -309,6 +310,9 @@ void FormView::refresh()
     if (model_.backgroundPicture != shownBackground_) {
         shownBackground_ = model_.backgroundPicture;
         background_ = shownBackground_.isEmpty() ? QPixmap() : QPixmap(shownBackground_);
+        if (!shownBackground_.isEmpty() && background_.isNull())
+            qCWarning(lcPictures).noquote() << "cannot load picture" << shownBackground_
+                                            << "- the window shows its plain colour";
     }
     for (auto& [control, widget] : widgets_)
         refreshControl(*control, *widget);

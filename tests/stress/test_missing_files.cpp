@@ -284,11 +284,10 @@ TEST_F(MissingFiles, EachMissingFileLeavesTheRestWorking)
     runCases(cases(), true);
 }
 
-// DISABLED: the window pictures (the opening window's and, in the full
-// edition, the main window's background) are read by the view, which shows
-// a plain window without any warning line when the file is missing; the
-// programs promise one `mirel.pictures` line for every missing picture.
-TEST_F(MissingFiles, DISABLED_MissingWindowPictureIsReported)
+// The window pictures (the opening window's and, in the full edition, the
+// main window's background) are read by the view: a missing one leaves a
+// plain window and one `mirel.pictures` line.
+TEST_F(MissingFiles, MissingWindowPictureIsReported)
 {
     std::vector<MissingCase> windows{{"opening_picture", {kOpening}, true}};
     if constexpr (kFullEdition)
