@@ -5,6 +5,7 @@
 set -euo pipefail
 program=$1
 edition=$2
+probe=$3   # reads the scenario driver's dump (tests/window/window_probe.cpp)
 if [ "$edition" = mirel1 ]; then
   opening="オープニング"; main_w=765; main_h=586; exit_x=668; exit_y=532
 else
@@ -40,9 +41,10 @@ id=$(wait_for_window "$opening")
 [ "$(size_of "$id")" = "640x476" ] || { echo "opening window is $(size_of "$id")" >&2; exit 1; }
 
 xdotool mousemove --window "$id" 300 200 click 1
-main_caption=$("$program-script" <<<"start
+"$program-script" >"$work/dump" 2>/dev/null <<<"start
 click Form3
-dump" 2>/dev/null | python3 -c 'import json,sys; print(json.load(sys.stdin)["windows"]["Form1"]["caption"])')
+dump"
+main_caption=$("$probe" json "$work/dump" 1 windows.Form1.caption)
 main=$(wait_for_window "$main_caption")
 [ "$(size_of "$main")" = "${main_w}x${main_h}" ] || { echo "main window is $(size_of "$main")" >&2; exit 1; }
 if xdotool search --onlyvisible --name "^$opening\$" >/dev/null 2>&1; then

@@ -1,0 +1,344 @@
+#!/usr/bin/env bash
+# A walk through the real program in a real X server (Xvfb) with real mouse
+# events: the opening window, every menu button with an entry of its list,
+# the zoom button with both mouse buttons, both scroll bars in a close shot,
+# a touch on her head, restart and exit with Yes.
+#
+# The scenario driver runs the same steps first and is the oracle: after
+# each step the screen must show the command list in the colours and with
+# the number of entries of the driver's dump, and her view as the driver's
+# picture of it (the face is left out: it follows random draws and blinks).
+# Every check polls the screen until it holds or the step's time is up; a
+# failure names the step, what was seen and what was wanted, and keeps a
+# screenshot.
+#
+# usage: walk.sh PROGRAM EDITION PROBE   (EDITION: mirel1 or mirel)
+set -euo pipefail
+program=$1
+edition=$2
+probe=$3
+bin=$(dirname "$program")
+step_seconds=${MIREL_WALK_STEP_SECONDS:-20}   # the longest a step may take to show
+started=$SECONDS
+
+# Client-area rectangles (x y w h) of the main window's controls; of her
+# view (Picture2) the part the scroll bars leave uncovered.
+if [ "$edition" = mirel1 ]; then
+  opening="オープニング"; main_size=765x586
+  picture2="56 8 264 548"; vscroll="320 8 17 550"; hscroll="56 556 265 17"
+  label1="368 16 321 129"; list1="368 224 321 124"
+  command1="344 496 153 73"; command2="368 152 81 73"; command3="448 152 81 73"
+  command4="640 504 57 57"; command5="528 152 81 73"; command6="608 152 81 73"
+  command7="576 504 57 57"; command8="512 504 57 57"; command9="360 352 89 25"
+else
+  opening="タイトル"; main_size=611x586
+  picture2="8 16 264 544"; vscroll="272 16 17 545"; hscroll="8 560 265 17"
+  label1="296 16 305 145"; list1="296 264 305 124"
+  command1="296 496 153 73"; command2="296 176 81 73"; command3="384 176 81 73"
+  command4="536 512 57 57"; command7="472 512 57 57"; command9="472 176 121 73"
+fi
+speech_back=255,192,192   # the speech label's background in every state
+if [ "$edition" = mirel1 ]; then backdrop=$bin/back_mirel1.jpg; else backdrop=255,128,0; fi
+
+work=$(mktemp -d)
+shots=${MIREL_WALK_SHOTS:-$PWD}   # where failures keep their screenshot
+app=""; xvfb=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -n "${MIREL_WALK_KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# ---------------------------------------------------------------- the steps
+# One list of steps serves both runs: in the oracle run `act` writes the
+# driver's command, in the real run it moves the mouse and `expect_*` check
+# the screen against the driver's dump of that step.
+
+mode=oracle
+n=0            # the step number: line n of the dumps, view-n.png
+
+act() {   # NAME DRIVER-COMMAND REAL-ACTION...
+  local name=$1 driver=$2; shift 2
+  n=$((n + 1)); step_name=$name
+  if [ "$mode" = oracle ]; then
+    printf '%s\ndump\npng Picture2 %s\n' "$driver" "$work/view-$n.png" >>"$work/oracle.txt"
+  else
+    echo "step $n: $name ($((SECONDS - started)) s)"
+    "$@"
+  fi
+}
+
+# Polls a probe check until it holds; on timeout reports the step, the
+# last thing seen, and keeps a screenshot.
+expect() {   # WHAT PROBE-ARGS...
+  [ "$mode" = real ] || return 0
+  local what=$1; shift
+  local deadline=$((SECONDS + step_seconds)) seen status
+  while :; do
+    status=0; seen=$("$probe" "$@" 2>&1) || status=$?
+    if [ $status = 0 ]; then echo "  $what: $seen"; return 0; fi
+    if [ $status != 1 ] || [ $SECONDS -ge $deadline ] || ! kill -0 "$app" 2>/dev/null; then
+      fail "$what: $seen"
+    fi
+    sleep 0.05
+  done
+}
+
+fail() {
+  local file="$shots/window-$edition-step$n.png"
+  "$probe" shot root "$file" 2>/dev/null || file="(no screenshot: $file could not be written)"
+  echo "FAIL step $n ($step_name): $1" >&2
+  echo "screenshot: $file" >&2
+  echo "program output:" >&2; sed 's/^/  /' "$work/app.log" >&2 || true
+  # The platonic wardrobe follows the clock: a walk that crossed the hour
+  # compared with the wrong list, and is walked once more.
+  if [ "$edition" = mirel ] && [ "$(date +%H)" != "$oracle_hour" ] && [ -z "${MIREL_WALK_AGAIN:-}" ]; then
+    echo "the hour changed during the walk; walking again" >&2
+    cleanup; trap - EXIT
+    MIREL_WALK_AGAIN=1 exec bash "$0" "$program" "$edition" "$probe"
+  fi
+  exit 1
+}
+
+dump() { "$probe" json "$work/dumps.txt" "$n" "$1"; }
+
+# The command list shows the driver's colours and entries (ROWS overrides
+# the number of rows wanted: "N" or "N+").
+expect_list() {   # [ROWS]
+  [ "$mode" = real ] || return 0
+  local back fore count rows
+  back=$(dump controls.List1.backColor); fore=$(dump controls.List1.foreColor)
+  count=$(dump controls.List1.items | grep -c . || true)
+  rows=${1:-$count}
+  [ "$count" -gt 5 ] && [ -z "${1:-}" ] && rows=5+   # more than fit in the box
+  expect "command list" list "$main" $list1 "$back" "$fore" "$rows"
+}
+
+# Her view as the driver drew it, the face left out.
+expect_view() {
+  [ "$mode" = real ] || return 0
+  local shot viewx viewy face
+  shot=$(dump state.shotmode); viewx=$(dump state.viewx); viewy=$(dump state.viewy)
+  case $shot in
+    0) face="93 60 74 65" ;;                                   # long shot: two thirds
+    1) face="$((80 - viewx)) $((90 - viewy)) 110 100" ;;       # middle shot: 1:1 from x 60
+    *) face="" ;;                                               # bust-up: the picture as loaded
+  esac
+  expect "view (shot mode $shot)" same "$main" $picture2 "$work/view-$n.png" $face
+}
+
+remember_view() {   # NAME: keeps what the view shows now
+  [ "$mode" = real ] || return 0
+  "$probe" shot "$main" "$work/$1.png" $picture2
+}
+
+remember_speech() { [ "$mode" = real ] || return 0; "$probe" shot "$main" "$work/$1.png" $label1; }
+
+expect_view_changed() {   # NAME: the view differs from the one remembered
+  expect "view differs from $1" differs "$main" $picture2 "$work/$1.png" 0.02
+}
+
+expect_speech_back() { expect "speech label background" mode "$main" $(inset $label1) $speech_back 0.4; }
+
+# The button shows the picture FACE over the window's backdrop; its last
+# row and column are left out (the neighbouring controls overlap them).
+expect_button() {   # RECT FACE
+  local r=($1)
+  expect "button face $2" same "$main" "${r[0]}" "${r[1]}" $((r[2] - 1)) $((r[3] - 1)) "$bin/$2" "over:$backdrop"
+}
+
+inset() { echo $(($1 + 2)) $(($2 + 2)) $(($3 - 4)) $(($4 - 4)); }
+
+# ------------------------------------------------------------ mouse actions
+click() {   # RECT [BUTTON]: a click in the middle of a control
+  local r=($1)
+  xdotool mousemove --window "$main" $((r[0] + r[2] / 2)) $((r[1] + r[3] / 2)) click "${2:-1}" \
+    mousemove --window "$main" 4 4
+}
+
+click_at() {   # X Y [BUTTON] in window coordinates
+  xdotool mousemove --window "$main" "$1" "$2" click "${3:-1}" mousemove --window "$main" 4 4
+}
+
+# Chooses the entry TEXT of the command list: its place comes from the
+# driver's list of the step before, its row from the screen.
+choose_entry() {   # TEXT
+  local index rows y
+  index=$("$probe" json "$work/dumps.txt" $((n - 1)) controls.List1.items | grep -nxF -- "$1" | cut -d: -f1 || true)
+  [ -n "$index" ] || fail "the driver's list has no entry '$1'"
+  rows=$("$probe" rows "$main" $list1 "$("$probe" json "$work/dumps.txt" $((n - 1)) controls.List1.backColor)" \
+         "$("$probe" json "$work/dumps.txt" $((n - 1)) controls.List1.foreColor)")
+  y=$(sed -n "${index}p" <<<"$rows")
+  [ -n "$y" ] || fail "entry $index '$1' is not among the $(grep -c . <<<"$rows" || true) rows shown"
+  local r=($list1)
+  click_at $((r[0] + 40)) "$y"
+}
+
+entry_at() {   # STEP INDEX: text of entry INDEX (1-based) of the list in dump STEP of the oracle
+  "$probe" json "$work/dumps.txt" "$1" controls.List1.items | sed -n "${2}p"
+}
+
+scroll_down() { local r=($vscroll); click_at $((r[0] + r[2] / 2)) $((r[1] + r[3] - 5)); }
+scroll_right() { local r=($hscroll); click_at $((r[0] + r[2] - 5)) $((r[1] + r[3] / 2)); }
+touch_at() { local r=($picture2); click_at $((r[0] + $1)) $((r[1] + $2)); }
+
+open_main() {
+  local id
+  id=$(wait_window "^$opening\$")
+  xdotool mousemove --window "$id" 300 200 click 1
+  main=$(wait_window "^$main_caption\$")
+  local size
+  size=$(xwininfo -id "$main" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w"x"h}')
+  [ "$size" = "$main_size" ] || fail "the main window is $size, want $main_size"
+}
+
+wait_window() {   # NAME-REGEX → window id
+  local deadline=$((SECONDS + step_seconds)) id
+  while [ $SECONDS -lt $deadline ]; do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.05
+  done
+  fail "window '$1' did not appear"
+}
+
+answer_yes_and_end() {
+  click "$command4"
+  local deadline=$((SECONDS + step_seconds)) question=""
+  while [ $SECONDS -lt $deadline ] && [ -z "$question" ]; do
+    question=$(xdotool search --onlyvisible --name "ミレルっち" 2>/dev/null | grep -vx "$main" | head -1 || true)
+    [ -n "$question" ] || sleep 0.05
+  done
+  [ -n "$question" ] || fail "the exit question did not appear"
+  xdotool mousemove --window "$question" 10 10 key alt+y
+  deadline=$((SECONDS + step_seconds))
+  while kill -0 "$app" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "the program did not end after Yes"
+    sleep 0.05
+  done
+  wait "$app" || fail "the program ended with status $?"
+  app=""
+}
+
+# ------------------------------------------------------------------ the walk
+walk() {
+  act "open the main window" "click Form3" open_main
+  expect_speech_back
+  expect_list
+  expect_view
+  remember_view start
+
+  act "talk menu" "click Command2" click "$command2"
+  expect_list
+  act "choose daily talk" "choose 日常会話" choose_entry "日常会話"
+  expect_list 0
+  expect_speech_back
+
+  act "wardrobe menu" "click Command3" click "$command3"
+  expect_list 1+
+  # The second entry: a costume other than the one she wears from the start.
+  costume=$(entry_at $n 2)
+  act "choose $costume" "choose $costume" choose_entry "$costume"
+  expect_list 0
+  expect_view
+  expect_view_changed start
+  remember_view dressed
+  if [ "$mode" = real ] && [ -n "${MIREL_WALK_SHOTS:-}" ]; then
+    "$probe" shot "$main" "$shots/window-$edition-dressed.png"
+  fi
+
+  if [ "$edition" = mirel1 ]; then
+    act "action menu" "click Command5" click "$command5"
+    expect_list
+    act "select menu" "click Command9" click "$command9"
+    expect_list
+    # Before the first memory save the memory button is not there.
+    expect "no memory button yet" differs "$main" $command8 "$bin/btn_memory.png" 0.2
+    act "choose memory save" "choose メモリセーブ" choose_entry "メモリセーブ"
+    expect_list 0
+    expect_button "$command8" btn_memory.png
+    act "memory button" "click Command8" click "$command8"
+    expect_view
+    expect_view_changed dressed
+    act "special menu" "click Command6" click "$command6"
+    expect_list
+    act "visit Yuzuha" "choose ゆずはちゃん【友達】" choose_entry "ゆずはちゃん【友達】"
+    expect_list 0
+    expect_view
+    act "special menu while she visits" "click Command6" click "$command6"
+    expect_list
+    act "back" "choose 戻る" choose_entry "戻る"
+    expect_list 0
+    expect_view
+  else
+    act "select menu" "click Command9" click "$command9"
+    expect_list
+    act "choose just a pause" "choose ポーズしただけ" choose_entry "ポーズしただけ"
+    expect_list 0
+  fi
+
+  # Zoom in with the left button: the bust-up, the menu buttons disabled.
+  remember_view before-zoom
+  act "zoom (left button)" "mousedown Command1 1" click "$command1" 1
+  expect_view
+  expect_view_changed before-zoom
+  expect_button "$command2" btn_talk_disabled.png
+  expect_button "$command3" btn_wardrobe_disabled.png
+  act "scroll down" "scroll VScroll1 20" scroll_down
+  expect_view
+  act "scroll right" "scroll HScroll1 2" scroll_right
+  expect_view
+  # The right button goes on to the middle shot and enables the menus.
+  act "zoom (right button)" "mousedown Command1 2" click "$command1" 3
+  expect_view
+  expect_button "$command2" btn_talk.png
+
+  remember_view before-touch
+  act "touch her head" "mousedown Picture2 1 115 60" touch_at 115 60
+  expect "view changes at the touch" differs "$main" $picture2 "$work/before-touch.png" 0.002
+  expect_speech_back
+
+  remember_speech before-restart
+  act "restart" "click Command7" click "$command7"
+  expect "speech changes at the restart" differs "$main" $label1 "$work/before-restart.png" 0.01
+  expect_view
+  expect_list 0
+
+  act "exit with Yes" "answer yes
+click Command4" answer_yes_and_end
+}
+
+# --------------------------------------------------------- the oracle run
+main_caption=""; main=""
+oracle_hour=$(date +%H)
+printf 'clock %s\nstart\n' "$(date +%Y-%m-%dT%H:%M:%S)" >"$work/oracle.txt"
+# The oracle's steps are written as the walk goes: `entry_at` reads the
+# dump of a step before it, so the driver runs once per such read.
+oracle_dumps() { "$program-script" <"$work/oracle.txt" >"$work/dumps.txt" 2>"$work/oracle.log" || {
+  echo "the scenario driver failed:" >&2; cat "$work/oracle.log" >&2; exit 1; }; }
+entry_at() {   # the oracle run reads its own dumps so far
+  oracle_dumps
+  "$probe" json "$work/dumps.txt" "$1" controls.List1.items | sed -n "${2}p"
+}
+walk
+oracle_dumps
+main_caption=$("$probe" json "$work/dumps.txt" 1 windows.Form1.caption)
+unset -f entry_at
+entry_at() { "$probe" json "$work/dumps.txt" "$1" controls.List1.items | sed -n "${2}p"; }
+
+# ----------------------------------------------------------- the real run
+export XDG_RUNTIME_DIR=$work
+chmod 700 "$work"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$work/display") QT_QPA_PLATFORM=xcb
+
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+mode=real; n=0
+walk
+echo "ok: $edition walked $n steps in $((SECONDS - started)) s"
