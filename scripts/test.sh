@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds with the sanitizers on (MIREL_SANITIZE=0 turns them off) and runs the
-# whole test suite. Tests that need a display start their own Xvfb.
+# whole test suite, then the fuzz harnesses (scripts/fuzz.sh). Tests that
+# need a display start their own Xvfb.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 sanitize=${MIREL_SANITIZE:-1}
@@ -19,3 +20,10 @@ export ASAN_OPTIONS="detect_leaks=1"
 runtime=$(mktemp -d); chmod 700 "$runtime"; export XDG_RUNTIME_DIR=$runtime
 cd "$MIREL_BUILD_DIR"
 ctest --output-on-failure -j"$(nproc)" --timeout 300
+# Then the libFuzzer harnesses in their own clang build (build-fuzz/), each
+# for MIREL_FUZZ_SECONDS (default 60; 0 skips them): about 6 minutes with
+# the build.
+fuzz_seconds=${MIREL_FUZZ_SECONDS:-60}
+if [ "$fuzz_seconds" != 0 ]; then
+  bash "$root/scripts/fuzz.sh" "$fuzz_seconds"
+fi

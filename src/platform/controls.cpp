@@ -3,6 +3,7 @@
 #include "platform/logging.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
@@ -45,17 +46,44 @@ PictureBox::PictureBox(QString name, QRect geometry, Color back)
     image.fill(QColor(back.r, back.g, back.b));
 }
 
-bool PictureBox::loadPicture(const QString& fileName)
+QImage decodePicture(QIODevice& device, QString* error)
 {
-    QImageReader reader(fileName);
+    QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
+    // Refused from the header alone: a forged size must not reach the
+    // decoder, which would allocate for it first.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > kMaxPicturePixels) {
+        if (error)
+            *error = QStringLiteral("the picture claims %1x%2 pixels, too large to load")
+                         .arg(claimed.width())
+                         .arg(claimed.height());
+        return {};
+    }
     QImage loaded = reader.read();
     if (loaded.isNull()) {
-        qCWarning(lcPictures).noquote() << "cannot load picture" << fileName << "-" << reader.errorString()
+        if (error)
+            *error = reader.errorString();
+        return {};
+    }
+    return loaded.convertToFormat(QImage::Format_RGB32);
+}
+
+bool PictureBox::loadPicture(const QString& fileName)
+{
+    QFile file(fileName);
+    QString error;
+    QImage loaded;
+    if (!file.open(QIODevice::ReadOnly))
+        error = file.errorString();
+    else
+        loaded = decodePicture(file, &error);
+    if (loaded.isNull()) {
+        qCWarning(lcPictures).noquote() << "cannot load picture" << fileName << "-" << error
                                         << "- the box keeps its picture";
         return false;
     }
-    picture = loaded.convertToFormat(QImage::Format_RGB32);
+    picture = loaded;
     image.fill(QColor(backColor.r, backColor.g, backColor.b));
     blockCopy(picture, picture.rect(), QPoint(0, 0));
     loadedFile = fileName;

@@ -3,6 +3,7 @@
 // only show them. Geometry is in pixels of the window's client area.
 
 #include <QImage>
+#include <QIODevice>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -108,6 +109,16 @@ struct Shape : Control {
     Color borderColor{0, 0, 0};
     int borderWidth = 1;
 };
+
+// Pictures the program loads are at most a few hundred pixels a side; a
+// header that claims more than this many pixels is refused before anything
+// is allocated for it.
+inline constexpr qint64 kMaxPicturePixels = 2048 * 2048;
+
+// Decodes a picture (type found from the content) into RGB32. A null image
+// and the reason in `error` when the bytes are no picture or claim more
+// than kMaxPicturePixels.
+QImage decodePicture(QIODevice& device, QString* error = nullptr);
 
 // A picture box: the loaded picture and the current image, which the copies
 // draw into. The image has the box's own size; drawing outside it is clipped.

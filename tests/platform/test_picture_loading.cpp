@@ -1,0 +1,165 @@
+// Picture files whose header claims a giant size are refused before any
+// memory is taken for them; the box keeps what it had.
+#include "platform/controls.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace mirel;
+
+namespace {
+
+QStringList g_warnings;
+
+void captureMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << QString::fromLatin1(context.category ? context.category : "default") + ": " + text;
+}
+
+void put32le(QByteArray& b, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+void put32be(QByteArray& b, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char((v >> (8 * (3 - i))) & 0xFF);
+}
+
+// A 24-bit BMP header with a few bytes of pixels: the decoder reads what is
+// there, so only the size check stops it.
+QByteArray bmpHeader(int width, int height)
+{
+    QByteArray b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    put32le(b, 2, 54 + 16);
+    put32le(b, 10, 54);
+    put32le(b, 14, 40);
+    put32le(b, 18, quint32(width));
+    put32le(b, 22, quint32(height));
+    b[26] = 1;
+    b[28] = 24;
+    put32le(b, 34, 16);
+    b.append(16, '\x7F');
+    return b;
+}
+
+quint32 crc32(const QByteArray& data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    put32be(chunk, 0, quint32(data.size()));
+    const QByteArray body = QByteArray(type) + data;
+    chunk += body;
+    QByteArray crc(4, '\0');
+    put32be(crc, 0, crc32(body));
+    return chunk + crc;
+}
+
+// A PNG signature and header (8-bit RGB) with an empty pixel data chunk.
+QByteArray pngHeader(int width, int height)
+{
+    QByteArray ihdr(13, '\0');
+    put32be(ihdr, 0, quint32(width));
+    put32be(ihdr, 4, quint32(height));
+    ihdr[8] = 8;
+    ihdr[9] = 2;
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", {})
+        + pngChunk("IEND", {});
+}
+
+struct GiantCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+TEST(PictureBox, GiantHeadersAreRefusedAndTheBoxKeepsItsPicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath("good.png");
+    QImage small(6, 4, QImage::Format_RGB32);
+    small.fill(qRgb(10, 200, 30));
+    ASSERT_TRUE(small.save(good, "PNG"));
+
+    const GiantCase cases[] = {
+        {"bmp_60000x60000", bmpHeader(60000, 60000)},
+        {"png_60000x60000", pngHeader(60000, 60000)},
+        // Under the decoder library's own allocation limit: only the
+        // program's limit refuses these.
+        {"bmp_8000x4000", bmpHeader(8000, 4000)},
+        {"bmp_2049x2048", bmpHeader(2049, 2048)},
+        {"png_8000x4000", pngHeader(8000, 4000)},
+    };
+    for (const GiantCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".vzp");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+
+        PictureBox box("p", {0, 0, 10, 10});
+        ASSERT_TRUE(box.loadPicture(good));
+        const QImage image = box.image;
+        const auto version = box.version;
+
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+        const bool loaded = box.loadPicture(path);
+        qInstallMessageHandler(previous);
+
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(g_warnings.size(), 1) << g_warnings.join('\n').toStdString();
+        const QString warning = g_warnings.value(g_warnings.size() - 1);
+        EXPECT_TRUE(warning.startsWith("mirel.pictures: cannot load picture " + path)) << warning.toStdString();
+        EXPECT_TRUE(warning.endsWith("- the box keeps its picture")) << warning.toStdString();
+        EXPECT_EQ(box.picture.size(), small.size());
+        EXPECT_EQ(box.image, image);
+        EXPECT_EQ(box.version, version);
+        EXPECT_EQ(box.loadedFile, good);
+    }
+}
+
+TEST(PictureBox, DecodePictureGivesRgb32AndTheReasonOfARefusal)
+{
+    QByteArray bytes = pngHeader(60000, 60000);
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    QString error;
+    EXPECT_TRUE(decodePicture(buffer, &error).isNull());
+    EXPECT_TRUE(error.contains("60000x60000")) << error.toStdString();
+
+    QImage small(3, 5, QImage::Format_Indexed8);
+    small.setColorCount(1);
+    small.setColor(0, qRgb(1, 2, 3));
+    small.fill(0);
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(small.save(&out, "PNG"));
+    QBuffer in(&png);
+    in.open(QIODevice::ReadOnly);
+    const QImage decoded = decodePicture(in);
+    EXPECT_EQ(decoded.format(), QImage::Format_RGB32);
+    EXPECT_EQ(decoded.size(), QSize(3, 5));
+    EXPECT_EQ(decoded.pixel(2, 4), qRgb(1, 2, 3));
+}
+
+} // namespace
