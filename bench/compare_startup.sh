@@ -1,0 +1,273 @@
+#!/usr/bin/env bash
+# Start-up time, memory and idle CPU of both editions, side by side with a
+# bare Qt Widgets window (bench/window/bare_window.cpp) measured in the same
+# run, under a private Xvfb. Prints a markdown table with the goals.
+#
+#   bash bench/compare_startup.sh [BUILD_DIR]      (default: build)
+#
+# The build directory needs the targets mirel, mirel1, mirel-script,
+# mirel1-script, bare_window and x_probe (a plain `cmake --build` makes them
+# all). Takes about 8 minutes. Environment knobs: MIREL_BENCH_RUNS (start-ups
+# per program, 5), MIREL_BENCH_RSS_AT (seconds, 30), MIREL_BENCH_CPU_SECONDS
+# (60).
+#
+# What is measured
+# - start → first window: from the moment the script forks the program to
+#   the MapNotify of its first top-level window, as read by `x_probe watch`
+#   (an X client that listens for map events on the root window; error about
+#   1 ms: the fork and the delivery of one event). Median of the runs, after
+#   one unrecorded warm-up start per program.
+# - opening click → main window: the click is sent through XTest
+#   (`x_probe click`) as soon as the opening window is mapped, and timed from
+#   the moment the X server has taken it to the MapNotify of the main window.
+# - RSS: VmRSS from /proc/PID/status, MIREL_BENCH_RSS_AT seconds after the
+#   start (the editions have been in the main window since their click).
+# - CPU left alone: utime+stime from /proc/PID/stat (10 ms ticks) over
+#   MIREL_BENCH_CPU_SECONDS, as % of one core; first with the music on (as
+#   the program starts), then with the music switched off through the
+#   system menu of the real window ("演奏ＯＦＦ"). Per-thread figures and
+#   wake-ups (context switches) follow the table.
+#
+# Sound goes to SDL's disk driver writing to /dev/null: a real-time output
+# without a sound card (the mixer thread runs and sleeps as it would on a
+# device).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-build}
+[[ $build = /* ]] || build=$root/$build
+runs=${MIREL_BENCH_RUNS:-5}
+rss_at=${MIREL_BENCH_RSS_AT:-30}
+cpu_seconds=${MIREL_BENCH_CPU_SECONDS:-60}
+
+probe=$build/bench/x_probe
+bare=$build/bench/bare_window
+for f in "$build/bin/mirel1" "$build/bin/mirel" "$build/bin/mirel1-script" "$build/bin/mirel-script" "$bare" "$probe"; do
+  if [ ! -x "$f" ]; then
+    echo "missing $f; build first: cmake --build $build --target mirel1 mirel mirel1-script mirel-script bare_window x_probe" >&2
+    exit 1
+  fi
+done
+for tool in Xvfb python3; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (bash scripts/install-deps.sh)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+export LC_ALL=C.UTF-8
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+app=""
+watcher=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
+
+# Every top-level map on the display arrives on this descriptor as it happens.
+exec {maps}< <(exec "$probe" watch)
+watcher=$!
+read -r -t 10 -u "$maps" line && [ "$line" = ready ] || { echo "x_probe did not start" >&2; exit 1; }
+
+now_us() { local t=$EPOCHREALTIME; echo "${t//[^0-9]/}"; }
+
+# Waits for the window named $1 to be mapped; prints "<time> <id>".
+wait_map() {
+  local name=$1 t id rest
+  while read -r -t 30 -u "$maps" t id rest; do
+    [ "$rest" = "$name" ] && { echo "$t $id"; return 0; }
+  done
+  echo "window '$name' was not mapped (log: $(tail -3 "$work/app.log" 2>/dev/null))" >&2
+  return 1
+}
+
+launch() {   # program → sets app, t0
+  t0=$(now_us)
+  "$1" >"$work/app.log" 2>&1 &
+  app=$!
+}
+
+stop_app() {
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  app=""
+  # Drop map events of the program that is gone.
+  while read -r -t 0.3 -u "$maps" _; do :; done
+}
+
+caption_of() {   # edition, form → caption, from the scenario driver
+  "$build/bin/$1-script" <<<"start
+click Form3
+dump" 2>/dev/null | python3 -c "import json,sys; print(json.load(sys.stdin)['windows']['$2']['caption'])"
+}
+
+# Geometry "x y w h" of the system menu button and the command list of the
+# main window (the layout in src/core/form1.cpp).
+control_rect() {   # edition, control
+  case $1.$2 in
+    mirel1.Command9) echo 360 352 89 25 ;;
+    mirel1.List1) echo 368 224 321 124 ;;
+    mirel.Command9) echo 472 176 121 73 ;;
+    mirel.List1) echo 296 264 305 124 ;;
+  esac
+}
+
+# CPU ticks (utime+stime) of the process.
+ticks() { awk '{print $14+$15}' "/proc/$1/stat"; }
+# Per thread: "tid name ticks voluntary+involuntary switches".
+thread_sample() {
+  local pid=$1 task
+  for task in /proc/"$pid"/task/*; do
+    local tid=${task##*/} comm stat cs
+    comm=$(tr ' ' '_' <"$task/comm")
+    stat=$(sed 's/.*) //' "$task/stat" | awk '{print $12+$13}')
+    cs=$(awk '/ctxt_switches/{s+=$2} END{print s}' "$task/status")
+    echo "$tid $comm $stat $cs"
+  done
+}
+clk_tck=$(getconf CLK_TCK)
+
+# Measures CPU over cpu_seconds; prints the % of one core; per-thread lines to $2.
+measure_cpu() {
+  local pid=$1 out=$2 a b ta tb
+  thread_sample "$pid" >"$work/threads.before"
+  a=$(ticks "$pid"); ta=$(now_us)
+  sleep "$cpu_seconds"
+  b=$(ticks "$pid"); tb=$(now_us)
+  thread_sample "$pid" >"$work/threads.after"
+  awk -v s="$(( (tb - ta) / 1000 ))" -v hz="$clk_tck" '
+    NR==FNR { t[$1]=$3; c[$1]=$4; next }
+    { dt=$3-t[$1]; dc=$4-c[$1];
+      if (dt>0 || dc>0) printf "    %-16s %6.3f %%  %7.1f wake-ups/s\n", $2, dt/hz*100000/s, dc*1000/s }' \
+    "$work/threads.before" "$work/threads.after" >"$out"
+  awk -v d="$((b - a))" -v hz="$clk_tck" -v ms="$(( (tb - ta) / 1000 ))" 'BEGIN{printf "%.3f", d/hz*100000/ms}'
+}
+
+rss_kb() { awk '/VmRSS/{print $2}' "/proc/$1/status"; }
+median() { sort -n | awk '{v[NR]=$1} END{ if (NR%2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2 }'; }
+
+# The system menu entry "演奏ＯＦＦ": its place among the entries of the list.
+declare -A music_entry=([mirel1]=6 [mirel]=3) menu_entries=([mirel1]=8 [mirel]=5)
+declare -A opening=([mirel1]="オープニング" [mirel]="タイトル")
+declare -A start_ms click_ms rss cpu_on cpu_off
+
+# One start: sets result to "start click" in 0.1 ms (click empty without a
+# main window).
+one_start() {   # program first-window [main-window]
+  local prog=$1 first=$2 main=${3:-} tm id tc tmain mid
+  launch "$prog"
+  read -r tm id < <(wait_map "$first")
+  result=$(( (tm - t0) / 100 ))
+  if [ -n "$main" ]; then
+    tc=$("$probe" click "$id" 300 200)
+    read -r tmain mid < <(wait_map "$main")
+    result="$result $(( (tmain - tc) / 100 ))"
+  fi
+}
+
+declare -A main_caption
+main_caption[mirel1]=$(caption_of mirel1 Form1)
+main_caption[mirel]=$(caption_of mirel Form1)
+
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+for name in bare mirel1 mirel; do
+  if [ "$name" = bare ]; then prog=$bare; first=bare-window; main=""
+  else prog=$build/bin/$name; first=${opening[$name]}; main=${main_caption[$name]}; fi
+  : >"$work/starts.$name"
+  for i in $(seq 0 "$runs"); do
+    one_start "$prog" "$first" "$main"
+    stop_app
+    if [ "$i" -gt 0 ]; then echo "$result" >>"$work/starts.$name"; fi   # run 0 warms the caches
+  done
+  start_ms[$name]=$(awk '{print $1}' "$work/starts.$name" | median)
+  [ -n "$main" ] && click_ms[$name]=$(awk '{print $2}' "$work/starts.$name" | median)
+  echo "$name: start → first window $(awk '{printf "%s ", $1/10}' "$work/starts.$name")ms${main:+; click → main $(awk '{printf "%s ", $2/10}' "$work/starts.$name")ms}" >&2
+done
+
+# The long runs: memory, then CPU with music on and off.
+for name in bare mirel1 mirel; do
+  if [ "$name" = bare ]; then prog=$bare; first=bare-window; main=""
+  else prog=$build/bin/$name; first=${opening[$name]}; main=${main_caption[$name]}; fi
+  launch "$prog"
+  read -r _ id < <(wait_map "$first")
+  if [ -n "$main" ]; then
+    "$probe" click "$id" 300 200 >/dev/null
+    read -r _ id < <(wait_map "$main")
+  fi
+  wait_s=$(( rss_at - ($(now_us) - t0) / 1000000 ))
+  if [ "$wait_s" -gt 0 ]; then sleep "$wait_s"; fi
+  rss[$name]=$(rss_kb "$app")
+  cpu_on[$name]=$(measure_cpu "$app" "$work/threads.$name.on")
+  if [ -n "$main" ]; then
+    read -r x y w h < <(control_rect "$name" Command9)
+    "$probe" click "$id" $((x + w / 2)) $((y + h / 2)) >/dev/null
+    sleep 1
+    read -r x y w h < <(control_rect "$name" List1)
+    # The left part of the list only: a scroll bar would join all rows.
+    mapfile -t bands < <("$probe" rows "$id" $((x + 3)) $((y + 3)) 60 $((h - 6)))
+    want=${music_entry[$name]}
+    if [ "${#bands[@]}" -lt "$want" ] || [ "${#bands[@]}" -gt "${menu_entries[$name]}" ]; then
+      echo "$name: the system menu shows ${#bands[@]} entries, expected up to ${menu_entries[$name]}" >&2
+      exit 1
+    fi
+    read -r top bottom <<<"${bands[$((want - 1))]}"
+    "$probe" click "$id" $((x + 30)) $(((top + bottom) / 2)) >/dev/null
+    sleep 1
+    left=$("$probe" rows "$id" $((x + 3)) $((y + 3)) 60 $((h - 6)) | wc -l)
+    [ "$left" -eq 0 ] || { echo "$name: the menu choice was not taken" >&2; exit 1; }
+    sleep 4
+    cpu_off[$name]=$(measure_cpu "$app" "$work/threads.$name.off")
+  fi
+  stop_app
+  echo "$name: RSS ${rss[$name]} kB, CPU ${cpu_on[$name]} %${main:+ (music off ${cpu_off[$name]} %)}" >&2
+done
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# ---- the table ---------------------------------------------------------------
+pass() { awk -v v="$1" -v g="$2" 'BEGIN{print (v <= g) ? "PASS" : "MISS"}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2f×", a/b}'; }
+ms() { awk -v v="$1" 'BEGIN{printf "%.1f ms", v/10}'; }
+mb() { awk -v v="$1" 'BEGIN{printf "%.1f MB", v/1024}'; }
+
+echo
+echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the end; sound: SDL disk driver to /dev/null; $runs start-ups each (median)."
+echo
+echo "| what | bare window | mirel1 | ratio | goal | | mirel | ratio | goal | |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
+b=${start_ms[bare]}
+printf '| start → first window mapped | %s | %s | %s | ≤ 1.5× | %s | %s | %s | ≤ 1.5× | %s |\n' \
+  "$(ms "$b")" "$(ms "${start_ms[mirel1]}")" "$(ratio "${start_ms[mirel1]}" "$b")" \
+  "$(pass "$(awk -v a="${start_ms[mirel1]}" -v b="$b" 'BEGIN{print a/b}')" 1.5)" \
+  "$(ms "${start_ms[mirel]}")" "$(ratio "${start_ms[mirel]}" "$b")" \
+  "$(pass "$(awk -v a="${start_ms[mirel]}" -v b="$b" 'BEGIN{print a/b}')" 1.5)"
+printf '| opening click → main window mapped | – | %s | | | | %s | | | |\n' \
+  "$(ms "${click_ms[mirel1]}")" "$(ms "${click_ms[mirel]}")"
+b=${rss[bare]}
+printf '| RSS after %d s | %s | %s | %s | ≤ 2× | %s | %s | %s | ≤ 2× | %s |\n' "$rss_at" \
+  "$(mb "$b")" "$(mb "${rss[mirel1]}")" "$(ratio "${rss[mirel1]}" "$b")" \
+  "$(pass "$(awk -v a="${rss[mirel1]}" -v b="$b" 'BEGIN{print a/b}')" 2)" \
+  "$(mb "${rss[mirel]}")" "$(ratio "${rss[mirel]}" "$b")" \
+  "$(pass "$(awk -v a="${rss[mirel]}" -v b="$b" 'BEGIN{print a/b}')" 2)"
+printf '| CPU left alone %d s, music on | %s %% | %s %% | | ≤ 1 %% | %s | %s %% | | ≤ 1 %% | %s |\n' "$cpu_seconds" \
+  "${cpu_on[bare]}" "${cpu_on[mirel1]}" "$(pass "${cpu_on[mirel1]}" 1)" "${cpu_on[mirel]}" "$(pass "${cpu_on[mirel]}" 1)"
+printf '| CPU left alone %d s, music off | – | %s %% | | ≤ 0.2 %% | %s | %s %% | | ≤ 0.2 %% | %s |\n' "$cpu_seconds" \
+  "${cpu_off[mirel1]}" "$(pass "${cpu_off[mirel1]}" 0.2)" "${cpu_off[mirel]}" "$(pass "${cpu_off[mirel]}" 0.2)"
+echo
+echo "Load average: $(cut -d' ' -f1-3 <<<"$load_after") at the end (1, 5, 15 min)."
+echo
+echo "CPU per thread while left alone (% of one core, wake-ups = context switches):"
+for f in bare.on mirel1.on mirel1.off mirel.on mirel.off; do
+  [ -f "$work/threads.$f" ] || continue
+  case $f in bare.on) echo "  bare window:" ;; *) echo "  ${f%.*}, music ${f#*.}:" ;; esac
+  cat "$work/threads.$f"
+done
