@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 namespace mirel {
 
@@ -51,13 +52,14 @@ QImage decodePicture(QIODevice& device, QString* error)
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     // Refused from the header alone: a forged size must not reach the
-    // decoder, which would allocate for it first.
+    // decoder, which would allocate for it first. A negative side is a
+    // bitmap stored top-down: its size is the magnitude.
     const QSize claimed = reader.size();
-    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > kMaxPicturePixels) {
+    const qint64 width = std::abs(qint64(claimed.width()));
+    const qint64 height = std::abs(qint64(claimed.height()));
+    if (width * height > kMaxPicturePixels) {
         if (error)
-            *error = QStringLiteral("the picture claims %1x%2 pixels, too large to load")
-                         .arg(claimed.width())
-                         .arg(claimed.height());
+            *error = QStringLiteral("the picture claims %1x%2 pixels, too large to load").arg(width).arg(height);
         return {};
     }
     QImage loaded = reader.read();

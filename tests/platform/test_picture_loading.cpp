@@ -105,6 +105,8 @@ TEST(PictureBox, GiantHeadersAreRefusedAndTheBoxKeepsItsPicture)
         // program's limit refuses these.
         {"bmp_8000x4000", bmpHeader(8000, 4000)},
         {"bmp_2049x2048", bmpHeader(2049, 2048)},
+        // A negative height is a bitmap stored top-down.
+        {"bmp_top_down_2057x7909", bmpHeader(2057, -7909)},
         {"png_8000x4000", pngHeader(8000, 4000)},
     };
     for (const GiantCase& c : cases) {
