@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A walk through the real program in a real X server (Xvfb) with real mouse
-# events: the opening window, every menu button with an entry of its list,
-# the zoom button with both mouse buttons, both scroll bars in a close shot,
-# a touch on her head, restart and exit with Yes.
+# events: the opening window (caption, size, gone after the click), the
+# main window at its size, every menu button with an entry of its list, the
+# zoom button with both mouse buttons, both scroll bars in a close shot, a
+# touch on her head, restart, and the exit button's question answered Yes
+# (the program ends, with status 0).
 #
 # The scenario driver runs the same steps first and is the oracle: after
 # each step the screen must show the command list in the colours and with
@@ -13,6 +15,9 @@
 # screenshot.
 #
 # usage: walk.sh PROGRAM EDITION PROBE   (EDITION: mirel1 or mirel)
+# MIREL_WALK_SHOTS=DIR keeps failure screenshots there (default: the current
+# folder) and a picture of the main window after the costume change;
+# MIREL_WALK_KEEP=1 keeps the working folder (driver script, dumps, views).
 set -euo pipefail
 program=$1
 edition=$2
@@ -42,10 +47,11 @@ if [ "$edition" = mirel1 ]; then backdrop=$bin/back_mirel1.jpg; else backdrop=25
 
 work=$(mktemp -d)
 shots=${MIREL_WALK_SHOTS:-$PWD}   # where failures keep their screenshot
-app=""; xvfb=""
+app=""
+source "$(dirname "$0")/xvfb.sh"
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  xvfb_stop
   [ -n "${MIREL_WALK_KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -101,15 +107,16 @@ fail() {
   exit 1
 }
 
-dump() { "$probe" json "$work/dumps.txt" "$n" "$1"; }
+dump() { "$probe" json "$work/dumps.txt" "$n" "$@"; }
 
 # The command list shows the driver's colours and entries (ROWS overrides
 # the number of rows wanted: "N" or "N+").
 expect_list() {   # [ROWS]
   [ "$mode" = real ] || return 0
-  local back fore count rows
-  back=$(dump controls.List1.backColor); fore=$(dump controls.List1.foreColor)
-  count=$(dump controls.List1.items | grep -c . || true)
+  local back fore items count rows
+  { read -r back; read -r fore; IFS= read -r items; } < <(dump controls.List1.backColor controls.List1.foreColor \
+                                                           controls.List1.items)
+  count=0; [ -n "$items" ] && count=$(tr '\t' '\n' <<<"$items" | grep -c .)
   rows=${1:-$count}
   [ "$count" -gt 5 ] && [ -z "${1:-}" ] && rows=5+   # more than fit in the box
   expect "command list" list "$main" $list1 "$back" "$fore" "$rows"
@@ -119,7 +126,7 @@ expect_list() {   # [ROWS]
 expect_view() {
   [ "$mode" = real ] || return 0
   local shot viewx viewy face
-  shot=$(dump state.shotmode); viewx=$(dump state.viewx); viewy=$(dump state.viewy)
+  { read -r shot; read -r viewx; read -r viewy; } < <(dump state.shotmode state.viewx state.viewy)
   case $shot in
     0) face="93 60 74 65" ;;                                   # long shot: two thirds
     1) face="$((80 - viewx)) $((90 - viewy)) 110 100" ;;       # middle shot: 1:1 from x 60
@@ -167,8 +174,10 @@ choose_entry() {   # TEXT
   local index rows y
   index=$("$probe" json "$work/dumps.txt" $((n - 1)) controls.List1.items | grep -nxF -- "$1" | cut -d: -f1 || true)
   [ -n "$index" ] || fail "the driver's list has no entry '$1'"
-  rows=$("$probe" rows "$main" $list1 "$("$probe" json "$work/dumps.txt" $((n - 1)) controls.List1.backColor)" \
-         "$("$probe" json "$work/dumps.txt" $((n - 1)) controls.List1.foreColor)")
+  local back fore
+  { read -r back; read -r fore; } < <("$probe" json "$work/dumps.txt" $((n - 1)) controls.List1.backColor \
+                                      controls.List1.foreColor)
+  rows=$("$probe" rows "$main" $list1 "$back" "$fore")
   y=$(sed -n "${index}p" <<<"$rows")
   [ -n "$y" ] || fail "entry $index '$1' is not among the $(grep -c . <<<"$rows" || true) rows shown"
   local r=($list1)
@@ -183,14 +192,22 @@ scroll_down() { local r=($vscroll); click_at $((r[0] + r[2] / 2)) $((r[1] + r[3]
 scroll_right() { local r=($hscroll); click_at $((r[0] + r[2] - 5)) $((r[1] + r[3] / 2)); }
 touch_at() { local r=($picture2); click_at $((r[0] + $1)) $((r[1] + $2)); }
 
+size_of() { xwininfo -id "$1" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w"x"h}'; }
+
+# The opening window with its caption and size; a click on it brings up
+# the main window at its size and the opening window goes.
 open_main() {
-  local id
+  local id size
   id=$(wait_window "^$opening\$")
+  size=$(size_of "$id")
+  [ "$size" = 640x476 ] || fail "the opening window is $size, want 640x476"
   xdotool mousemove --window "$id" 300 200 click 1
   main=$(wait_window "^$main_caption\$")
-  local size
-  size=$(xwininfo -id "$main" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w"x"h}')
+  size=$(size_of "$main")
   [ "$size" = "$main_size" ] || fail "the main window is $size, want $main_size"
+  if xdotool search --onlyvisible --name "^$opening\$" >/dev/null 2>&1; then
+    fail "the opening window is still shown beside the main window"
+  fi
 }
 
 wait_window() {   # NAME-REGEX → window id
@@ -310,13 +327,21 @@ walk() {
 click Command4" answer_yes_and_end
 }
 
+# ------------------------------------------- the program starts meanwhile
+# The X server and the program start while the driver runs the oracle.
+export XDG_RUNTIME_DIR=$work
+chmod 700 "$work"
+xvfb_start "$work" || exit 1
+QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
+app=$!
+
 # --------------------------------------------------------- the oracle run
 main_caption=""; main=""
 oracle_hour=$(date +%H)
 printf 'clock %s\nstart\n' "$(date +%Y-%m-%dT%H:%M:%S)" >"$work/oracle.txt"
 # The oracle's steps are written as the walk goes: `entry_at` reads the
 # dump of a step before it, so the driver runs once per such read.
-oracle_dumps() { "$program-script" <"$work/oracle.txt" >"$work/dumps.txt" 2>"$work/oracle.log" || {
+oracle_dumps() { QT_QPA_PLATFORM=offscreen "$program-script" <"$work/oracle.txt" >"$work/dumps.txt" 2>"$work/oracle.log" || {
   echo "the scenario driver failed:" >&2; cat "$work/oracle.log" >&2; exit 1; }; }
 entry_at() {   # the oracle run reads its own dumps so far
   oracle_dumps
@@ -329,16 +354,6 @@ unset -f entry_at
 entry_at() { "$probe" json "$work/dumps.txt" "$1" controls.List1.items | sed -n "${2}p"; }
 
 # ----------------------------------------------------------- the real run
-export XDG_RUNTIME_DIR=$work
-chmod 700 "$work"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$work/display") QT_QPA_PLATFORM=xcb
-
-"$program" >"$work/app.log" 2>&1 &
-app=$!
 mode=real; n=0
 walk
 echo "ok: $edition walked $n steps in $((SECONDS - started)) s"

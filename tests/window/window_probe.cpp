@@ -4,9 +4,10 @@
 // and exits 0 when the region shows what was asked for, 1 when it does not
 // (2 for a usage or X error), so the walk can poll it.
 //
-//   json FILE LINE PATH              value at PATH (a.b.c) of dump line LINE;
-//                                    arrays of numbers print as r,g,b, arrays
-//                                    of strings one per line
+//   json FILE LINE PATH...           values at PATH (a.b.c) of dump line LINE,
+//                                    one a line; arrays of numbers print as
+//                                    r,g,b, arrays of strings one per line (of
+//                                    several paths: on one line, tab between)
 //   shot WID OUT.png [X Y W H]       saves the window (or WID "root": the screen)
 //   same WID X Y W H PNG [EX EY EW EH]   the region shows PNG (its opaque
 //                                    pixels; of a larger PNG the top left
@@ -236,7 +237,8 @@ int run(const QStringList& a)
     QTextStream out(stdout);
 
     if (command == "json") {
-        need(3);
+        if (a.size() < 4)
+            fail(2, QStringLiteral("wrong number of arguments for json"));
         QFile file(a[1]);
         if (!file.open(QIODevice::ReadOnly))
             fail(2, QStringLiteral("cannot read %1").arg(a[1]));
@@ -244,24 +246,29 @@ int run(const QStringList& a)
         const int line = number(a[2]);
         if (line < 1 || line > lines.size())
             fail(2, QStringLiteral("%1 has no line %2").arg(a[1]).arg(line));
-        QJsonValue v = QJsonDocument::fromJson(lines[line - 1]).object();
-        for (const QString& key : a[3].split('.'))
-            v = v.isArray() ? v.toArray().at(number(key)) : v.toObject().value(key);
-        if (v.isUndefined())
-            fail(1, QStringLiteral("no %1 in line %2 of %3").arg(a[3]).arg(line).arg(a[1]));
-        if (v.isArray()) {
-            QStringList items;
-            for (const QJsonValue& item : v.toArray())
-                items << (item.isString() ? item.toString() : QString::number(item.toInt()));
-            const bool numbers = !v.toArray().isEmpty() && !v.toArray().first().isString();
-            if (!items.isEmpty())
-                out << items.join(numbers ? QStringLiteral(",") : QStringLiteral("\n")) << '\n';
-        } else if (v.isBool()) {
-            out << (v.toBool() ? "true" : "false") << '\n';
-        } else if (v.isDouble()) {
-            out << v.toDouble() << '\n';
-        } else {
-            out << v.toString() << '\n';
+        const QJsonObject dump = QJsonDocument::fromJson(lines[line - 1]).object();
+        const bool several = a.size() > 4;
+        for (const QString& path : a.mid(3)) {
+            QJsonValue v = dump;
+            for (const QString& key : path.split('.'))
+                v = v.isArray() ? v.toArray().at(number(key)) : v.toObject().value(key);
+            if (v.isUndefined())
+                fail(1, QStringLiteral("no %1 in line %2 of %3").arg(path).arg(line).arg(a[1]));
+            if (v.isArray()) {
+                QStringList items;
+                for (const QJsonValue& item : v.toArray())
+                    items << (item.isString() ? item.toString() : QString::number(item.toInt()));
+                const bool numbers = !v.toArray().isEmpty() && !v.toArray().first().isString();
+                const QString separator = numbers ? QStringLiteral(",") : several ? QStringLiteral("\t") : QStringLiteral("\n");
+                if (!items.isEmpty() || several)
+                    out << items.join(separator) << '\n';
+            } else if (v.isBool()) {
+                out << (v.toBool() ? "true" : "false") << '\n';
+            } else if (v.isDouble()) {
+                out << v.toDouble() << '\n';
+            } else {
+                out << v.toString() << '\n';
+            }
         }
         return 0;
     }

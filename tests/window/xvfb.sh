@@ -1,0 +1,34 @@
+# Sourced by the real-window tests: a private X server. Xvfb picks a free
+# display and writes its number; the server counts as started once a client
+# can talk to it (else it is tried again), and stopping waits until it has
+# gone, so the next test never meets a server that is still shutting down.
+xvfb_pid=""
+
+xvfb_start() {   # WORKDIR: exports DISPLAY
+  local dir=$1 try deadline number
+  for try in 1 2 3; do
+    rm -f "$dir/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    deadline=$((SECONDS + 15))
+    while [ $SECONDS -lt $deadline ] && kill -0 "$xvfb_pid" 2>/dev/null; do
+      number=$(head -1 "$dir/display" 2>/dev/null || true)
+      if [ -n "$number" ] && DISPLAY=:$number xwininfo -root >/dev/null 2>&1; then
+        export DISPLAY=:$number
+        return 0
+      fi
+      sleep 0.05
+    done
+    echo "Xvfb (try $try) did not answer:" >&2
+    cat "$dir/xvfb.log" >&2
+    xvfb_stop
+  done
+  return 1
+}
+
+xvfb_stop() {
+  [ -n "$xvfb_pid" ] || return 0
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+}
