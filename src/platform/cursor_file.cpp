@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kDirectoryHeader = 6;
 constexpr int kDirectoryEntry = 16;
+// The directory gives sizes up to 256 a side; a compressed (PNG) image
+// inside carries its own size, which the decoder believes.
+constexpr int kMaxCursorSide = 256;
 
 int le16(const QByteArray& b, int at)
 {
@@ -44,7 +47,7 @@ std::optional<CursorPicture> decodeCursorFile(const QByteArray& bytes)
         asIcon[2] = 1;
         cursor.image = decodeIcon(asIcon);
     }
-    if (cursor.image.isNull())
+    if (cursor.image.isNull() || cursor.image.width() > kMaxCursorSide || cursor.image.height() > kMaxCursorSide)
         return std::nullopt;
     cursor.hotspot.setX(std::clamp(cursor.hotspot.x(), 0, cursor.image.width() - 1));
     cursor.hotspot.setY(std::clamp(cursor.hotspot.y(), 0, cursor.image.height() - 1));

@@ -1,5 +1,5 @@
 // The cursor loader on arbitrary bytes. Beyond not crashing: a cursor it
-// accepts has a picture and its hotspot lies on that picture.
+// accepts has a picture of at most 256x256 and its hotspot lies on it.
 #include "harness.h"
 #include "platform/cursor_file.h"
 
@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         mirel::fuzz::noteFeature(32 + mirel::fuzz::sizeClass(cursor->image.depth()));
         mirel::fuzz::noteFeature(48 + int(cursor->image.format()) % 16);
     }
-    if (cursor && (cursor->image.isNull() || !cursor->image.rect().contains(cursor->hotspot))) {
-        std::fprintf(stderr, "an accepted cursor has no picture or its hotspot is off it\n");
+    if (cursor
+        && (cursor->image.isNull() || cursor->image.width() > 256 || cursor->image.height() > 256
+            || !cursor->image.rect().contains(cursor->hotspot))) {
+        std::fprintf(stderr, "an accepted cursor has no picture, is larger than 256x256 or its hotspot is off it\n");
         std::abort();
     }
     return 0;

@@ -1,6 +1,8 @@
 // Picture files whose header claims a giant size are refused before any
-// memory is taken for them; the box keeps what it had.
+// memory is taken for them; the box keeps what it had. Cursors larger than
+// a cursor can be are refused too.
 #include "platform/controls.h"
+#include "platform/cursor_file.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -162,6 +164,39 @@ TEST(PictureBox, DecodePictureGivesRgb32AndTheReasonOfARefusal)
     EXPECT_EQ(decoded.format(), QImage::Format_RGB32);
     EXPECT_EQ(decoded.size(), QSize(3, 5));
     EXPECT_EQ(decoded.pixel(2, 4), qRgb(1, 2, 3));
+}
+
+// A cursor file whose one entry is a PNG (which carries its own size).
+QByteArray cursorWithPng(const QImage& picture)
+{
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    picture.save(&out, "PNG");
+    QByteArray cur(6 + 16, '\0');
+    cur[2] = 2;    // cursor
+    cur[4] = 1;    // one image
+    cur[6] = 32;   // the directory says 32x32
+    cur[7] = 32;
+    cur[10] = 4;   // hotspot (4, 5)
+    cur[12] = 5;
+    put32le(cur, 14, quint32(png.size()));
+    put32le(cur, 18, 22);
+    return cur + png;
+}
+
+TEST(CursorFile, AnImageLargerThanACursorCanBeIsRefused)
+{
+    QImage picture(257, 40, QImage::Format_ARGB32);
+    picture.fill(qRgb(0, 0, 255));
+    EXPECT_FALSE(decodeCursorFile(cursorWithPng(picture)));
+
+    QImage small(48, 40, QImage::Format_ARGB32);
+    small.fill(qRgb(0, 0, 255));
+    const auto cursor = decodeCursorFile(cursorWithPng(small));
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->image.size(), QSize(48, 40));
+    EXPECT_EQ(cursor->hotspot, QPoint(4, 5));
 }
 
 } // namespace
