@@ -184,8 +184,11 @@ public:
                 if (std::abs(int(samples[i])) > kLoud)
                     return at + off_t(i * 2);
             at += off_t(count * 2) - off_t(count * 2) % kBytesPerFrame;
-            if (count < samples.size())
+            if (count < samples.size()) {
+                // A piece starts when its load, on a worker thread, reports back.
+                QCoreApplication::processEvents();
                 QThread::usleep(200);
+            }
         }
         return -1;
     }

@@ -9,15 +9,20 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QSet>
-#include <QTimer>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <dlfcn.h>
+#include <future>
 #include <mutex>
 #include <span>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 // How a device behaves
 // --------------------
@@ -35,6 +40,15 @@
 // "prev"  stops and goes back to the start. A MIDI piece cannot be rewound in
 //         SDL_mixer, so it is loaded afresh before it plays again: a spare
 //         copy, loaded while the piece plays, lets that happen at once.
+//
+// Loading a MIDI piece builds a FluidSynth synthesizer with the whole sound
+// bank, which takes a tenth of a second; it happens on a worker thread, so
+// that "Open" returns at once and the window that opened it shows without
+// waiting. A "play" that comes before the load has finished starts the piece
+// as soon as it is loaded; "stop", "prev", "close" or "Open" before then
+// call that start off (the piece stays at its start). Another piece taking
+// the music stream first waits for that start, so that it still takes the
+// stream over as it would have.
 //
 // Done is raised only when playback started by "play" runs to its end by
 // itself. Playback interrupted by "close", "stop", "prev", "Open" or by
@@ -154,6 +168,39 @@ void setAlsaErrorHandler(AlsaErrorHandler handler)
     dlclose(alsa);
 }
 
+// A loaded MIDI piece, or why it could not be loaded (SDL's error text is
+// kept per thread, so it travels with the result).
+struct LoadedMusic {
+    Mix_Music* music = nullptr;
+    QString error;
+};
+
+// Builds a synthesizer for the piece. Loads run one at a time, on whatever
+// thread calls this.
+LoadedMusic loadMidi(const QByteArray& bytes)
+{
+    static std::mutex loading;
+    std::lock_guard lock(loading);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    LoadedMusic loaded;
+    loaded.music = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
+    if (!loaded.music)
+        loaded.error = QString::fromUtf8(Mix_GetError());
+    return loaded;
+}
+
+// A synthesizer holds megabytes in many small blocks; once freed, they go
+// back to the system instead of staying in the heap.
+void freeMusic(Mix_Music* music)
+{
+    if (!music)
+        return;
+    Mix_FreeMusic(music);
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 class SdlDevice;
 
 // The open output: SDL audio, SDL_mixer, the hooks, the channels and the one
@@ -168,6 +215,7 @@ public:
     bool isOpen() const { return open_; }
     bool canPlayMidi() const { return midi_; }
     int rate() const { return rate_; }
+    QObject* gui() const { return shared_.gui; }
 
     quint32 add(SdlDevice* device);
     void remove(quint32 id) { devices_.remove(id); }
@@ -177,7 +225,9 @@ public:
     void setChannelToken(int channel, quint64 token);
 
     quint32 musicOwner() const { return musicOwner_; }
-    bool startMusic(quint32 owner, Mix_Music* music, qint64 endFrames, quint64 token);
+    // `asked` orders the starts: see nextStart.
+    bool startMusic(quint32 owner, Mix_Music* music, qint64 endFrames, quint64 token, quint64 asked);
+    quint64 nextStart() { return ++starts_; }
     void pauseMusic();
     void resumeMusic(quint64 token);
     void haltMusic();
@@ -188,6 +238,8 @@ public:
     // Runs on the GUI thread: hands a notice from the audio thread to its
     // device, if both the output and the device still exist.
     static void deliver(quint64 token);
+    // Runs on the GUI thread: load `serial` of the device has finished.
+    static void deliverLoaded(quint32 id, quint64 serial);
 
 private:
     static Mixer* s_live;
@@ -201,6 +253,7 @@ private:
     std::vector<int> freeChannels_;
     int channelsUsed_ = 0;
     quint32 musicOwner_ = 0;
+    quint64 starts_ = 0; // "play" commands that started music, in order
     QSet<QString> warned_;
 };
 
@@ -220,14 +273,6 @@ public:
     {
         if (mixer_->isOpen())
             id_ = mixer_->add(this);
-        // Loading a piece takes tens of milliseconds; a spare copy loaded
-        // while the piece plays lets a repeat start at once.
-        spareTimer_.setSingleShot(true);
-        spareTimer_.setInterval(0);
-        QObject::connect(&spareTimer_, &QTimer::timeout, [this] {
-            if (mixer_->isOpen() && music_ && !spare_)
-                spare_ = loadMusic();
-        });
     }
 
     ~SdlDevice() override
@@ -276,6 +321,41 @@ public:
             state_ = State::AtStart; // a MIDI piece cannot resume once it has left the stream
     }
 
+    // A load has finished (its result follows at once): if it is the
+    // piece's, a start that waited for it happens now.
+    void loadFinished(quint64 serial)
+    {
+        if (serial == loadingSerial_ && loading_.valid())
+            settle();
+    }
+
+    // Waits for the piece being loaded, if any, and makes a start that
+    // waited for it happen.
+    void settle()
+    {
+        if (!loading_.valid())
+            return;
+        const LoadedMusic loaded = loading_.get();
+        if (!loaded.music) {
+            mixer_->warnOnce(fileName_, loaded.error);
+            startWhenLoaded_ = false;
+            release();
+            return;
+        }
+        music_ = loaded.music;
+        if (startWhenLoaded_) {
+            startWhenLoaded_ = false;
+            startMidi();
+        }
+    }
+
+    // The start waits for the load; it was asked for as start number `asked`.
+    bool startsWhenLoaded(quint64 before) const { return startWhenLoaded_ && startAsked_ < before; }
+    bool loadDone() const
+    {
+        return loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
     // A notice from the audio thread, on the GUI thread.
     void finished(quint32 generation)
     {
@@ -315,10 +395,16 @@ private:
                    : Kind::Wave;
     }
 
-    Mix_Music* loadMusic()
+    // Loads the piece on a worker thread; `loadFinished` follows on the GUI
+    // thread with the serial number of the load.
+    std::future<LoadedMusic> loadInBackground(quint64 serial)
     {
-        SDL_RWops* rw = SDL_RWFromConstMem(midiBytes_.constData(), int(midiBytes_.size()));
-        return rw ? Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
+        return std::async(std::launch::async, [bytes = midiBytes_, gui = mixer_->gui(), id = id_, serial] {
+            LoadedMusic loaded = loadMidi(bytes);
+            QMetaObject::invokeMethod(
+                gui, [id, serial] { Mixer::deliverLoaded(id, serial); }, Qt::QueuedConnection);
+            return loaded;
+        });
     }
 
     void open()
@@ -358,12 +444,8 @@ private:
                 return;
             }
             midiBytes_ = bytes;
-            music_ = loadMusic();
-            if (!music_) {
-                mixer_->warnOnce(fileName_, QString::fromUtf8(Mix_GetError()));
-                midiBytes_.clear();
-                return;
-            }
+            loadingSerial_ = ++loadSerials_;
+            loading_ = loadInBackground(loadingSerial_);
             const auto ms = music::midiLengthMs(data);
             endFrames_ = ms && *ms > 0 ? *ms * mixer_->rate() / 1000 : 0;
             musicUsed_ = false;
@@ -381,15 +463,15 @@ private:
             Mix_FreeChunk(chunk_);
             chunk_ = nullptr;
         }
-        spareTimer_.stop();
-        if (spare_) {
-            Mix_FreeMusic(spare_);
-            spare_ = nullptr;
-        }
+        startWhenLoaded_ = false;
+        if (loading_.valid())
+            freeMusic(loading_.get().music);
+        if (spareLoading_.valid())
+            freeMusic(spareLoading_.get().music);
         if (music_) {
             if (mixer_->musicOwner() == id_)
                 mixer_->haltMusic();
-            Mix_FreeMusic(music_);
+            freeMusic(music_);
             music_ = nullptr;
         }
         midiBytes_.clear();
@@ -402,6 +484,11 @@ private:
         if (state_ != State::Playing)
             return;
         bump();
+        if (startWhenLoaded_) {
+            startWhenLoaded_ = false;
+            state_ = State::AtStart;
+            return;
+        }
         if (kind_ == Kind::Wave) {
             mixer_->setChannelToken(channel_, 0);
             Mix_Pause(channel_);
@@ -416,6 +503,7 @@ private:
         if (state_ == State::Closed || state_ == State::AtStart)
             return;
         bump();
+        startWhenLoaded_ = false;
         if (kind_ == Kind::Wave) {
             mixer_->setChannelToken(channel_, 0);
             Mix_HaltChannel(channel_);
@@ -443,33 +531,52 @@ private:
                 mixer_->warnOnce(fileName_, QString::fromUtf8(Mix_GetError()));
                 return;
             }
+            state_ = State::Playing;
+            return;
+        }
+        startAsked_ = mixer_->nextStart();
+        if (loading_.valid() && !loadDone()) {
+            // Playing from now on; the sound follows the load.
+            startWhenLoaded_ = true;
+            state_ = State::Playing;
         } else {
-            // Back at the start: a piece that has played is replaced by a
-            // fresh load, the spare one if it is ready. The old one leaves
-            // the stream when the new one starts and is freed after it.
-            Mix_Music* old = nullptr;
-            if (musicUsed_) {
-                old = music_;
-                music_ = spare_ ? spare_ : loadMusic();
-                spare_ = nullptr;
-                musicUsed_ = false;
-                if (!music_) {
-                    music_ = old;
-                    mixer_->warnOnce(fileName_, QString::fromUtf8(Mix_GetError()));
-                    release();
-                    return;
-                }
-            }
-            const bool started = mixer_->startMusic(id_, music_, endFrames_, token());
-            if (old)
-                Mix_FreeMusic(old); // stops it too, if it is still in the stream
-            if (!started) {
-                mixer_->warnOnce(fileName_, QString::fromUtf8(Mix_GetError()));
+            settle();
+            if (state_ != State::Closed)
+                startMidi();
+        }
+    }
+
+    // Puts the piece in the music stream, under the present generation.
+    void startMidi()
+    {
+        // Back at the start: a piece that has played is replaced by a fresh
+        // load, the spare one (waiting for it if it is still loading). The
+        // old one leaves the stream when the new one starts and is freed
+        // after it.
+        Mix_Music* old = nullptr;
+        if (musicUsed_) {
+            old = music_;
+            const LoadedMusic fresh = spareLoading_.valid() ? spareLoading_.get() : loadMidi(midiBytes_);
+            music_ = fresh.music;
+            musicUsed_ = false;
+            if (!music_) {
+                music_ = old;
+                mixer_->warnOnce(fileName_, fresh.error);
+                release();
                 return;
             }
-            musicUsed_ = true;
-            spareTimer_.start();
         }
+        const bool started = mixer_->startMusic(id_, music_, endFrames_, token(), startAsked_);
+        freeMusic(old); // stops it too, if it is still in the stream
+        if (!started) {
+            mixer_->warnOnce(fileName_, QString::fromUtf8(Mix_GetError()));
+            state_ = State::AtStart;
+            return;
+        }
+        musicUsed_ = true;
+        // The spare copy for the next start, loaded while this one plays.
+        if (!spareLoading_.valid())
+            spareLoading_ = loadInBackground(++loadSerials_);
         state_ = State::Playing;
     }
 
@@ -509,8 +616,12 @@ private:
     // sequencer
     QByteArray midiBytes_; // kept while the piece is loaded: it may read from them
     Mix_Music* music_ = nullptr;
-    Mix_Music* spare_ = nullptr; // a fresh copy of the same piece, never played
-    QTimer spareTimer_;
+    std::future<LoadedMusic> loading_;      // music_, while it loads
+    std::future<LoadedMusic> spareLoading_; // a fresh copy of the same piece, never played
+    bool startWhenLoaded_ = false;          // "play" came while music_ was loading
+    quint64 loadSerials_ = 0;
+    quint64 loadingSerial_ = 0;             // the serial number of loading_
+    quint64 startAsked_ = 0;                // the order of the last "play" that started music
     bool musicUsed_ = false; // has been in the stream: load afresh before it starts again
     qint64 endFrames_ = 0;
 };
@@ -625,8 +736,14 @@ void Mixer::setChannelToken(int channel, quint64 token)
         shared_.channelTokens[size_t(channel)] = token;
 }
 
-bool Mixer::startMusic(quint32 owner, Mix_Music* music, qint64 endFrames, quint64 token)
+bool Mixer::startMusic(quint32 owner, Mix_Music* music, qint64 endFrames, quint64 token, quint64 asked)
 {
+    // A piece that was asked to play earlier and waits for its load starts
+    // first, so that this one takes the stream from it as it would have.
+    const auto devices = devices_;
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it)
+        if (it.key() != owner && it.value()->startsWhenLoaded(asked))
+            it.value()->settle();
     if (musicOwner_ != 0 && musicOwner_ != owner)
         if (SdlDevice* other = devices_.value(musicOwner_))
             other->lostStream();
@@ -687,6 +804,14 @@ void Mixer::warnOnce(const QString& fileName, const QString& why)
         return;
     warned_.insert(key);
     qCWarning(lcSound).noquote() << QStringLiteral("cannot play \"%1\" (%2); it stays silent").arg(fileName, why);
+}
+
+void Mixer::deliverLoaded(quint32 id, quint64 serial)
+{
+    if (!s_live)
+        return;
+    if (SdlDevice* device = s_live->devices_.value(id))
+        device->loadFinished(serial);
 }
 
 void Mixer::deliver(quint64 token)

@@ -289,6 +289,18 @@ protected:
     {
         devices_.clear();
         system_.reset();
+        return heardSoFar();
+    }
+
+    // Pumps events until the output holds sound. A piece is loaded on a
+    // worker thread after "Open" and is heard only once that is done.
+    bool pumpUntilHeard(int ms)
+    {
+        return pumpUntil([this] { return !heardSoFar().silent(); }, ms);
+    }
+
+    Heard heardSoFar() const
+    {
         QFile f(dir_.filePath("out.raw"));
         Heard heard;
         if (!f.open(QIODevice::ReadOnly))
@@ -358,6 +370,7 @@ TEST_P(SdlSoundPlays, StopThenPlayGoesOnWhereItStopped)
         d.command(QStringLiteral("close"));
     };
     voice(d, QString::fromLatin1(GetParam().file));
+    ASSERT_TRUE(pumpUntilHeard(3000));
     pumpFor(200);
     d.command(QStringLiteral("stop"));
     pumpFor(400);
@@ -550,21 +563,66 @@ TEST_F(SdlSound, ClosingADeviceLeavesAnotherDevicesMusicPlaying)
     second.done = [&](int) { ++secondDone; };
 
     voice(first, "first.mid");
+    ASSERT_TRUE(pumpUntilHeard(3000));
     pumpFor(300);
-    voice(second, "second.mid"); // takes the stream over
-    pumpFor(100);
+    voice(second, "second.mid"); // takes the stream over once loaded
+    pumpFor(600);
     first.command(QStringLiteral("close")); // does not own the stream any more
     ASSERT_TRUE(pumpUntil([&] { return secondDone > 0; }, 3000));
     pumpFor(300);
     const Heard heard = finish();
 
-    // The second piece played to its end (0.3 s + 0.8 s); the first did not
-    // come back (it would have run to 2 s).
+    // The second piece played to its end (0.3 s, its load, 0.8 s); the first
+    // did not come back (it would have run to 2 s).
     const double span = heard.seconds(heard.lastSound() - heard.firstSound());
     EXPECT_GT(span, 1.0);
     EXPECT_LT(span, 1.8);
     EXPECT_EQ(firstDone, 0);
     EXPECT_EQ(secondDone, 1);
+}
+
+// "play" returns while the piece still loads; a second piece asked to play
+// meanwhile still takes the stream over from the first, whichever load ends
+// first: only the second is heard to its end.
+TEST_F(SdlSound, PiecesStartInTheOrderTheyWereAskedToPlay)
+{
+    writeFile("first.mid", smf(kOrgan, {{0, 960, 60}}, 960));  // 2 s
+    writeFile("second.mid", smf(kOrgan, {{0, 384, 67}}, 384)); // 0.8 s
+    open();
+    SoundDevice& first = device("sequencer");
+    SoundDevice& second = device("sequencer");
+    int firstDone = 0;
+    int secondDone = 0;
+    first.done = [&](int) { ++firstDone; };
+    second.done = [&](int) { ++secondDone; };
+
+    voice(first, "first.mid");
+    voice(second, "second.mid");
+    ASSERT_TRUE(pumpUntil([&] { return secondDone > 0; }, 3000));
+    pumpFor(300);
+    const Heard heard = finish();
+
+    EXPECT_LT(heard.seconds(heard.lastSound() - heard.firstSound()), 1.2) << "the first piece came back";
+    EXPECT_EQ(firstDone, 0);
+    EXPECT_EQ(secondDone, 1);
+}
+
+// A piece closed before its load has ended is never heard; the device opens
+// again on another piece.
+TEST_F(SdlSound, ClosingWhileLoadingStaysSilent)
+{
+    writeFile("tune.mid", smf(kOrgan, {{0, 240, 60}}, 240));
+    open();
+    SoundDevice& music = device("sequencer");
+    int dones = 0;
+    music.done = [&](int) { ++dones; };
+    voice(music, "tune.mid");
+    music.command(QStringLiteral("close"));
+    pumpFor(700);
+    EXPECT_TRUE(heardSoFar().silent());
+    voice(music, "tune.mid");
+    ASSERT_TRUE(pumpUntil([&] { return dones > 0; }, 3000));
+    EXPECT_FALSE(finish().silent());
 }
 
 // ---- the repeat ------------------------------------------------------------
