@@ -82,7 +82,8 @@ int main(int argc, char** argv)
     const QString programDir = QCoreApplication::applicationDirPath();
     // Pictures, sounds and conversation files are found beside the program.
     QDir::setCurrent(programDir);
-    QApplication::setWindowIcon(QIcon(programDir + '/' + content::kAppIcon.toString()));
+    const QStringView icon = kFullEdition ? content::kAppIconFull : content::kAppIconPlatonic;
+    QApplication::setWindowIcon(QIcon(programDir + '/' + icon.toString()));
 
     std::vector<std::unique_ptr<FormView>> views;
     auto refreshAll = [&views] {

@@ -40,7 +40,9 @@ inline constexpr QStringView kPowerName = u"パワー";
 inline constexpr QStringView kOpeningPictureFull = u"title_mirel1.jpg";
 inline constexpr QStringView kOpeningPicturePlatonic = u"title_mirel.jpg";
 inline constexpr QStringView kMainBackgroundFull = u"back_mirel1.jpg";
-inline constexpr QStringView kAppIcon = u"mirel.png";
+// Each program's emblem, named like the program (and like its launcher's icon).
+inline constexpr QStringView kAppIconFull = u"mirel1.png";
+inline constexpr QStringView kAppIconPlatonic = u"mirel.png";
 inline constexpr QStringView kOpeningMusic = u"bgm100.mid";
 
 } // namespace mirel::content

@@ -41,6 +41,7 @@ const PictureSize kPictures[] = {
     {"title_mirel1.jpg", 640, 476},
     {"title_mirel.jpg", 640, 476},
     {"back_mirel1.jpg", 765, 586},
+    {"mirel1.png", 256, 256},
     {"mirel.png", 256, 256},
     {"yubi.cur", 32, 32},
     {"yubi2.cur", 32, 32},

@@ -1,4 +1,4 @@
-// make_ui: draws the window pictures, the button faces, the program emblem
+// make_ui: draws the window pictures, the button faces, the programs' emblems
 // and the two hand cursors into the directory given as the only argument.
 #include "buttons.h"
 #include "cursor.h"
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     ok &= ui::saveImage(ui::paintTitle(ui::Edition::Full), path("title_mirel1.jpg"));
     ok &= ui::saveImage(ui::paintTitle(ui::Edition::Platonic), path("title_mirel.jpg"));
     ok &= ui::saveImage(ui::paintBackdrop(), path("back_mirel1.jpg"));
-    ok &= ui::saveImage(ui::paintEmblem(), path("mirel.png"));
+    ok &= ui::saveImage(ui::paintEmblem(ui::Edition::Full), path("mirel1.png"));
+    ok &= ui::saveImage(ui::paintEmblem(ui::Edition::Platonic), path("mirel.png"));
     for (const ui::ButtonFace& face : ui::buttonFaces())
         for (auto state : {ui::ButtonState::Up, ui::ButtonState::Down, ui::ButtonState::Disabled})
             ok &= ui::saveImage(ui::paintButton(face, state), path(ui::buttonFileName(face, state)));

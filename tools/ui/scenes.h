@@ -1,5 +1,5 @@
 // The large pictures: the two opening pictures, the main window's backdrop
-// and the program's emblem.
+// and the programs' emblems.
 #pragma once
 
 #include <QImage>
@@ -10,6 +10,6 @@ enum class Edition { Full, Platonic };
 
 QImage paintTitle(Edition edition);  // 640 x 476
 QImage paintBackdrop();              // 765 x 586, full edition's main window
-QImage paintEmblem();                // 256 x 256, transparent around the heart
+QImage paintEmblem(Edition edition); // 256 x 256, transparent around the heart
 
 }  // namespace ui
