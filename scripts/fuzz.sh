@@ -37,9 +37,9 @@ for name in conversation save_file cursor picture; do
   seeds_var="seeds_${name}[@]"
   cp "${!seeds_var}" "$dir/corpus/"
   # -timeout: one input may take at most 10 s; -malloc_limit_mb: a single
-  # allocation above 200 MB is a finding (pictures are refused far below).
+  # allocation above 100 MB is a finding (decoders are limited to 32 MB).
   set +e
-  "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=200 \
+  "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=100 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/findings/" \
       "$dir/corpus" >"$dir/log" 2>&1
   rc=$?

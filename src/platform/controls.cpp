@@ -47,8 +47,14 @@ PictureBox::PictureBox(QString name, QRect geometry, Color back)
     image.fill(QColor(back.r, back.g, back.b));
 }
 
+void limitPictureMemory()
+{
+    QImageReader::setAllocationLimit(kPictureMemoryLimitMB);
+}
+
 QImage decodePicture(QIODevice& device, QString* error)
 {
+    limitPictureMemory();
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     // Refused from the header alone: a forged size must not reach the
@@ -66,6 +72,13 @@ QImage decodePicture(QIODevice& device, QString* error)
     if (loaded.isNull()) {
         if (error)
             *error = reader.errorString();
+        return {};
+    }
+    if (qint64(loaded.width()) * loaded.height() > kMaxPicturePixels) {
+        if (error)
+            *error = QStringLiteral("the picture has %1x%2 pixels, too large to load")
+                         .arg(loaded.width())
+                         .arg(loaded.height());
         return {};
     }
     return loaded.convertToFormat(QImage::Format_RGB32);

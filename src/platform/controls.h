@@ -114,9 +114,15 @@ struct Shape : Control {
 // header that claims more than this many pixels is refused before anything
 // is allocated for it.
 inline constexpr qint64 kMaxPicturePixels = 2048 * 2048;
+// Not every header tells the size the decoder will allocate for (a GIF's
+// screen may be larger than its first image): no picture or cursor decoder
+// may allocate more than this for one image (2048x2048 at 64 bits a pixel).
+inline constexpr int kPictureMemoryLimitMB = 32;
+// Sets the decoders' allocation limit; the readers call it before reading.
+void limitPictureMemory();
 
 // Decodes a picture (type found from the content) into RGB32. A null image
-// and the reason in `error` when the bytes are no picture or claim more
+// and the reason in `error` when the bytes are no picture or it has more
 // than kMaxPicturePixels.
 QImage decodePicture(QIODevice& device, QString* error = nullptr);
 

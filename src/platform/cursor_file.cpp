@@ -1,5 +1,6 @@
 #include "platform/cursor_file.h"
 
+#include "platform/controls.h"
 #include "platform/logging.h"
 
 #include <QBuffer>
@@ -25,6 +26,7 @@ int le16(const QByteArray& b, int at)
 
 QImage decodeIcon(QByteArray bytes)
 {
+    limitPictureMemory();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "ico");

@@ -17,8 +17,10 @@ QStringList g_warnings;
 
 void captureMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtWarningMsg)
-        g_warnings << QString::fromLatin1(context.category ? context.category : "default") + ": " + text;
+    // The program's own warnings; the decoders may add their own.
+    const QString category = QString::fromLatin1(context.category ? context.category : "default");
+    if (type == QtWarningMsg && category.startsWith("mirel."))
+        g_warnings << category + ": " + text;
 }
 
 void put32le(QByteArray& b, int at, quint32 v)
@@ -109,6 +111,10 @@ TEST(PictureBox, GiantHeadersAreRefusedAndTheBoxKeepsItsPicture)
         {"bmp_2049x2048", bmpHeader(2049, 2048)},
         // A negative height is a bitmap stored top-down.
         {"bmp_top_down_2057x7909", bmpHeader(2057, -7909)},
+        // The size the header tells (the first image, 264x13890) is not
+        // what the decoder allocates for (the screen, 264x64895).
+        {"gif_screen_264x64895",
+         QByteArray::fromBase64("R0lGODdhCAF//SwsLCwsLCwsLCwWCjoKUE4sLCwsLBYKClBORxYrGgA=")},
         {"png_8000x4000", pngHeader(8000, 4000)},
     };
     for (const GiantCase& c : cases) {
