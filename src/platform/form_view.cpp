@@ -304,6 +304,10 @@ void FormView::refreshControl(Control& control, QWidget& widget)
 
 void FormView::refresh()
 {
+    // A window that is not shown is brought up to date when it shows; until
+    // then its pictures are not even read (the main window's, at start).
+    if (!model_.visible && !isVisible())
+        return;
     refreshing_ = true;
     setWindowTitle(model_.caption);
     setFixedSize(model_.clientSize);
