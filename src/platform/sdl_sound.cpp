@@ -401,6 +401,9 @@ private:
     {
         return std::async(std::launch::async, [bytes = midiBytes_, gui = mixer_->gui(), id = id_, serial] {
             LoadedMusic loaded = loadMidi(bytes);
+            // SDL keeps its error text in storage per thread that only its
+            // own threads free at their end; this one is not SDL's.
+            SDL_TLSCleanup();
             QMetaObject::invokeMethod(
                 gui, [id, serial] { Mixer::deliverLoaded(id, serial); }, Qt::QueuedConnection);
             return loaded;
