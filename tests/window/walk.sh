@@ -50,9 +50,10 @@ shots=${MIREL_WALK_SHOTS:-$PWD}   # where failures keep their screenshot
 app=""
 source "$(dirname "$0")/xvfb.sh"
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
+  set +e   # everything here runs, whatever has already gone
+  if [ -n "$app" ]; then kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; fi
   xvfb_stop
-  [ -n "${MIREL_WALK_KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
+  if [ -n "${MIREL_WALK_KEEP:-}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
