@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -96,11 +97,19 @@ int main(int argc, char** argv)
     MessageBoxQuestion questions;
     std::unique_ptr<SoundSystem> sound = openSound(&app);
 
-    Program program(Ports{timers, clock, *sound, questions, programDir, [&views] {
+    // The user's own conversation files live in the user's data folder (an
+    // installed program's folder is read-only); the list shows both.
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!userDir.isEmpty() && !QDir().mkpath(userDir))
+        qWarning("cannot create the folder %s for conversation files", qPrintable(userDir));
+
+    Program program(Ports{timers, clock, *sound, questions, programDir,
+                          [&views] {
                               for (auto& view : views)
                                   view->hide();
                               QCoreApplication::exit(0);
-                          }});
+                          },
+                          userDir});
     // The event window comes and goes with each outing; so does its view.
     program.windowCreated = [&views, &refreshAll](FormModel& form) {
         views.push_back(std::make_unique<FormView>(form, refreshAll));
@@ -121,7 +130,7 @@ int main(int argc, char** argv)
         views.push_back(std::make_unique<FormView>(*form, refreshAll));
     refreshAll();
     // Conversation files added to or removed from the folder show at once.
-    FolderWatcher conversationFiles(program.form1().File1, programDir, refreshAll);
+    FolderWatcher conversationFiles(program.form1().File1, {programDir, userDir}, refreshAll);
     const int rc = app.exec();
     views.clear();
     return rc;

@@ -191,6 +191,7 @@ void Form1::Form_load()
     File1.enabled = true;
     File1.visible = true;
     File1.path = QDir::currentPath();
+    File1.userPath = ports_.userDir;
     File1.refresh();
 
     readconvfile(content::kDefaultConversationFile.toString());

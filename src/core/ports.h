@@ -20,6 +20,7 @@ struct Ports {
     QuestionBox& questions;
     QString programDir;            // pictures, sounds and *.csv live here
     std::function<void()> quit;    // ends the program at once
+    QString userDir = {};          // the user's own *.csv, beside the program's (may be empty)
 };
 
 } // namespace mirel

@@ -12,7 +12,7 @@ namespace mirel {
 void Form1::File1_Click()
 {
     const QString name = File1.fileName;
-    if (!loadConversationFile(*this, name)) {
+    if (!loadConversationFile(*this, File1.filePath(name))) {
         // Nothing loaded changes; she says the file could not be read.
         state_.linetext = content::kUnreadableFileLine.toString();
         state_.faceno = content::kUnreadableFileFace;

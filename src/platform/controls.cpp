@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
@@ -19,8 +20,23 @@ void ListBox::select(const QString& entry)
 
 void FileListBox::refresh()
 {
-    QDir dir(path.isEmpty() ? QDir::currentPath() : path);
-    files = dir.entryList({pattern}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    const auto list = [this](const QString& folder) {
+        return QDir(folder).entryList({pattern}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    };
+    files = list(path.isEmpty() ? QDir::currentPath() : path);
+    if (userPath.isEmpty())
+        return;
+    files += list(userPath);
+    files.removeDuplicates();
+    std::sort(files.begin(), files.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+QString FileListBox::filePath(const QString& name) const
+{
+    if (!userPath.isEmpty() && QFileInfo::exists(QDir(userPath).filePath(name)))
+        return QDir(userPath).filePath(name);
+    return path.isEmpty() ? name : QDir(path).filePath(name);
 }
 
 void ScrollBar::setValue(int v)

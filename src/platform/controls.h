@@ -65,15 +65,21 @@ struct ListBox : Control {
     void select(const QString& entry);
 };
 
-// Lists the files of a directory that match a pattern, sorted by name.
+// Lists the files of a directory that match a pattern, sorted by name,
+// together with those of the user's own folder (an installed program's
+// folder is not the user's to write in). A name in both shows once and
+// means the user's file.
 struct FileListBox : Control {
     using Control::Control;
     QString pattern = QStringLiteral("*.csv");
     QString path;                // directory listed
+    QString userPath;            // the user's folder, listed too (may be empty)
     QStringList files;
     QString fileName;            // the selected entry, without a directory
 
     void refresh();
+    // Where the entry `name` is read from.
+    QString filePath(const QString& name) const;
 };
 
 struct ScrollBar : Control {

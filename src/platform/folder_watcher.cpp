@@ -2,14 +2,16 @@
 
 namespace mirel {
 
-FolderWatcher::FolderWatcher(FileListBox& list, const QString& folder, std::function<void()> changed)
+FolderWatcher::FolderWatcher(FileListBox& list, const QStringList& folders, std::function<void()> changed)
     : list_(list), changed_(std::move(changed))
 {
     settle_.setSingleShot(true);
     settle_.setInterval(150);
     QObject::connect(&settle_, &QTimer::timeout, [this] { update(); });
     QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { settle_.start(); });
-    watcher_.addPath(folder);
+    for (const QString& folder : folders)
+        if (!folder.isEmpty())
+            watcher_.addPath(folder);
 }
 
 void FolderWatcher::update()

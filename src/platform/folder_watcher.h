@@ -12,9 +12,9 @@ namespace mirel {
 
 class FolderWatcher {
 public:
-    // Watches `folder`; on a change refreshes `list` (once it lists a folder)
-    // and then calls `changed` so that the views show it.
-    FolderWatcher(FileListBox& list, const QString& folder, std::function<void()> changed);
+    // Watches `folders`; on a change refreshes `list` (once it lists a
+    // folder) and then calls `changed` so that the views show it.
+    FolderWatcher(FileListBox& list, const QStringList& folders, std::function<void()> changed);
 
 private:
     void update();

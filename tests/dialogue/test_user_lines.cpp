@@ -241,7 +241,7 @@ TEST_F(UserLines, TalkListFileEntrySpeaksTheNextLineThroughTheDispatch)
 TEST_F(UserLines, FileListFollowsTheFolder)
 {
     int changes = 0;
-    FolderWatcher watcher(f().File1, dir.path(), [&changes] { ++changes; });
+    FolderWatcher watcher(f().File1, {dir.path()}, [&changes] { ++changes; });
     writeFile(dir, QStringLiteral("new lines.csv"), QByteArray("\"new\",1\r\n"));
     QFile::remove(dir.filePath(QStringLiteral("one.csv")));
     QElapsedTimer waited;
@@ -251,6 +251,41 @@ TEST_F(UserLines, FileListFollowsTheFolder)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(f().File1.files.contains("new lines.csv"));
     EXPECT_FALSE(f().File1.files.contains("one.csv"));
+    EXPECT_GE(changes, 1);
+}
+
+// The user's own folder is listed beside the program's; a name in both
+// means the user's file.
+TEST(UserFolder, ListsBothFoldersAndReadsTheUsersFileFirst)
+{
+    QTemporaryDir programDir, userDir;
+    writeFile(programDir, QStringLiteral("b.csv"), QByteArray("\"program b\",1\r\n"));
+    writeFile(programDir, QStringLiteral("shared.csv"), QByteArray("\"program shared\",1\r\n"));
+    writeFile(userDir, QStringLiteral("A.csv"), QByteArray("\"user a\",1\r\n"));
+    writeFile(userDir, QStringLiteral("shared.csv"), QByteArray("\"user shared\",1\r\n"));
+    test::GameFixture game(programDir.path(), userDir.path());
+    game.startAndOpenMain();
+    Form1& f = game.form();
+    EXPECT_EQ(f.File1.files, (QStringList{"A.csv", "b.csv", "shared.csv"}));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"A.csv", "user a"}, {"b.csv", "program b"}, {"shared.csv", "user shared"}};
+    for (const auto& [file, line] : cases) {
+        f.File1.fileName = QString::fromUtf8(file);
+        f.fileListClick(QStringLiteral("File1"));
+        EXPECT_EQ(game.state().userlinecount, 1) << file;
+        f.pickuserline();
+        EXPECT_EQ(game.state().linetext, QString::fromUtf8(line)) << file;
+    }
+
+    int changes = 0;
+    FolderWatcher watcher(f.File1, {programDir.path(), userDir.path()}, [&changes] { ++changes; });
+    writeFile(userDir, QStringLiteral("new.csv"), QByteArray("\"new\",1\r\n"));
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000 && !f.File1.files.contains("new.csv"))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(f.File1.files.contains("new.csv"));
     EXPECT_GE(changes, 1);
 }
 

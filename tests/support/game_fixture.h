@@ -17,11 +17,11 @@ namespace mirel::test {
 
 class GameFixture {
 public:
-    explicit GameFixture(QString programDir = QStringLiteral(MIREL_PROGRAM_DIR))
+    explicit GameFixture(QString programDir = QStringLiteral(MIREL_PROGRAM_DIR), QString userDir = {})
         : previousDir_(QDir::currentPath()), programDir_(std::move(programDir))
     {
         program_ = std::make_unique<Program>(
-            Ports{time, time, sound, questions, programDir_, [this] { ++quitCalls; }});
+            Ports{time, time, sound, questions, programDir_, [this] { ++quitCalls; }, std::move(userDir)});
     }
     ~GameFixture() { QDir::setCurrent(previousDir_); }
 
