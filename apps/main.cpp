@@ -5,6 +5,7 @@
 #include "content/product.h"
 #include "content/system_texts.h"
 #include "core/edition.h"
+#include "core/desktop.h"
 #include "core/program.h"
 #include "platform/folder_watcher.h"
 #include "events/form2.h"
@@ -24,9 +25,7 @@
 #include <QIcon>
 #include <QStandardPaths>
 #include <QTimer>
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 using namespace mirel;
 
@@ -86,15 +85,12 @@ int main(int argc, char** argv)
     const QStringView icon = kFullEdition ? content::kAppIconFull : content::kAppIconPlatonic;
     QApplication::setWindowIcon(QIcon(programDir + '/' + icon.toString()));
 
-    std::vector<std::unique_ptr<FormView>> views;
-    auto refreshAll = [&views] {
-        for (auto& view : views)
-            view->refresh();
-    };
+    MessageBoxQuestion messageBox;
+    Desktop desktop(messageBox);
+    const auto refreshAll = [&desktop] { desktop.refresh(); };
 
     QtTimerService timers(refreshAll);
     SystemClock clock;
-    MessageBoxQuestion questions;
     std::unique_ptr<SoundSystem> sound = openSound(&app);
 
     // The user's own conversation files live in the user's data folder (an
@@ -103,35 +99,31 @@ int main(int argc, char** argv)
     if (!userDir.isEmpty() && !QDir().mkpath(userDir))
         qWarning("cannot create the folder %s for conversation files", qPrintable(userDir));
 
-    Program program(Ports{timers, clock, *sound, questions, programDir,
-                          [&views] {
-                              for (auto& view : views)
-                                  view->hide();
+    Program program(Ports{timers, clock, *sound, desktop.questions(), programDir,
+                          [&desktop] {
+                              desktop.end();
                               QCoreApplication::exit(0);
                           },
                           userDir});
-    // The event window comes and goes with each outing; so does its view.
-    program.windowCreated = [&views, &refreshAll](FormModel& form) {
-        views.push_back(std::make_unique<FormView>(form, refreshAll));
+    // The event window's close box runs its handler instead of closing it
+    // behind the model's back.
+    desktop.viewCreated = [&refreshAll](FormModel& form, FormView& view) {
         if constexpr (kFullEdition) {
-            auto& eventWindow = static_cast<Form2&>(form);
-            new CloseBoxWatcher(*views.back(), [&eventWindow, &refreshAll] {
-                eventWindow.closeBox();
-                refreshAll();
-            });
+            if (form.name == QLatin1String("Form2")) {
+                auto& eventWindow = static_cast<Form2&>(form);
+                new CloseBoxWatcher(view, [&eventWindow, refreshAll] {
+                    eventWindow.closeBox();
+                    refreshAll();
+                });
+            }
         }
-    };
-    program.windowDiscarded = [&views](FormModel& form) {
-        std::erase_if(views, [&form](const auto& view) { return &view->model() == &form; });
     };
 
     program.start();
-    for (FormModel* form : program.forms())
-        views.push_back(std::make_unique<FormView>(*form, refreshAll));
-    refreshAll();
+    desktop.show(program);
     // Conversation files added to or removed from the folder show at once.
     FolderWatcher conversationFiles(program.form1().File1, {programDir, userDir}, refreshAll);
     const int rc = app.exec();
-    views.clear();
+    desktop.discardViews();   // the views go before the windows they show
     return rc;
 }

@@ -18,9 +18,13 @@ void Form1::face()
 {
     if (state_.scene == 9)
         return;   // friend and pose pictures carry their own faces
-    const QString file = faceFile(state_.faceno);
+    QString file = faceFile(state_.faceno);
+    if (file.isEmpty() && Picture3.loadedFile != openFacePicture)
+        file = openFacePicture;   // keeping the face means her open eyes, never a blink's
     if (!file.isEmpty())
         Picture3.loadPicture(file);
+    if (state_.faceno >= 1 && state_.faceno <= 30)
+        openFacePicture = file;
     Picture1.blockCopy(Picture3.image, QRect(0, 0, 110, 80), QPoint(140, 90));
     Picture1.blockCopy(Picture3.image, QRect(30, 80, 45, 17), QPoint(170, 170));
 }
@@ -28,6 +32,9 @@ void Form1::face()
 void Form1::camera()
 {
     const QRect view(0, 0, 800, 1640);
+    // No shot covers the whole view at every offset: what the picture does
+    // not reach shows the back colour, not the shot before.
+    Picture2.clear();
     switch (state_.shotmode) {
     case 0:
         Picture2.stretchCopy(Picture1.image, QRect(0, 0, 1200, 2460), view);

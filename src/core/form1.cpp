@@ -241,6 +241,8 @@ void Form1::Command7_Click()
     setStartParameters();
     state_.outdoor = 0;
     state_.wardrobesets = 0;
+    nanae = 0;   // a visiting friend goes home with the old game
+    yuzuha = 0;
     Timer1.setInterval(10000);
     state_.linetext = content::kRestartLine.toString();
     serihu();

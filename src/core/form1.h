@@ -43,6 +43,8 @@ public:
     byte kiseplus2 = 0;
     byte com2 = 0;
     QString MyPos;
+    QString openFacePicture; // the last face shown with open eyes (1..30): what "keep the face" keeps
+    QString fileInForce;     // the conversation file whose lines she speaks; empty: the default file
     std::array<Variant, kMaxRecords> linetexts;
     std::array<Variant, kMaxRecords> linecodes;
 

@@ -7,27 +7,36 @@
 
 namespace mirel {
 
-bool loadConversationFile(Form1& form, const QString& fileName)
+bool loadConversationFile(Form1& form, const QStringList& paths)
 {
-    const std::optional<ConversationFile> file = readConversationFile(fileName, Form1::kMaxRecords);
-    if (!file)
-        return false;
-    if (file->recordsInFile > Form1::kMaxRecords)
-        qCWarning(lcFiles).noquote() << fileName << "holds" << file->recordsInFile << "records; the first"
-                                     << Form1::kMaxRecords << "are used";
-    const int count = static_cast<int>(file->records.size());
-    for (int i = 0; i < count; ++i) {
-        form.linetexts[static_cast<size_t>(i)] = file->records[static_cast<size_t>(i)].text;
-        form.linecodes[static_cast<size_t>(i)] = file->records[static_cast<size_t>(i)].code;
+    for (const QString& path : paths) {
+        const std::optional<ConversationFile> file = readConversationFile(path, Form1::kMaxRecords);
+        if (!file)
+            continue;
+        if (file->records.empty()) {
+            // Lines in force are never swapped for none at all.
+            qCWarning(lcFiles).noquote() << path << "holds no record";
+            continue;
+        }
+        if (file->recordsInFile > Form1::kMaxRecords)
+            qCWarning(lcFiles).noquote() << path << "holds" << file->recordsInFile << "records; the first"
+                                         << Form1::kMaxRecords << "are used";
+        const int count = static_cast<int>(file->records.size());
+        for (int i = 0; i < count; ++i) {
+            form.linetexts[static_cast<size_t>(i)] = file->records[static_cast<size_t>(i)].text;
+            form.linecodes[static_cast<size_t>(i)] = file->records[static_cast<size_t>(i)].code;
+        }
+        form.state().userlinecount = static_cast<int16>(count);
+        return true;
     }
-    form.state().userlinecount = static_cast<int16>(count);
-    return true;
+    return false;
 }
 
 void Form1::readconvfile(const QString& fileName)
 {
-    // A file that cannot be read changes nothing.
-    loadConversationFile(*this, fileName);
+    // A file that cannot be read changes nothing. A name in both folders
+    // means the user's copy, and the program's when that one cannot be read.
+    loadConversationFile(*this, File1.filePaths(fileName));
 }
 
 } // namespace mirel

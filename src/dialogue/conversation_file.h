@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -63,12 +64,22 @@ struct ConversationFile {
     TextEncoding encoding = TextEncoding::Ascii;
 };
 
+// A conversation file of 101 records is a few kilobytes; a larger file than
+// this is not one, and is refused unread.
+inline constexpr qsizetype kConversationFileLimit = 1024 * 1024;
+
+// The bytes of a conversation file, or nullopt and the reason in `error`.
+// Only a regular file (or a link to one) is read, so a FIFO or a device
+// never makes the program wait, and never more than the limit.
+std::optional<QByteArray> readConversationBytes(const QString& fileName, QString* error = nullptr);
+
 // Reads a whole conversation file; nullopt when it cannot be read.
 std::optional<ConversationFile> readConversationFile(const QString& fileName, int limit);
 
-// Reads the file into the window's line tables: entries 0..count-1 are
-// overwritten, later ones keep their values. Returns false, changing
-// nothing, when the file cannot be read.
-bool loadConversationFile(Form1& form, const QString& fileName);
+// Reads the first of `paths` that holds at least one record into the
+// window's line tables: entries 0..count-1 are overwritten, later ones keep
+// their values. Returns false, changing nothing, when none of them can be
+// read or holds a record.
+bool loadConversationFile(Form1& form, const QStringList& paths);
 
 } // namespace mirel

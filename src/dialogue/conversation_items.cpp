@@ -9,6 +9,13 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace mirel {
 
 namespace {
@@ -19,7 +26,14 @@ bool isLineEnd(QChar c) { return c == QChar('\r') || c == QChar('\n'); }
 Variant unquotedItem(const QString& raw)
 {
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
-    const QString value = raw.trimmed();
+    // Only blanks go: a full-width space at either end is part of the line
+    // (it breaks the line in the speech label).
+    qsizetype first = 0, last = raw.size();
+    while (first < last && isBlank(raw[first]))
+        ++first;
+    while (last > first && isBlank(raw[last - 1]))
+        --last;
+    const QString value = raw.mid(first, last - first);
     if (value.isEmpty())
         return {};
     if (number.match(value).hasMatch())
@@ -233,14 +247,56 @@ DecodedText decodeConversationBytes(const QByteArray& bytes)
     return {std::move(cp932), TextEncoding::Cp932};
 }
 
+std::optional<QByteArray> readConversationBytes(const QString& fileName, QString* error)
+{
+    const auto fail = [error](const QString& why) -> std::optional<QByteArray> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    // Non-blocking, so that opening a FIFO does not wait for a writer; the
+    // kind of file is checked on what was opened, not on the name.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(QStringLiteral("not a regular file"));
+    }
+    // Read one byte past the limit to tell a file at the limit from a
+    // larger one, whatever size the file system reports.
+    QByteArray bytes(kConversationFileLimit + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            return fail(why);
+        }
+        if (n == 0)
+            break;
+        filled += n;
+    }
+    ::close(fd);
+    if (filled > kConversationFileLimit)
+        return fail(QStringLiteral("larger than %1 bytes").arg(kConversationFileLimit));
+    bytes.truncate(filled);
+    return bytes;
+}
+
 std::optional<ConversationFile> readConversationFile(const QString& fileName, int limit)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcFiles).noquote() << "cannot read" << fileName << "-" << file.errorString();
+    QString error;
+    const std::optional<QByteArray> bytes = readConversationBytes(fileName, &error);
+    if (!bytes) {
+        qCWarning(lcFiles).noquote() << "cannot read" << fileName << "-" << error;
         return std::nullopt;
     }
-    const DecodedText decoded = decodeConversationBytes(file.readAll());
+    const DecodedText decoded = decodeConversationBytes(*bytes);
     ConversationFile result;
     result.encoding = decoded.encoding;
     result.records = readRecords(decoded.text, limit + 1);

@@ -12,8 +12,10 @@ namespace mirel {
 void Form1::File1_Click()
 {
     const QString name = File1.fileName;
-    if (!loadConversationFile(*this, File1.filePath(name))) {
-        // Nothing loaded changes; she says the file could not be read.
+    if (!loadConversationFile(*this, File1.filePaths(name))) {
+        // Nothing loaded changes and the list points at the file she still
+        // speaks from again; she says the file could not be read.
+        File1.fileName = fileInForce;
         state_.linetext = content::kUnreadableFileLine.toString();
         state_.faceno = content::kUnreadableFileFace;
         state_.voiceno = content::kUnreadableFileVoice;
@@ -23,6 +25,7 @@ void Form1::File1_Click()
         camera();
         return;
     }
+    fileInForce = name;
     state_.userlineorder = 0;
     state_.userlineindex = 0;
     if (name.startsWith(QChar(0x3010)))   // 【
@@ -54,7 +57,7 @@ void Form1::pickuserline()
     // A code that is not a whole number 0..255 keeps the face (face 0).
     s.faceno = (code && *code >= 0 && *code <= 255) ? static_cast<byte>(*code) : 0;
     s.mood -= 1;
-    if (code) {
+    if (code && *code >= 0 && *code <= 255) {
         if (const auto reserved = content::reservedLineCode(static_cast<int>(*code))) {
             s.voiceno = static_cast<int16>(reserved->voiceno);
             voice();

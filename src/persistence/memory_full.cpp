@@ -6,6 +6,7 @@
 #include "platform/logging.h"
 
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace mirel {
 
@@ -28,6 +29,14 @@ const char* describe(SaveReadError error)
     case SaveReadError::None: break;
     }
     return "";
+}
+
+// A hand-edited save may hold any 16-bit value. Bounded far outside 0..100,
+// `para` clamps it exactly as it would the value itself, and no change a
+// turn makes before that can overflow it.
+int16 boundLoaded(int16 value)
+{
+    return std::clamp<int16>(value, -10000, 10100);
 }
 
 } // namespace
@@ -56,6 +65,8 @@ void Form1::Command8_Click()
     s.hiddenparam = m.hiddenparam;
     s.outdoor = m.outdoor;
     s.wardrobesets = m.wardrobesets;
+    nanae = 0;   // she is home again: a visiting friend leaves
+    yuzuha = 0;
     Timer1.setInterval(10000);
     s.linetext = content::kMemoryLoadLine.toString();
     serihu();
@@ -99,10 +110,10 @@ void Form1::loadFromFile()
         return;
     }
     const SaveRecord& r = *read.record;
-    s.mood = r.mood;
-    s.hvalue = r.hvalue;
-    s.affection = r.affection;
-    s.power = r.power;
+    s.mood = boundLoaded(r.mood);
+    s.hvalue = boundLoaded(r.hvalue);
+    s.affection = boundLoaded(r.affection);
+    s.power = boundLoaded(r.power);
     s.hiddenparam = r.hiddenparam;
     s.outdoor = r.outdoor;
     s.wardrobesets = r.wardrobesets;

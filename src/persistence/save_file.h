@@ -45,7 +45,8 @@ SaveReadResult parseSaveRecord(QByteArrayView bytes);
 
 // Where the save file lives: the program directory when files can be
 // created there, else the user's data folder. Reading looks where writing
-// goes first, then in the other place.
+// goes first, then in the other place; it asks the system whether the
+// program directory may be written and writes nothing itself.
 class SaveFileLocation {
 public:
     SaveFileLocation(QString programDir, QString userDataDir, QString fileName);

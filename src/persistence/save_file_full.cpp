@@ -145,10 +145,17 @@ QString SaveFileLocation::writePath() const
 
 QStringList SaveFileLocation::readPaths() const
 {
-    const QString first = writePath();
     if (userDataDir_.isEmpty())
-        return {first};
-    return {first, first == inProgramDir() ? inUserDir() : inProgramDir()};
+        return {inProgramDir()};
+    // Reading writes nothing, so it asks the system instead of probing: the
+    // program folder comes first when this process may write there.
+    const QByteArray dir = QFile::encodeName(programDir_);
+    const QByteArray file = QFile::encodeName(inProgramDir());
+    const bool programFirst =
+        ::access(dir.constData(), W_OK | X_OK) == 0 && (!QFileInfo::exists(inProgramDir()) || ::access(file.constData(), W_OK) == 0);
+    if (programFirst)
+        return {inProgramDir(), inUserDir()};
+    return {inUserDir(), inProgramDir()};
 }
 
 SaveWriteResult writeSaveFile(const QString& path, const QByteArray& bytes, const std::function<bool()>& beforeRename)

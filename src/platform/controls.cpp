@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 namespace mirel {
 
 void ListBox::select(const QString& entry)
@@ -21,7 +23,15 @@ void ListBox::select(const QString& entry)
 void FileListBox::refresh()
 {
     const auto list = [this](const QString& folder) {
-        return QDir(folder).entryList({pattern}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+        QStringList names;
+        const QFileInfoList entries =
+            QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo& entry : entries) {
+            struct stat info {};
+            if (::stat(QFile::encodeName(entry.filePath()).constData(), &info) == 0 && S_ISREG(info.st_mode))
+                names.append(entry.fileName());
+        }
+        return names;
     };
     files = list(path.isEmpty() ? QDir::currentPath() : path);
     if (userPath.isEmpty())
@@ -32,11 +42,13 @@ void FileListBox::refresh()
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
-QString FileListBox::filePath(const QString& name) const
+QStringList FileListBox::filePaths(const QString& name) const
 {
+    QStringList paths;
     if (!userPath.isEmpty() && QFileInfo::exists(QDir(userPath).filePath(name)))
-        return QDir(userPath).filePath(name);
-    return path.isEmpty() ? name : QDir(path).filePath(name);
+        paths.append(QDir(userPath).filePath(name));
+    paths.append(path.isEmpty() ? name : QDir(path).filePath(name));
+    return paths;
 }
 
 void ScrollBar::setValue(int v)
@@ -138,6 +150,12 @@ void PictureBox::stretchCopy(const QImage& src, QRect srcRect, QRect dstRect)
     QPainter p(&image);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(target, src, QRectF(inside));
+    ++version;
+}
+
+void PictureBox::clear()
+{
+    image.fill(QColor(backColor.r, backColor.g, backColor.b));
     ++version;
 }
 

@@ -77,9 +77,12 @@ struct FileListBox : Control {
     QStringList files;
     QString fileName;            // the selected entry, without a directory
 
+    // Lists regular files only (or links to them): a FIFO or a device
+    // named like a conversation file is not one.
     void refresh();
-    // Where the entry `name` is read from.
-    QString filePath(const QString& name) const;
+    // Where the entry `name` may be read from, in order: the user's copy
+    // when there is one, then the program's.
+    QStringList filePaths(const QString& name) const;
 };
 
 struct ScrollBar : Control {
@@ -152,6 +155,8 @@ struct PictureBox : Control {
     void stretchCopy(const QImage& src, QRect srcRect, QRect dstRect);
     // Copies `srcRect` of `src` unscaled to `dst`.
     void blockCopy(const QImage& src, QRect srcRect, QPoint dst);
+    // Paints the whole image in the box's back colour.
+    void clear();
 };
 
 } // namespace mirel

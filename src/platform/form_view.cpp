@@ -100,6 +100,17 @@ protected:
     }
 };
 
+// A label takes the presses on it, so that they reach neither the picture
+// below it nor the window (in the event window either would toggle its
+// text away).
+class LabelView : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+};
+
 class PictureView : public QWidget {
 public:
     PictureView(PictureBox& model, QWidget* parent) : QWidget(parent), model_(model)
@@ -201,11 +212,10 @@ void FormView::build()
     for (Control* control : model_.controls()) {
         QWidget* widget = nullptr;
         if (auto* label = dynamic_cast<Label*>(control)) {
-            auto* w = new QLabel(this);
+            auto* w = new LabelView(this);
             w->setTextFormat(Qt::PlainText);
             w->setWordWrap(true);
             w->setAlignment(label->centered ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-            w->setAttribute(Qt::WA_TransparentForMouseEvents);
             widget = w;
         } else if (auto* button = dynamic_cast<CommandButton*>(control)) {
             auto* w = new PictureButton(*button, this);

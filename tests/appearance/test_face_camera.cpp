@@ -91,6 +91,24 @@ TEST_F(FaceCameraTest, LongShotShowsTheWholePictureAtTwoThirds)
         EXPECT_EQ(f.Picture2.image.pixel(p), f.Picture1.image.pixel(p.x() * 3 / 2, p.y() * 3 / 2)) << p.x();
 }
 
+// Every shot repaints the whole view: rows and columns the picture does not
+// reach show the view's own colour, never the shot before.
+TEST_F(FaceCameraTest, EveryShotPaintsTheWholeView)
+{
+    Form1& f = game.form();
+    const QRgb back = qRgb(f.Picture2.backColor.r, f.Picture2.backColor.g, f.Picture2.backColor.b);
+    const int bottom = f.Picture2.image.height() - 1;
+    f.Command1_mousedown(kLeftButton);   // middle → bust-up: the bust-up fills the view
+    ASSERT_EQ(game.state().shotmode, 2);
+    ASSERT_NE(f.Picture2.image.pixel(100, bottom), back);
+    f.Command1_mousedown(kLeftButton);   // → long: the picture at two thirds, 549 rows
+    ASSERT_EQ(game.state().shotmode, 0);
+    EXPECT_NE(f.Picture2.image.pixel(100, 540), back);
+    // The full edition's view is taller than that; the platonic one's is not.
+    for (int y = 824 * 2 / 3 + 1; y <= bottom; ++y)
+        EXPECT_EQ(f.Picture2.image.pixel(100, y), back) << "row " << y;
+}
+
 TEST_F(FaceCameraTest, BustUpMagnifiesTheLoadedPictureWithItsOwnFace)
 {
     Form1& f = game.form();

@@ -274,6 +274,43 @@ TEST_F(Blink, PoseEightKeepsItsFace)
     EXPECT_EQ(game->form().Timer1.interval(), 100);
 }
 
+// A line that keeps the face (code 0) after a blink opens her eyes again:
+// the closed-eye picture is never the face she keeps.
+TEST_F(Blink, KeepingTheFaceAfterABlinkShowsHerOpenEyes)
+{
+    QFile keep(dir.filePath("keep.csv"));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("\"keep\",0\r\n");
+    keep.close();
+    Form1& f = game->form();
+    GameState& s = game->state();
+    f.File1.fileName = QStringLiteral("keep.csv");
+    f.fileListClick(QStringLiteral("File1"));
+
+    for (const int faceno : {5, 11, 13}) {
+        SCOPED_TRACE(faceno);
+        s.faceno = static_cast<byte>(faceno);
+        f.face();
+        s.idleticks = 0;
+        f.Timer1_Timer();   // the blink
+        ASSERT_NE(at(150, 100), kOpenEyes);
+        f.pickuserline();   // code 0, as from the talk menu during the blink
+        f.face();
+        EXPECT_EQ(s.faceno, 0);
+        EXPECT_EQ(at(150, 100), kOpenEyes);
+    }
+
+    // The same through the idle timer: the blink, then her line.
+    s.menumode = 99;
+    s.faceno = 5;
+    f.face();
+    s.idleticks = 0;
+    f.Timer1_Timer();
+    f.Timer1_Timer();
+    EXPECT_EQ(s.linetext, "keep");
+    EXPECT_EQ(at(150, 100), kOpenEyes);
+}
+
 // ---------------------------------------------------------------- when the timer stands still
 
 TEST(IdleTimer, FriendVisitAndEventWindowStopEverythingButTheMenuMode)

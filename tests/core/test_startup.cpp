@@ -150,7 +150,7 @@ TEST(Restart, ResetsTheGameButKeepsViewSwitchesAndFlags)
     EXPECT_EQ(s.voiceoff, 1);
     EXPECT_EQ(s.menumode, 2);
     EXPECT_EQ(s.voiceno, 33);
-    EXPECT_EQ(f.nanae, 1);
+    EXPECT_EQ(f.nanae, 0) << "a visiting friend goes home with the old game";
     EXPECT_EQ(f.kiseplus, 1);
     EXPECT_EQ(f.kiseplus2, 1);
     EXPECT_EQ(f.List1.items, QStringList{"entry"});

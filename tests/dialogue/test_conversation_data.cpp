@@ -12,7 +12,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace mirel;
 
@@ -93,6 +96,40 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConversationFileRules, MissingFileIsNotRead)
 {
     EXPECT_FALSE(readConversationFile(dataFile("no such file.csv"), 101).has_value());
+}
+
+// Only regular files are read, and none larger than the limit: a FIFO or a
+// link to an endless device would otherwise stop the program for good.
+TEST(ConversationFileRules, OnlyRegularFilesUpToTheLimitAreRead)
+{
+    QTemporaryDir dir;
+    const auto path = [&dir](const char* name) { return dir.filePath(QString::fromUtf8(name)); };
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    QByteArray atLimit("\"a\",1\r\n");
+    atLimit.append(QByteArray(kConversationFileLimit - atLimit.size(), ' '));
+    write(path("at limit.csv"), atLimit);
+    write(path("over limit.csv"), atLimit + ' ');
+    write(path("plain.csv"), "\"a\",1\r\n");
+    ASSERT_TRUE(QFile::link(path("plain.csv"), path("link to plain.csv")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zero.csv")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.csv")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.csv")));
+
+    const std::pair<const char*, bool> cases[] = {
+        {"plain.csv", true},   {"link to plain.csv", true}, {"at limit.csv", true}, {"over limit.csv", false},
+        {"zero.csv", false},   {"fifo.csv", false},         {"folder.csv", false},
+    };
+    for (const auto& [name, readable] : cases) {
+        QString error;
+        const auto bytes = readConversationBytes(path(name), &error);
+        EXPECT_EQ(bytes.has_value(), readable) << name;
+        EXPECT_EQ(error.isEmpty(), readable) << name;
+        EXPECT_EQ(readConversationFile(path(name), 101).has_value(), readable) << name;
+    }
 }
 
 // --- encodings -------------------------------------------------------------
@@ -290,6 +327,15 @@ TEST(CsvCheck, ProgramReportsAndExitsNonZeroOnFaults)
     check.start(program, {dataFile("utf8_bom.csv")});
     ASSERT_TRUE(check.waitForFinished(30000));
     EXPECT_EQ(check.exitCode(), 0);
+
+    // What the programs refuse, the checker reports instead of waiting on it.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    check.start(program, {fifo});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(check.readAllStandardOutput()).contains("fifo.csv: cannot read: not a regular file"));
 }
 
 } // namespace

@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemsRow{"LineEndsAloneOrPaired", "a\nb\rc\r\nd", {T("a"), T("b"), T("c"), T("d")}},
         ItemsRow{"TextAfterClosingQuoteIsSkipped", "\"a\" junk,7", {T("a"), N(7)}},
         ItemsRow{"LeadingBlanksSkipped", "  \t\"a\",  8  ", {T("a"), N(8)}},
+        ItemsRow{"FullWidthSpacesAtTheEndsStay", "\u3000あ\u3000 \t,2", {T("\u3000あ\u3000"), N(2)}},
         ItemsRow{"FullWidthPunctuationIsText", "あ、い,2", {T("あ、い"), N(2)}},
         ItemsRow{"TrailingCommaGivesEmptyLastItem", "\"a\",", {T("a"), {}}},
         ItemsRow{"UnclosedQuoteRunsToTheEnd", "\"a,b", {T("a,b")}},

@@ -225,6 +225,31 @@ TEST_F(FriendVisit, OneFriendAtATimeAndBackHome)
     }
 }
 
+// A restart, or the memory load, sends a visiting friend home: her talk
+// entry goes, and the next visit offers only the friend who came.
+TEST_F(FriendVisit, RestartAndMemoryLoadEndTheVisit)
+{
+    FULL_EDITION_ONLY
+    {
+        for (const bool byMemoryLoad : {false, true}) {
+            SCOPED_TRACE(byMemoryLoad ? "memory load" : "restart");
+            auto game = startGame();
+            Form1& form = game->form();
+            visit(*game, kFriends[1]);
+            if (byMemoryLoad)
+                form.Command8_Click();
+            else
+                form.Command7_Click();
+            EXPECT_EQ(form.nanae, 0);
+            EXPECT_EQ(form.yuzuha, 0);
+
+            visit(*game, kFriends[0]);
+            form.Command2_Click();
+            EXPECT_EQ(form.List1.items, QStringList{label::kTalkYuzuha.toString()});
+        }
+    }
+}
+
 TEST_F(FriendVisit, ThePlatonicEditionHasNoFriends)
 {
     if constexpr (kFullEdition)

@@ -1,7 +1,9 @@
 // Choosing a conversation file and speaking its lines.
 
 #include "content/file_lines.h"
+#include "content/system_texts.h"
 #include "content/menu_labels.h"
+#include "dialogue/conversation_file.h"
 #include "dialogue/speech_support.h"
 #include "platform/folder_watcher.h"
 #include "support/game_fixture.h"
@@ -11,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace mirel;
 
@@ -174,15 +178,61 @@ TEST_F(UserLines, OneRecordInFileOrderKeepsTheIndexAtZero)
     }
 }
 
-TEST_F(UserLines, EmptyFileKeepsTheRecordsOfTheFileBefore)
+TEST_F(UserLines, CodesBeyondTheFaceRangeKeepTheFaceAndPlayNothing)
 {
-    choose(QStringLiteral("random.csv"));
+    // 2^32 + 91 and -2^32 + 91 would narrow into the reserved code 91.
+    writeFile(dir, QStringLiteral("【wide】.csv"),
+              QByteArray("\"a\",4294967387\r\n\"b\",-4294967205\r\n\"c\",1099511627867\r\n"));
+    choose(QStringLiteral("【wide】.csv"));
+    s().voiceno = 33;
+    game->device("Form1.MMControl2").takeLog();
+    for (const char* line : {"a", "b", "c"}) {
+        f().pickuserline();
+        EXPECT_EQ(s().linetext, line);
+        EXPECT_EQ(s().faceno, 0) << line;
+        EXPECT_EQ(s().voiceno, 33) << line;
+    }
+    EXPECT_TRUE(clips().isEmpty());
+}
+
+// A file that cannot be read, or holds no record, never becomes the file in
+// force: she says so, the list points at the file she speaks from again and
+// the talk menu still names it.
+TEST_F(UserLines, FailedChoiceKeepsTheFileInForce)
+{
+    writeFile(dir, QStringLiteral("big.csv"), QByteArray(kConversationFileLimit + 1, ' '));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.csv"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.csv"))).constData(), 0600), 0);
+    writeFile(dir, QStringLiteral("gone.csv"), QByteArray("\"gone\",1\r\n"));
+    QFile::remove(dir.filePath(QStringLiteral("gone.csv")));
+
+    for (const char* bad : {"empty.csv", "gone.csv", "fifo.csv", "zero.csv", "big.csv"}) {
+        choose(QStringLiteral("【順番】.csv"));
+        const auto texts = f().linetexts;
+        s().mood = 50;
+        game->device("Form1.MMControl2").takeLog();
+
+        choose(QString::fromUtf8(bad));
+        EXPECT_EQ(s().linetext, content::kUnreadableFileLine.toString()) << bad;
+        EXPECT_EQ(clips(), test::clipFiles({content::kUnreadableFileVoice})) << bad;
+        EXPECT_EQ(f().File1.fileName, "【順番】.csv") << bad;
+        EXPECT_EQ(f().linetexts, texts) << bad;
+        EXPECT_EQ(s().userlinecount, 3) << bad;
+
+        f().buttonClick(QStringLiteral("Command2"));
+        EXPECT_EQ(f().MyPos, "【順番】") << bad;
+        f().pickuserline();
+        EXPECT_EQ(s().linetext, "zero") << bad;
+    }
+
+    // Before any file was chosen, the default file is the one in force.
+    game.reset();
+    game = std::make_unique<test::GameFixture>(dir.path());
+    game->startAndOpenMain();
     choose(QStringLiteral("empty.csv"));
-    EXPECT_EQ(s().userlinecount, 0);
-    EXPECT_EQ(s().linetext, "セリフファイルをempty.csvにチェンジ！");
-    f().pickuserline();
-    EXPECT_EQ(s().linetext, "r0");
-    EXPECT_EQ(s().faceno, 1);
+    EXPECT_EQ(f().File1.fileName, "");
+    f().buttonClick(QStringLiteral("Command2"));
+    EXPECT_EQ(f().MyPos, "【説明】");
 }
 
 TEST_F(UserLines, ShorterFileOverwritesOnlyItsOwnRecords)
@@ -278,6 +328,20 @@ TEST(UserFolder, ListsBothFoldersAndReadsTheUsersFileFirst)
         EXPECT_EQ(game.state().linetext, QString::fromUtf8(line)) << file;
     }
 
+    // A user's copy that cannot be read, or holds no record, gives way to
+    // the program's.
+    QFile::remove(userDir.filePath(QStringLiteral("shared.csv")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(userDir.filePath(QStringLiteral("shared.csv"))).constData(), 0600), 0);
+    writeFile(programDir, QStringLiteral("A.csv"), QByteArray("\"program a\",1\r\n"));
+    writeFile(userDir, QStringLiteral("A.csv"), QByteArray());
+    for (const auto& [file, line] : {std::pair{"shared.csv", "program shared"}, std::pair{"A.csv", "program a"}}) {
+        f.File1.fileName = QString::fromUtf8(file);
+        f.fileListClick(QStringLiteral("File1"));
+        EXPECT_EQ(f.File1.fileName, QString::fromUtf8(file));
+        f.pickuserline();
+        EXPECT_EQ(game.state().linetext, QString::fromUtf8(line)) << file;
+    }
+
     int changes = 0;
     FolderWatcher watcher(f.File1, {programDir.path(), userDir.path()}, [&changes] { ++changes; });
     writeFile(userDir, QStringLiteral("new.csv"), QByteArray("\"new\",1\r\n"));
@@ -287,6 +351,51 @@ TEST(UserFolder, ListsBothFoldersAndReadsTheUsersFileFirst)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(f.File1.files.contains("new.csv"));
     EXPECT_GE(changes, 1);
+}
+
+// The default file follows the list's rule at start-up: the user's copy
+// first. A FIFO in its place does not stop the start.
+TEST(UserFolder, DefaultFileAtStartIsTheUsersCopy)
+{
+    QTemporaryDir programDir, userDir;
+    const QString name = content::kDefaultConversationFile.toString();
+    writeFile(programDir, name, QByteArray("\"program\",1\r\n"));
+    writeFile(userDir, name, QByteArray("\"user\",1\r\n\"user 2\",2\r\n"));
+    {
+        test::GameFixture game(programDir.path(), userDir.path());
+        game.startAndOpenMain();
+        EXPECT_EQ(game.state().userlinecount, 2);
+        EXPECT_EQ(game.form().linetexts[0].toText(), "user");
+    }
+    QFile::remove(userDir.filePath(name));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(userDir.filePath(name)).constData(), 0600), 0);
+    {
+        test::GameFixture game(programDir.path(), userDir.path());
+        game.startAndOpenMain();
+        EXPECT_EQ(game.form().linetexts[0].toText(), "program");
+    }
+    QFile::remove(programDir.filePath(name));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(programDir.filePath(name)).constData(), 0600), 0);
+    {
+        test::GameFixture game(programDir.path());
+        game.startAndOpenMain();
+        EXPECT_EQ(game.state().userlinecount, 0);
+    }
+}
+
+// The list shows regular files only: a FIFO or a link to a device named
+// like a conversation file is no conversation file.
+TEST(UserFolder, ListShowsOnlyRegularFiles)
+{
+    QTemporaryDir programDir;
+    writeFile(programDir, QStringLiteral("plain.csv"), QByteArray("\"a\",1\r\n"));
+    ASSERT_TRUE(QFile::link(programDir.filePath(QStringLiteral("plain.csv")),
+                            programDir.filePath(QStringLiteral("link.csv"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), programDir.filePath(QStringLiteral("zero.csv"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(programDir.filePath(QStringLiteral("fifo.csv"))).constData(), 0600), 0);
+    test::GameFixture game(programDir.path());
+    game.startAndOpenMain();
+    EXPECT_EQ(game.form().File1.files, (QStringList{"link.csv", "plain.csv"}));
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include "core/edition.h"
 #include "core/form1.h"
 #include "events/outing_game.h"
+#include "platform/form_view.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +243,37 @@ TEST(EventWindow, AClickHidesListTextCaptionBackdropAndGaugeAndTheNextBringsThem
         EXPECT_TRUE(w.List1.visible);
         EXPECT_TRUE(w.Label1.visible);
         EXPECT_EQ(w.Picture.image.pixel(onGauge), qRgb(255, 128, 0));
+    }
+}
+
+// On the screen, a press on her line or the caption is not a click on the
+// window: only the window's picture toggles the text.
+TEST(EventWindow, PressesOnTheLineAndCaptionDoNotToggleTheView)
+{
+    FULL_EDITION_ONLY
+    {
+        OutingGame game;
+        game.choose(label::kDogWalk);
+        Form2& w = *game.form2();
+        FormView view(w, [&view] { view.refresh(); });
+        const auto press = [&view](QPoint at) {
+            QWidget* target = view.childAt(at);
+            ASSERT_NE(target, nullptr);
+            const QPoint local = target->mapFrom(&view, at);
+            QMouseEvent event(QEvent::MouseButtonPress, QPointF(local), target->mapToGlobal(QPointF(local)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+        };
+        for (const Label* l : {&w.Label1, &w.Label3}) {
+            press(l->geometry.topLeft() + QPoint(5, 5));
+            EXPECT_TRUE(w.Label1.visible) << l->name.toStdString();
+            EXPECT_TRUE(w.List1.visible) << l->name.toStdString();
+        }
+        press({600, 200});   // the picture
+        EXPECT_FALSE(w.Label1.visible);
+        EXPECT_FALSE(w.List1.visible);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "content/menu_labels.h"
 #include "content/save_texts.h"
 #include "core/form1.h"
+#include "persistence/save_file.h"
 #include "support/game_fixture.h"
 #include "support/pictures.h"
 
@@ -11,6 +12,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace mirel;
 
@@ -267,6 +271,68 @@ TEST_F(SaveGame, ABadOrMissingFileChangesNothingAndSaysSo)
             EXPECT_EQ(game.state().linetext, content::kLoadFailedLine) << c.name;
             EXPECT_EQ(valuesOf(game), afterPara(before, game.state().faceno, game.time.now())) << c.name;
         }
+    }
+}
+
+// A hand-edited save may hold the extremes of every field: the parameters
+// come out clamped by `para` (never wrapped through 16 bits), the flags and
+// sets as written.
+TEST_F(SaveGame, ExtremeValuesAreClampedNeverWrapped)
+{
+    FULL_EDITION_ONLY
+    {
+        constexpr int lo = -32768, hi = 32767;
+        const Values cases[] = {
+            {hi, hi, hi, hi, hi, 255, 255, 255, 255}, {lo, lo, lo, lo, lo, 0, 0, 0, 0},
+            {lo, 50, 50, 50, 0, 0, 0, 0, 0},          {hi, 50, 90, 50, 0, 0, 0, 0, 0},
+            {50, lo, 50, hi, 0, 1, 3, 1, 0},          {50, hi, lo, 50, 1, 0, 0, 0, 1},
+            {50, 50, hi, lo, 0, 0, 0, 0, 0},
+        };
+        // A parameter at an extreme ends at the nearer end of 0..100.
+        const auto expected = [](int loaded, int got) {
+            if (loaded == hi)
+                return got == 100;
+            if (loaded == lo)
+                return got == 0;
+            return got >= 0 && got <= 100;
+        };
+        for (const Values& v : cases) {
+            writeFile(savePath(), formatSaveRecord({int16(v.mood), int16(v.hvalue), int16(v.affection), int16(v.power),
+                                                    int16(v.hiddenparam), byte(v.outdoor), byte(v.wardrobesets),
+                                                    byte(v.kiseplus), byte(v.kiseplus2)}));
+            test::GameFixture game(dir.path());
+            game.startAndOpenMain();
+            chooseFromSystemMenu(game, label::kLoad);
+            ASSERT_EQ(game.state().linetext, content::kLoadLine) << v;
+            const Values got = valuesOf(game);
+            EXPECT_PRED2(expected, v.mood, got.mood) << v << " -> " << got;
+            EXPECT_PRED2(expected, v.hvalue, got.hvalue) << v << " -> " << got;
+            EXPECT_PRED2(expected, v.affection, got.affection) << v << " -> " << got;
+            EXPECT_PRED2(expected, v.power, got.power) << v << " -> " << got;
+            // `para` sets both costume-set flags to 1 once affection is above 80.
+            const bool opened = got.affection > 80;
+            EXPECT_EQ((Values{0, 0, 0, 0, got.hiddenparam, got.outdoor, got.wardrobesets, got.kiseplus, got.kiseplus2}),
+                      (Values{0, 0, 0, 0, v.hiddenparam, v.outdoor, v.wardrobesets, opened ? 1 : v.kiseplus,
+                              opened ? 1 : v.kiseplus2}));
+        }
+    }
+}
+
+// "ロード" only reads: not even a probe file comes and goes in the folder.
+TEST_F(SaveGame, LoadingWritesNothing)
+{
+    FULL_EDITION_ONLY
+    {
+        writeFile(savePath(), " 50  50  50  50  0  0  0  0  0 \r\n");
+        test::GameFixture game(dir.path());
+        game.startAndOpenMain();
+        const timespec old[2] = {{946684800, 0}, {946684800, 0}};   // 2000-01-01
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dir.path()).constData(), old, 0), 0);
+        chooseFromSystemMenu(game, label::kLoad);
+        EXPECT_EQ(game.state().linetext, content::kLoadLine);
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(dir.path()).constData(), &after), 0);
+        EXPECT_EQ(after.st_mtim.tv_sec, 946684800) << "the program folder was written";
     }
 }
 

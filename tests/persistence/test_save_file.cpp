@@ -250,9 +250,9 @@ TEST_F(SaveFileOnDisk, TheUserDataFolderTakesOverWhenTheProgramFolderIsNotWritab
         EXPECT_EQ(leftovers(), QStringList{});   // the probe leaves nothing behind
 
         // Not even a privileged user can create files here.
-        const SaveFileLocation readOnly("/proc", user, "mirel.dat");
+        const SaveFileLocation readOnly("/proc/self", user, "mirel.dat");
         EXPECT_EQ(readOnly.writePath(), user + "/mirel.dat");
-        EXPECT_EQ(readOnly.readPaths(), (QStringList{user + "/mirel.dat", "/proc/mirel.dat"}));
+        EXPECT_EQ(readOnly.readPaths(), (QStringList{user + "/mirel.dat", "/proc/self/mirel.dat"}));
         ASSERT_TRUE(writeSaveFile(readOnly.writePath(), formatSaveRecord(kSample)).ok);   // creates the folder
         EXPECT_EQ(readSaveFile(readOnly.readPaths()).record, kSample);
     }

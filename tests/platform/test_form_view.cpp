@@ -1,6 +1,7 @@
 #include "core/form1.h"
 #include "platform/form_view.h"
 #include "support/game_fixture.h"
+#include "support/widgets.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -12,15 +13,6 @@
 using namespace mirel;
 
 namespace {
-
-template <typename W>
-W* widgetAt(FormView& view, const Control& c)
-{
-    for (W* w : view.findChildren<W*>())
-        if (w->geometry() == c.geometry)
-            return w;
-    return nullptr;
-}
 
 class FormViewTest : public ::testing::Test {
 protected:
@@ -46,7 +38,7 @@ TEST_F(FormViewTest, SpeechLabelIsPlainTextInTheRequestedGothic)
     Form1& f = game.form();
     f.Label1.caption = QStringLiteral("<img src=x>\r<b>bold?</b>\r");
     view->refresh();
-    auto* label = widgetAt<QLabel>(*view, f.Label1);
+    auto* label = test::widgetAt<QLabel>(*view, f.Label1);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_EQ(label->text(), "<img src=x>\n<b>bold?</b>\n");
@@ -62,7 +54,7 @@ TEST_F(FormViewTest, ListItemsAreShownLiterally)
     f.List1.addItem(QStringLiteral("<i>日常会話</i>"));
     f.List1.backColor = {192, 255, 192};
     view->refresh();
-    auto* list = widgetAt<QListWidget>(*view, f.List1);
+    auto* list = test::widgetAt<QListWidget>(*view, f.List1);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), "<i>日常会話</i>");
@@ -89,7 +81,7 @@ TEST_F(FormViewTest, ScrollBarFollowsItsModel)
     Form1& f = game.form();
     f.VScroll1.setValue(120);
     view->refresh();
-    auto* bar = widgetAt<QScrollBar>(*view, f.VScroll1);
+    auto* bar = test::widgetAt<QScrollBar>(*view, f.VScroll1);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->maximum(), 270);
     EXPECT_EQ(bar->value(), 120);

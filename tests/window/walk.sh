@@ -3,8 +3,9 @@
 # events: the opening window (caption, size, gone after the click), the
 # main window at its size, every menu button with an entry of its list, the
 # zoom button with both mouse buttons, both scroll bars in a close shot, a
-# touch on her head, restart, and the exit button's question answered Yes
-# (the program ends, with status 0).
+# touch on her head, restart, and the exit button's question: answered No
+# over her exit face, then Yes (the program ends with status 0, and its
+# main window is not shown again on the way).
 #
 # The scenario driver runs the same steps first and is the oracle: after
 # each step the screen must show the command list in the colours and with
@@ -222,22 +223,58 @@ wait_window() {   # NAME-REGEX → window id
   fail "window '$1' did not appear"
 }
 
-answer_yes_and_end() {
-  click "$command4"
+wait_question() {   # → window id of the exit question
   local deadline=$((SECONDS + step_seconds)) question=""
   while [ $SECONDS -lt $deadline ] && [ -z "$question" ]; do
     question=$(xdotool search --onlyvisible --name "ミレルっち" 2>/dev/null | grep -vx "$main" | head -1 || true)
     [ -n "$question" ] || sleep 0.05
   done
   [ -n "$question" ] || fail "the exit question did not appear"
+  echo "$question"
+}
+
+# While the question is open she already shows her exit face and the line
+# again, as the driver drew them; No closes the question and nothing else.
+answer_no_over_exit_face() {
+  click "$command4"
+  local question
+  question=$(wait_question)
+  [ -n "$question" ] || fail "the exit question did not appear"
+  # The question box lies over the lower part of her view; her face is in
+  # the top 190 rows of every middle shot.
+  local r=($picture2)
+  expect "her exit face while the question is open" same "$main" "${r[0]}" "${r[1]}" "${r[2]}" 190 \
+    "$work/view-$n.png"
+  xdotool mousemove --window "$question" 10 10 key alt+n
+  local deadline=$((SECONDS + step_seconds))
+  while xdotool search --onlyvisible --name "ミレルっち" 2>/dev/null | grep -vxq "$main"; do
+    [ $SECONDS -lt $deadline ] || fail "the exit question stayed after No"
+    sleep 0.05
+  done
+}
+
+# After Yes the program ends, and its main window is not shown again on
+# the way (xev reports every map and unmap of the window).
+answer_yes_and_end() {
+  click "$command4"
+  local question
+  question=$(wait_question)
+  [ -n "$question" ] || fail "the exit question did not appear"
+  xev -id "$main" -event structure >"$work/xev.log" 2>&1 &
+  local xev=$!
+  sleep 0.3
   xdotool mousemove --window "$question" 10 10 key alt+y
-  deadline=$((SECONDS + step_seconds))
+  local deadline=$((SECONDS + step_seconds))
   while kill -0 "$app" 2>/dev/null; do
     [ $SECONDS -lt $deadline ] || fail "the program did not end after Yes"
     sleep 0.05
   done
   wait "$app" || fail "the program ended with status $?"
   app=""
+  kill "$xev" 2>/dev/null; wait "$xev" 2>/dev/null || true
+  if grep -q "^MapNotify" "$work/xev.log"; then
+    fail "the main window was shown again after Yes"
+  fi
 }
 
 # ------------------------------------------------------------------ the walk
@@ -323,6 +360,10 @@ walk() {
   expect "speech changes at the restart" differs "$main" $label1 "$work/before-restart.png" 0.01
   expect_view
   expect_list 0
+
+  act "exit question, answered No" "answer no
+click Command4" answer_no_over_exit_face
+  expect_view
 
   act "exit with Yes" "answer yes
 click Command4" answer_yes_and_end

@@ -3,10 +3,9 @@
 // its line number. Exits 1 when any file has a problem, 2 on wrong usage.
 
 #include "dialogue/conversation_check.h"
+#include "dialogue/conversation_file.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QTextStream>
 
 using namespace mirel;
@@ -26,13 +25,15 @@ int main(int argc, char** argv)
     }
     int troubled = 0;
     for (const QString& path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            out << path << ": cannot read: " << file.errorString() << "\n";
+        // The programs' own reader: what it refuses, they refuse.
+        QString error;
+        const std::optional<QByteArray> bytes = readConversationBytes(path, &error);
+        if (!bytes) {
+            out << path << ": cannot read: " << error << "\n";
             ++troubled;
             continue;
         }
-        const CsvReport report = checkConversationBytes(file.readAll());
+        const CsvReport report = checkConversationBytes(*bytes);
         out << path << ": " << encodingName(report.encoding) << ", " << report.records
             << (report.records == 1 ? " record" : " records");
         if (report.problems.empty()) {

@@ -1,0 +1,48 @@
+#include "core/desktop.h"
+
+namespace mirel {
+
+Desktop::Desktop(QuestionBox& asker) : questions_(*this, asker) {}
+
+Desktop::~Desktop() = default;
+
+bool Desktop::RefreshFirst::askYesNo(const QString& text, const QString& title)
+{
+    desktop_.refresh();
+    return asker_.askYesNo(text, title);
+}
+
+void Desktop::show(Program& program)
+{
+    program.windowCreated = [this](FormModel& form) { addView(form); };
+    program.windowDiscarded = [this](FormModel& form) {
+        std::erase_if(views_, [&form](const auto& view) { return &view->model() == &form; });
+    };
+    for (FormModel* form : program.forms())
+        addView(*form);
+    refresh();
+}
+
+void Desktop::addView(FormModel& form)
+{
+    views_.push_back(std::make_unique<FormView>(form, [this] { refresh(); }));
+    if (viewCreated)
+        viewCreated(form, *views_.back());
+}
+
+void Desktop::refresh()
+{
+    if (ended_)
+        return;
+    for (auto& view : views_)
+        view->refresh();
+}
+
+void Desktop::end()
+{
+    ended_ = true;
+    for (auto& view : views_)
+        view->hide();
+}
+
+} // namespace mirel

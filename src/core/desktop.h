@@ -1,0 +1,60 @@
+#pragma once
+// The program's windows on the screen: a view for each window, brought up
+// to date after every input and timer tick and before a question box opens,
+// and never shown again once the program has ended.
+
+#include "core/program.h"
+#include "platform/form_view.h"
+#include "platform/question_box.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace mirel {
+
+class Desktop {
+public:
+    // Questions go to `asker` once every view shows what the handler has
+    // done so far (she shows her face before she asks).
+    explicit Desktop(QuestionBox& asker);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    QuestionBox& questions() { return questions_; }
+
+    // Makes the views of the program's windows and follows the event
+    // window's coming and going. The program has started already.
+    void show(Program& program);
+    // Brings every view up to date with its window.
+    void refresh();
+    // The program has ended: every window goes, and none shows again
+    // before the process is gone.
+    void end();
+    // Drops every view; the windows they showed may go after this.
+    void discardViews() { views_.clear(); }
+
+    const std::vector<std::unique_ptr<FormView>>& views() const { return views_; }
+    // Runs for every view made, e.g. to watch its close box.
+    std::function<void(FormModel&, FormView&)> viewCreated;
+
+private:
+    class RefreshFirst : public QuestionBox {
+    public:
+        RefreshFirst(Desktop& desktop, QuestionBox& asker) : desktop_(desktop), asker_(asker) {}
+        bool askYesNo(const QString& text, const QString& title) override;
+
+    private:
+        Desktop& desktop_;
+        QuestionBox& asker_;
+    };
+
+    void addView(FormModel& form);
+
+    RefreshFirst questions_;
+    std::vector<std::unique_ptr<FormView>> views_;
+    bool ended_ = false;
+};
+
+} // namespace mirel
