@@ -4,20 +4,16 @@
 
 #include "content/product.h"
 #include "content/system_texts.h"
-#include "core/edition.h"
 #include "core/desktop.h"
+#include "core/edition.h"
 #include "core/program.h"
-#include "platform/folder_watcher.h"
 #include "events/form2.h"
+#include "platform/folder_watcher.h"
 #include "platform/form_view.h"
 #include "platform/qt_timer_service.h"
 #include "platform/question_box.h"
-#include "platform/sound_device.h"
-
-#if __has_include("platform/sdl_sound.h")
 #include "platform/sdl_sound.h"
-#define MIREL_HAVE_SDL_SOUND 1
-#endif
+#include "platform/sound_device.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,12 +29,8 @@ namespace {
 
 std::unique_ptr<SoundSystem> openSound(QObject* guiContext)
 {
-#ifdef MIREL_HAVE_SDL_SOUND
     if (auto sound = openSdlSoundSystem(guiContext))
         return sound;
-#else
-    (void)guiContext;
-#endif
     return std::make_unique<SilentSoundSystem>();
 }
 

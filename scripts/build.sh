@@ -9,4 +9,7 @@ build=${MIREL_BUILD_DIR:-$root/build}
 export ASAN_OPTIONS=${MIREL_BUILD_ASAN_OPTIONS:-detect_leaks=0}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=${MIREL_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# MIREL_BUILD_TARGETS names what to build (default: everything).
+targets=()
+for t in ${MIREL_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build" -j"$(nproc)" "${targets[@]}"

@@ -4,5 +4,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-mirel1}
-bash "$root/scripts/build.sh"
+# Only the program and what it reads at run time: no tests, no benchmarks.
+MIREL_BUILD_TARGETS=$program bash "$root/scripts/build.sh"
 exec "${MIREL_BUILD_DIR:-$root/build}/bin/$program"

@@ -109,8 +109,6 @@ constexpr Rule kPlatonicRules[] = {
     {[](const Seen& x) { return x.r == 2 && x.s.mood >= 50; }, 7, 12, 11, Param::None, 0, false},
 };
 
-void add(int16& value, int delta) { value = static_cast<int16>(value + delta); }
-
 int wardrobeNumber(const QString& costume)
 {
     const content::WardrobeEntry* entry = content::wardrobeEntryByLabel(costume);

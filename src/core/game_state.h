@@ -10,6 +10,11 @@ namespace mirel {
 using byte = std::uint8_t;
 using int16 = std::int16_t;
 
+// A handler's change of a parameter. Parameters stay far inside the 16-bit
+// range (`para` clamps them every turn, a loaded save is bounded), so the
+// sum always fits.
+inline void add(int16& value, int delta) { value = static_cast<int16>(value + delta); }
+
 // The in-memory snapshot of the parameters (memory save and load).
 struct MemorySlot {
     int16 mood = 0;

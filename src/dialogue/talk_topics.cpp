@@ -78,8 +78,6 @@ constexpr std::array<Entry, 18> kSeriousEntries = {{
     {15, 16, 1},      {2, 25},          {18, 15, 2},      {18, kNoClip, 2}, {2, kNoClip, 2}, {2, 19, 2},
 }};
 
-void add(int16& value, int delta) { value = static_cast<int16>(value + delta); }
-
 // The topics share one way of speaking: line, face, and a clip played at once.
 class Talk {
 public:

@@ -25,4 +25,9 @@ void QtTimerService::disarm(Timer& timer)
         it->second->stop();
 }
 
+void QtTimerService::forget(Timer& timer)
+{
+    timers_.erase(&timer);
+}
+
 } // namespace mirel

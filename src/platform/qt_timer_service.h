@@ -17,6 +17,10 @@ public:
 
     void arm(Timer& timer) override;
     void disarm(Timer& timer) override;
+    // Frees the timer's QTimer (a window that comes and goes, like the
+    // event window, would leave one behind each time). Never called from
+    // the timer's own tick: its window is discarded from another's.
+    void forget(Timer& timer) override;
 
 private:
     std::map<Timer*, std::unique_ptr<QTimer>> timers_;

@@ -16,12 +16,14 @@ public:
     // Starts (or restarts) the countdown of `timer` from now.
     virtual void arm(Timer& timer) = 0;
     virtual void disarm(Timer& timer) = 0;
+    // The timer is going away: whatever the service keeps for it goes too.
+    virtual void forget(Timer& timer) { disarm(timer); }
 };
 
 class Timer {
 public:
     Timer(QString name, TimerService& service) : name_(std::move(name)), service_(service) {}
-    ~Timer() { service_.disarm(*this); }
+    ~Timer() { service_.forget(*this); }
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 

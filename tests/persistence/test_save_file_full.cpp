@@ -1,0 +1,226 @@
+// The save file on its own: the bytes it is written as, the layouts it is
+// read from, what it rejects, and that a save interrupted between writing
+// and renaming leaves the previous save intact.
+
+#include "core/edition.h"
+#include "persistence/save_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace mirel;
+
+namespace {
+
+// The save file's code exists only in the full edition.
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+const SaveRecord kSample{20, 0, 7, 100, 1, 0, 3, 1, 0};
+
+struct Written {
+    const char* name;
+    SaveRecord record;
+    const char* bytes;
+};
+
+TEST(SaveFile, WritesEachValueInPrintFormOnOneLine)
+{
+    const Written cases[] = {
+        {"all zero", {0, 0, 0, 0, 0, 0, 0, 0, 0}, " 0  0  0  0  0  0  0  0  0 \r\n"},
+        {"start of a game", {20, 0, 0, 100, 0, 0, 0, 0, 0}, " 20  0  0  100  0  0  0  0  0 \r\n"},
+        {"negative", {-3, -100, 5, -1, 0, 0, 0, 0, 0}, "-3 -100  5 -1  0  0  0  0  0 \r\n"},
+        {"three digits and bytes", {100, 100, 100, 100, 1, 1, 255, 1, 1},
+         " 100  100  100  100  1  1  255  1  1 \r\n"},
+        {"int16 limits", {-32768, 32767, 0, 0, 0, 0, 0, 0, 0}, "-32768  32767  0  0  0  0  0  0  0 \r\n"},
+    };
+    for (const Written& c : cases) {
+        EXPECT_EQ(formatSaveRecord(c.record), QByteArray(c.bytes)) << c.name;
+        const SaveReadResult back = parseSaveRecord(formatSaveRecord(c.record));
+        ASSERT_TRUE(back.record) << c.name;
+        EXPECT_EQ(*back.record, c.record) << c.name;
+    }
+}
+
+TEST(SaveFile, ReadsTheSameValuesFromEveryLayout)
+{
+    const char* layouts[] = {
+        " 20  0  7  100  1  0  3  1  0 \r\n",
+        "20,0,7,100,1,0,3,1,0\r\n",
+        "20\r\n0\r\n7\r\n100\r\n1\r\n0\r\n3\r\n1\r\n0\r\n",
+        "20\n0\n7\n100\n1\n0\n3\n1\n0",
+        // Values in 14-column print zones, as other tools write them.
+        " 20           0             7             100           1             0             3             1  "
+        "           0 \r\n",
+        "20 , 0 ,7, 100\r\n1\t0\t3 , 1 ,0",
+        "\r\n\r\n  20 0 7 100 1 0 3 1 0 and anything after the ninth value",
+        "+20 0 7 100 1 0 3 1 0",
+    };
+    for (const char* layout : layouts) {
+        const SaveReadResult r = parseSaveRecord(QByteArray(layout));
+        ASSERT_TRUE(r.record) << layout;
+        EXPECT_EQ(*r.record, kSample) << layout;
+    }
+}
+
+struct Bad {
+    const char* name;
+    QByteArray bytes;
+    SaveReadError error;
+};
+
+TEST(SaveFile, RejectsBadFilesAndSaysWhy)
+{
+    const Bad cases[] = {
+        {"empty", "", SaveReadError::TooFewFields},
+        {"blank lines only", "\r\n \r\n", SaveReadError::TooFewFields},
+        {"eight fields", " 1  2  3  4  5  6  7  8 \r\n", SaveReadError::TooFewFields},
+        {"a word", " 1  2  3  x  5  6  7  8  9 \r\n", SaveReadError::NotANumber},
+        {"a fraction", "1 2 3 4.5 5 6 7 8 9", SaveReadError::NotANumber},
+        {"an exponent", "1e2 2 3 4 5 6 7 8 9", SaveReadError::NotANumber},
+        {"an empty field between commas", "1,,3,4,5,6,7,8,9", SaveReadError::NotANumber},
+        {"a lone sign", "1 - 3 4 5 6 7 8 9", SaveReadError::NotANumber},
+        {"a zero byte", QByteArray("1 2 3 4\0 5 6 7 8 9", 18), SaveReadError::NotANumber},
+        {"text in another encoding", "機嫌 2 3 4 5 6 7 8 9", SaveReadError::NotANumber},
+        {"a byte above 255", "1 2 3 4 5 6 7 8 256", SaveReadError::OutOfRange},
+        {"a negative byte", "1 2 3 4 5 -1 7 8 9", SaveReadError::OutOfRange},
+        {"above int16", "32768 2 3 4 5 6 7 8 9", SaveReadError::OutOfRange},
+        {"below int16", "1 2 3 4 -32769 6 7 8 9", SaveReadError::OutOfRange},
+        {"many digits", "1 99999999999999999999999999 3 4 5 6 7 8 9", SaveReadError::OutOfRange},
+    };
+    for (const Bad& c : cases) {
+        const SaveReadResult r = parseSaveRecord(c.bytes);
+        EXPECT_FALSE(r.record) << c.name;
+        EXPECT_EQ(r.error, c.error) << c.name;
+    }
+}
+
+TEST(SaveFile, AnyByteSequenceEitherReadsBackOrIsRejected)
+{
+    QRandomGenerator random(8);   // fixed seed: the same inputs every run
+    const QByteArray alphabet(" ,\r\n\t-+0123456789x\x00\xff", 20);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes(int(random.bounded(60)), Qt::Uninitialized);
+        for (char& c : bytes)
+            c = round % 2 ? char(random.bounded(256)) : alphabet[int(random.bounded(alphabet.size()))];
+        const SaveReadResult r = parseSaveRecord(bytes);
+        if (r.record) {
+            EXPECT_EQ(r.error, SaveReadError::None);
+            EXPECT_EQ(parseSaveRecord(formatSaveRecord(*r.record)).record, r.record) << bytes.toHex().constData();
+        } else {
+            EXPECT_NE(r.error, SaveReadError::None);
+        }
+    }
+}
+
+class SaveFileOnDisk : public ::testing::Test {
+protected:
+    QString path(const char* name = "mirel.dat") const { return dir.filePath(QString::fromLatin1(name)); }
+    QStringList leftovers() const
+    {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(SaveFileOnDisk, ASaveReplacesThePreviousOneWhole)
+{
+    writeBytes(path(), QByteArray(500, 'x'));   // longer than any record
+    ASSERT_TRUE(writeSaveFile(path(), formatSaveRecord(kSample)).ok);
+    EXPECT_EQ(readAll(path()), formatSaveRecord(kSample));
+    EXPECT_EQ(leftovers(), QStringList{"mirel.dat"});
+    const SaveReadResult r = readSaveFile({path()});
+    ASSERT_TRUE(r.record);
+    EXPECT_EQ(*r.record, kSample);
+}
+
+TEST_F(SaveFileOnDisk, ASaveAbandonedBeforeTheRenameLeavesTheOldFile)
+{
+    const QByteArray old = formatSaveRecord(kSample);
+    writeBytes(path(), old);
+    QByteArray seenBeforeRename;
+    const SaveWriteResult r = writeSaveFile(path(), formatSaveRecord({1, 2, 3, 4, 0, 0, 0, 0, 0}), [&] {
+        // The new record is written and flushed, yet the save file is
+        // still the old one.
+        seenBeforeRename = readAll(path());
+        return false;
+    });
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(seenBeforeRename, old);
+    EXPECT_EQ(readAll(path()), old);
+    EXPECT_EQ(leftovers(), QStringList{"mirel.dat"});
+}
+
+TEST_F(SaveFileOnDisk, AProcessKilledBetweenWriteAndRenameLeavesTheOldSaveReadable)
+{
+    // The child is forked: it writes into this very folder.
+    const QByteArray old = formatSaveRecord(kSample);
+    writeBytes(path(), old);
+    const QString target = path();
+    EXPECT_EXIT(
+        {
+            writeSaveFile(target, formatSaveRecord({9, 9, 9, 9, 0, 0, 0, 0, 0}), [] {
+                std::raise(SIGKILL);   // the power goes off
+                return true;
+            });
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(readAll(path()), old);
+    const SaveReadResult r = readSaveFile({path()});
+    ASSERT_TRUE(r.record);
+    EXPECT_EQ(*r.record, kSample);
+    // The next save still works and cleans up after itself.
+    ASSERT_TRUE(writeSaveFile(path(), formatSaveRecord({9, 9, 9, 9, 0, 0, 0, 0, 0})).ok);
+    EXPECT_EQ(readSaveFile({path()}).record->mood, 9);
+}
+
+TEST_F(SaveFileOnDisk, AWriteThatCannotHappenReportsItself)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("mirel.dat"));   // a folder where the file should go
+    EXPECT_FALSE(writeSaveFile(path(), formatSaveRecord(kSample)).ok);
+    EXPECT_FALSE(writeSaveFile("/proc/mirel-test/mirel.dat", formatSaveRecord(kSample)).ok);
+}
+
+TEST_F(SaveFileOnDisk, ReadingTakesTheFirstFileThatExists)
+{
+    EXPECT_EQ(readSaveFile({path("a.dat"), path("b.dat")}).error, SaveReadError::Missing);
+    writeBytes(path("b.dat"), formatSaveRecord(kSample));
+    EXPECT_EQ(readSaveFile({path("a.dat"), path("b.dat")}).record, kSample);
+    writeBytes(path("a.dat"), "1 2");
+    EXPECT_EQ(readSaveFile({path("a.dat"), path("b.dat")}).error, SaveReadError::TooFewFields);
+}
+
+TEST_F(SaveFileOnDisk, TheUserDataFolderTakesOverWhenTheProgramFolderIsNotWritable)
+{
+    const QString user = dir.filePath("user");
+    const SaveFileLocation writable(dir.path(), user, "mirel.dat");
+    EXPECT_EQ(writable.writePath(), path());
+    EXPECT_EQ(writable.readPaths(), (QStringList{path(), user + "/mirel.dat"}));
+    EXPECT_EQ(leftovers(), QStringList{});   // the probe leaves nothing behind
+
+    // Not even a privileged user can create files here.
+    const SaveFileLocation readOnly("/proc/self", user, "mirel.dat");
+    EXPECT_EQ(readOnly.writePath(), user + "/mirel.dat");
+    EXPECT_EQ(readOnly.readPaths(), (QStringList{user + "/mirel.dat", "/proc/self/mirel.dat"}));
+    ASSERT_TRUE(writeSaveFile(readOnly.writePath(), formatSaveRecord(kSample)).ok);   // creates the folder
+    EXPECT_EQ(readSaveFile(readOnly.readPaths()).record, kSample);
+}
+
+} // namespace
