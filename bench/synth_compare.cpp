@@ -83,57 +83,64 @@ Rendered renderOld(const QByteArray& midi, size_t frames)
     }
     Mix_VolumeMusic(MIX_MAX_VOLUME / 2); // as the program set it
     Mix_Music* music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(midi.constData(), int(midi.size())), MUS_MID, 1);
-    Mix_PlayMusic(music, 0);
+    if (!music || Mix_PlayMusic(music, 0) != 0) {
+        std::fprintf(stderr, "the old path cannot play: %s\n", Mix_GetError());
+        return r;
+    }
+    // Without its delay the output runs ahead in silence until the piece
+    // starts: the piece is taken from its first sound on.
     QFile file(out);
-    while (QFileInfo(out).size() < qint64(frames * 4))
+    file.open(QIODevice::ReadOnly);
+    QByteArray raw;
+    qint64 first = -1;
+    while (first < 0 || raw.size() < (first + qint64(frames)) * 4) {
         QThread::msleep(20);
+        file.seek(0);
+        raw = file.readAll();
+        const auto* s = reinterpret_cast<const int16_t*>(raw.constData());
+        for (qint64 i = 0; first < 0 && i < raw.size() / 2; ++i)
+            if (s[i] != 0)
+                first = i / 2;
+    }
     Mix_HaltMusic();
     Mix_FreeMusic(music);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray raw = file.readAll();
-    const auto* s = reinterpret_cast<const int16_t*>(raw.constData());
+    const auto* s = reinterpret_cast<const int16_t*>(raw.constData()) + 2 * first;
     r.mono.resize(frames);
-    for (size_t i = 0; i < frames && 2 * i + 1 < size_t(raw.size()) / 2; ++i)
+    for (size_t i = 0; i < frames; ++i)
         r.mono[i] = float((s[2 * i] + s[2 * i + 1]) / 65536.0);
     return r;
 }
 
-// The one synthesizer at `rate` (a lower rate is brought back to 44.1 kHz
-// by linear interpolation, as a resampler in the output would).
-Rendered renderNew(const QByteArray& midi, size_t frames, const SynthSettings& settings, int rate)
+// The one synthesizer of the sound system, as the output takes it.
+Rendered renderNew(const QByteArray& midi, size_t frames, const SynthSettings& settings)
 {
     Rendered r;
     QString error;
-    auto engine = MusicEngine::create(kBank, rate, settings, error);
-    const auto data = std::span(reinterpret_cast<const uint8_t*>(midi.constData()), size_t(midi.size()));
-    auto read = mirel::sound::readSequence(data, rate);
-    if (!engine || !read.sequence) {
+    auto engine = MusicEngine::create(kBank, kRate, settings, error);
+    if (!engine) {
         std::fprintf(stderr, "cannot render: %s\n", qPrintable(error));
         return r;
     }
+    const auto data = std::span(reinterpret_cast<const uint8_t*>(midi.constData()), size_t(midi.size()));
+    auto read = mirel::sound::readSequence(data, engine->synthRate());
     engine->start(std::make_shared<const Sequence>(std::move(*read.sequence)), 0);
-    const size_t own = frames * size_t(rate) / kRate;
-    std::vector<int16_t> out(own * 2, 0);
+    std::vector<int16_t> out(frames * 2, 0);
     const double cpu = threadCpu();
-    for (size_t at = 0; at < own; at += 1024) {
-        const int n = int(std::min<size_t>(1024, own - at));
-        engine->render(out.data() + 2 * at, n);
+    for (size_t at = 0; at < frames; at += 1024) {
+        engine->render(out.data() + 2 * at, int(std::min<size_t>(1024, frames - at)));
         r.maxVoices = std::max(r.maxVoices, engine->activeVoices());
     }
     r.cpuSeconds = threadCpu() - cpu;
-    r.mono.resize(frames);
-    for (size_t i = 0; i < frames; ++i) {
-        const double x = double(i) * rate / kRate;
-        const size_t a = std::min(size_t(x), own - 1);
-        const size_t b = std::min(a + 1, own - 1);
-        const double f = x - double(a);
-        const double left = out[2 * a] * (1 - f) + out[2 * b] * f;
-        const double right = out[2 * a + 1] * (1 - f) + out[2 * b + 1] * f;
-        r.mono[i] = float((left + right) / 65536.0);
-    }
+    size_t first = 0;
+    while (first < out.size() && out[first] == 0)
+        ++first;
+    first /= 2;
+    r.mono.assign(frames, 0.0f);
+    for (size_t i = 0; first + i < frames; ++i)
+        r.mono[i] = float((out[2 * (first + i)] + out[2 * (first + i) + 1]) / 65536.0);
     return r;
 }
 
@@ -202,7 +209,6 @@ Spectrum spectrum(const std::vector<float>& x)
 struct Candidate {
     const char* name;
     SynthSettings settings;
-    int rate = kRate;
 };
 
 } // namespace
@@ -213,18 +219,31 @@ int main(int argc, char** argv)
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(MIREL_PROGRAM_DIR);
     const char* tunes[] = {"bgm100.mid", "bgm152.mid", "bgm01.mid", "bgm02.mid"};
 
-    SynthSettings full{256, 4, true, true, 0.2, false}; // FluidSynth's defaults
-    std::vector<Candidate> candidates = {
-        {"full (256 voices, 4th order, reverb, chorus)", full},
-        {"no chorus", {256, 4, true, false, 0.2, false}},
-        {"no reverb", {256, 4, false, true, 0.2, false}},
-        {"no reverb, no chorus", {256, 4, false, false, 0.2, false}},
-        {"no reverb, no chorus, linear", {256, 1, false, false, 0.2, false}},
-        {"no reverb, no chorus, no interpolation", {256, 0, false, false, 0.2, false}},
-        {"no reverb, no chorus, linear, 64 voices", {64, 1, false, false, 0.2, false}},
-        {"no reverb, no chorus, linear, 64 voices, samples on demand", {64, 1, false, false, 0.2, true}},
-        {"no reverb, no chorus, linear, 22.05 kHz", {64, 1, false, false, 0.2, false}, 22050},
-        {"reverb, no chorus, linear, 64 voices", {64, 1, true, false, 0.2, false}},
+    // FluidSynth's defaults at the output rate: what each piece had before.
+    const SynthSettings full{.halfRate = false, .polyphony = 256, .interpolation = 4, .reverb = true,
+                             .chorus = true, .gain = 0.6, .dynamicSamples = false};
+    auto with = [&full](auto change) {
+        SynthSettings s = full;
+        change(s);
+        return s;
+    };
+    const std::vector<Candidate> candidates = {
+        {"as before: 44.1 kHz, 256 voices, 4th order, reverb, chorus", full},
+        {"no chorus", with([](auto& s) { s.chorus = false; })},
+        {"no reverb", with([](auto& s) { s.reverb = false; })},
+        {"no reverb, no chorus", with([](auto& s) { s.reverb = s.chorus = false; })},
+        {"no reverb, no chorus, linear", with([](auto& s) { s.reverb = s.chorus = false; s.interpolation = 1; })},
+        {"no reverb, no chorus, none", with([](auto& s) { s.reverb = s.chorus = false; s.interpolation = 0; })},
+        {"no reverb, no chorus, linear, 96 voices",
+         with([](auto& s) { s.reverb = s.chorus = false; s.interpolation = 1; s.polyphony = 96; })},
+        {"22.05 kHz, no reverb, no chorus, 4th order, 96 voices",
+         with([](auto& s) { s.halfRate = true; s.reverb = s.chorus = false; s.polyphony = 96; })},
+        {"22.05 kHz, no reverb, no chorus, linear, 96 voices",
+         with([](auto& s) { s.halfRate = true; s.reverb = s.chorus = false; s.interpolation = 1; s.polyphony = 96; })},
+        {"22.05 kHz, reverb, no chorus, linear, 96 voices",
+         with([](auto& s) { s.halfRate = true; s.chorus = false; s.interpolation = 1; s.polyphony = 96; })},
+        {"the program's settings (kSynthSettings)",
+         mirel::sound::kSynthSettings},
     };
 
     struct Row {
@@ -251,15 +270,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %.1f s, old path %.2f dBFS\n", tune, double(frames) / kRate, old.totalDb);
         double loudest = *std::max_element(std::begin(old.bandDb), std::end(old.bandDb));
         for (size_t c = 0; c < candidates.size(); ++c) {
-            const Rendered r = renderNew(midi, frames, candidates[c].settings, candidates[c].rate);
+            const Rendered r = renderNew(midi, frames, candidates[c].settings);
             const Spectrum s = spectrum(r.mono);
             Row& row = rows[c];
             row.cpuPercent += 100 * r.cpuSeconds / (double(frames) / kRate) / std::size(tunes);
             row.maxVoices = std::max(row.maxVoices, r.maxVoices);
             row.worstLevel = std::max(row.worstLevel, std::abs(s.totalDb - old.totalDb));
+            double worst = 0;
+            int worstAt = 0;
             for (int b = 0; b < kBandCount; ++b)
-                if (old.bandDb[b] > loudest - 40)
-                    row.worstBand = std::max(row.worstBand, std::abs(s.bandDb[b] - old.bandDb[b]));
+                if (old.bandDb[b] > loudest - 40 && std::abs(s.bandDb[b] - old.bandDb[b]) > worst) {
+                    worst = std::abs(s.bandDb[b] - old.bandDb[b]);
+                    worstAt = b;
+                }
+            row.worstBand = std::max(row.worstBand, worst);
+            std::fprintf(stderr, "  %2zu: level %+.2f dB, worst band %g Hz %+.2f dB\n", c + 1,
+                         s.totalDb - old.totalDb, kBands[worstAt], s.bandDb[worstAt] - old.bandDb[worstAt]);
             if (QLatin1String(tune) == QLatin1String("bgm152.mid"))
                 row.first = s;
         }

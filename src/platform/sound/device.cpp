@@ -137,7 +137,7 @@ void Device::openWave(const QByteArray& bytes)
 void Device::openMidi(const QByteArray& bytes)
 {
     const std::span data(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
-    SequenceResult read = readSequence(data, hub_->rate());
+    SequenceResult read = readSequence(data, hub_->musicRate());
     if (!read.sequence) {
         hub_->warnOnce(fileName_, QStringLiteral("not a Standard MIDI File: %1").arg(read.error));
         return;

@@ -30,6 +30,8 @@ public:
 
     bool isOpen() const { return open_; }
     int rate() const { return output_.rate(); }
+    // The rate MIDI pieces are read at.
+    int musicRate() const { return music_ ? music_->synthRate() : rate(); }
     VoiceMixer& voices() { return voices_; }
     bool canPlayMidi() const { return music_ != nullptr; }
 

@@ -3,16 +3,25 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace mirel::sound {
+namespace {
+// Synthesizer frames rendered at a time at half rate: FluidSynth's own step.
+constexpr int kBlock = 64;
+} // namespace
 
-std::unique_ptr<MusicEngine> MusicEngine::create(const QByteArray& soundFont, int rate,
+std::unique_ptr<MusicEngine> MusicEngine::create(const QByteArray& soundFont, int outputRate,
                                                  const SynthSettings& chosen, QString& error)
 {
     std::unique_ptr<MusicEngine> engine(new MusicEngine);
+    engine->halfRate_ = chosen.halfRate;
+    engine->synthRate_ = chosen.halfRate ? outputRate / 2 : outputRate;
+    engine->left_.resize(kBlock);
+    engine->right_.resize(kBlock);
     fluid_settings_t* s = new_fluid_settings();
     engine->settings_ = s;
-    fluid_settings_setnum(s, "synth.sample-rate", rate);
+    fluid_settings_setnum(s, "synth.sample-rate", engine->synthRate_);
     fluid_settings_setint(s, "synth.polyphony", chosen.polyphony);
     fluid_settings_setint(s, "synth.reverb.active", chosen.reverb ? 1 : 0);
     fluid_settings_setint(s, "synth.chorus.active", chosen.chorus ? 1 : 0);
@@ -54,14 +63,21 @@ void MusicEngine::start(std::shared_ptr<const Sequence> sequence, uint64_t token
 {
     std::lock_guard lock(mutex_);
     // Every piece starts from a synthesizer as the bank sets it up: no
-    // note, program or controller of the piece before carries over.
+    // note, program or controller of the piece before carries over. The
+    // reset releases the notes that sound (they would ring on into the
+    // start), so they are cut after it.
     fluid_synth_system_reset(synth_);
+    fluid_synth_all_sounds_off(synth_, -1);
     sequence_ = std::move(sequence);
     token_ = token;
     next_ = 0;
     position_ = 0;
+    emitted_ = 0;
     running_ = true;
     endPosted_ = false;
+    upsampler_.reset();
+    ahead_.clear();
+    aheadAt_ = 0;
 }
 
 void MusicEngine::pause()
@@ -112,13 +128,19 @@ void MusicEngine::render(int16_t* out, int frames)
     std::lock_guard lock(mutex_);
     if (!running_)
         return;
-    renderFrames(out, frames);
+    if (halfRate_)
+        renderHalf(out, frames);
+    else
+        renderFull(out, frames);
+    emitted_ += frames;
     checkEnd();
 }
 
-// Sends each message at its frame: the block is rendered in pieces between
-// messages (the synthesizer itself works in steps of 64 frames).
-void MusicEngine::renderFrames(int16_t* out, int frames)
+// Renders `frames` synthesizer frames, sending each message at its frame:
+// `write(offset, count)` renders a stretch between two messages (the
+// synthesizer itself works in steps of 64 frames).
+template <typename Write>
+void MusicEngine::synthesize(int frames, Write write)
 {
     const auto& messages = sequence_->messages;
     int done = 0;
@@ -129,19 +151,47 @@ void MusicEngine::renderFrames(int16_t* out, int frames)
         if (next_ < messages.size())
             until = std::min(until, messages[next_].frame);
         const int n = int(until - position_);
-        fluid_synth_write_s16(synth_, n, out, 2 * done, 2, out, 2 * done + 1, 2);
+        write(done, n);
         position_ += n;
         done += n;
     }
 }
 
-// Done is due when the frames rendered reach the piece's length: counting
-// frames, not time, keeps it on the last note whatever pace the output
-// keeps. The ring-out plays on after it until the next command, and when it
-// has died away the engine stops rendering, so the output can close.
+void MusicEngine::renderFull(int16_t* out, int frames)
+{
+    synthesize(frames, [this, out](int at, int n) {
+        fluid_synth_write_s16(synth_, n, out, 2 * at, 2, out, 2 * at + 1, 2);
+    });
+}
+
+void MusicEngine::renderHalf(int16_t* out, int frames)
+{
+    size_t wanted = size_t(frames) * 2; // samples
+    while (wanted > 0) {
+        if (aheadAt_ == ahead_.size()) {
+            synthesize(kBlock, [this](int at, int n) {
+                fluid_synth_write_float(synth_, n, left_.data(), at, 1, right_.data(), at, 1);
+            });
+            ahead_.resize(size_t(kBlock) * 4);
+            for (int i = 0; i < kBlock; ++i)
+                upsampler_.push(left_[size_t(i)], right_[size_t(i)], ahead_.data() + 4 * i);
+            aheadAt_ = 0;
+        }
+        const size_t n = std::min(wanted, ahead_.size() - aheadAt_);
+        std::memcpy(out, ahead_.data() + aheadAt_, n * sizeof(int16_t));
+        out += n;
+        aheadAt_ += n;
+        wanted -= n;
+    }
+}
+
+// Done is due when the frames written out reach the piece's length:
+// counting frames, not time, keeps it on the last note whatever pace the
+// output keeps. The ring-out plays on after it until the next command, and
+// when it has died away the engine stops rendering, so the output can close.
 void MusicEngine::checkEnd()
 {
-    if (position_ < sequence_->lengthFrames)
+    if (emitted_ < sequence_->lengthFrames * (halfRate_ ? 2 : 1))
         return;
     if (!endPosted_) {
         endPosted_ = true;

@@ -10,6 +10,7 @@
 
 #include "platform/sound/sequence.h"
 #include "platform/sound/synth_settings.h"
+#include "platform/sound/upsampler.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 using fluid_settings_t = struct _fluid_hashtable_t;
 using fluid_synth_t = struct _fluid_synth_t;
@@ -36,13 +38,17 @@ public:
 
     // Loads the bank (a tenth of a second for the small bank). Returns
     // nullptr and says why in `error` when it cannot be loaded.
-    static std::unique_ptr<MusicEngine> create(const QByteArray& soundFont, int rate,
+    // `outputRate` is the rate of the output; the synthesizer runs at it or
+    // at half of it (settings.halfRate).
+    static std::unique_ptr<MusicEngine> create(const QByteArray& soundFont, int outputRate,
                                                const SynthSettings& settings, QString& error);
     ~MusicEngine();
     MusicEngine(const MusicEngine&) = delete;
     MusicEngine& operator=(const MusicEngine&) = delete;
 
     void setNotices(Notices notices);
+    // The rate the synthesizer runs at: sequences are read at it.
+    int synthRate() const { return synthRate_; }
 
     // From the start of `sequence`, replacing whatever sounds; `token` goes
     // with its end notice.
@@ -66,19 +72,32 @@ public:
 private:
     MusicEngine() = default;
     void dispatch(const TimedMessage& m);
-    void renderFrames(int16_t* out, int frames);
+    template <typename Write>
+    void synthesize(int frames, Write write);
+    void renderFull(int16_t* out, int frames);
+    void renderHalf(int16_t* out, int frames);
     void checkEnd();
 
     mutable std::mutex mutex_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     Notices notices_;
+    int synthRate_ = 0;
+    bool halfRate_ = false;
     std::shared_ptr<const Sequence> sequence_;
     uint64_t token_ = 0;     // 0: the end is not reported
     size_t next_ = 0;        // the next message to send
-    int64_t position_ = 0;   // frames rendered since the start
+    int64_t position_ = 0;   // synthesizer frames rendered since the start
+    int64_t emitted_ = 0;    // output frames written since the start
     bool running_ = false;   // the piece advances
     bool endPosted_ = false;
+    // At half rate: the synthesizer renders a block ahead, the output takes
+    // from it.
+    Upsampler upsampler_;
+    std::vector<int16_t> ahead_;
+    size_t aheadAt_ = 0; // samples of ahead_ already written out
+    std::vector<float> left_;
+    std::vector<float> right_;
 };
 
 } // namespace mirel::sound

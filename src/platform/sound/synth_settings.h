@@ -8,13 +8,15 @@
 namespace mirel::sound {
 
 struct SynthSettings {
+    // At half the output rate, brought up by the engine's interpolator.
+    bool halfRate = true;
     int polyphony = 96;    // the pieces hold up to 66 voices at once
     int interpolation = 1; // linear: the pieces stay below the bank's sample rates
     bool reverb = false;
     bool chorus = false;
-    // Output level: the old music stream at half volume (FluidSynth's gain
-    // followed SDL_mixer's music volume, 64 of 128).
-    double gain = 0.5;
+    // Output level: the old music stream at half volume (SDL_mixer set
+    // FluidSynth's gain to 1.2 times its music volume, 64 of 128).
+    double gain = 0.6;
     // Read the samples of an instrument when a piece first selects it.
     bool dynamicSamples = true;
 };
