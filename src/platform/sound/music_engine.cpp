@@ -173,8 +173,7 @@ void MusicEngine::renderHalf(int16_t* out, int frames)
                 fluid_synth_write_float(synth_, n, left_.data(), at, 1, right_.data(), at, 1);
             });
             ahead_.resize(size_t(kBlock) * 4);
-            for (int i = 0; i < kBlock; ++i)
-                upsampler_.push(left_[size_t(i)], right_[size_t(i)], ahead_.data() + 4 * i);
+            upsampler_.process(left_.data(), right_.data(), kBlock, ahead_.data());
             aheadAt_ = 0;
         }
         const size_t n = std::min(wanted, ahead_.size() - aheadAt_);

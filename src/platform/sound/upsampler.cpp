@@ -30,38 +30,40 @@ const Coefficients kFilter;
 
 int16_t toSample(float v)
 {
-    return int16_t(std::lround(std::clamp(v * 32768.0f, -32768.0f, 32767.0f)));
-}
-
-// The value halfway between the two middle frames of `x`.
-float between(const std::array<float, 2 * Upsampler::kTaps>& x)
-{
-    constexpr int n = Upsampler::kTaps;
-    float sum = 0;
-    for (int k = 0; k < n; ++k)
-        sum += kFilter.c[size_t(k)] * (x[size_t(n - 1 - k)] + x[size_t(n + k)]);
-    return sum;
+    const float scaled = std::clamp(v * 32768.0f, -32768.0f, 32767.0f);
+    return int16_t(scaled + (scaled >= 0 ? 0.5f : -0.5f));
 }
 
 } // namespace
 
-void Upsampler::push(float left, float right, int16_t* out)
+void Upsampler::process(const float* left, const float* right, int frames, int16_t* out)
 {
-    std::copy(left_.begin() + 1, left_.end(), left_.begin());
-    std::copy(right_.begin() + 1, right_.end(), right_.begin());
-    left_.back() = left;
-    right_.back() = right;
-    constexpr size_t middle = kTaps - 1;
-    out[0] = toSample(left_[middle]);
-    out[1] = toSample(right_[middle]);
-    out[2] = toSample(between(left_));
-    out[3] = toSample(between(right_));
+    channel(left, frames, left_, out);
+    channel(right, frames, right_, out + 1);
+}
+
+// Output frame 2i is input frame i (kTaps - 1 frames late), frame 2i + 1
+// lies halfway between it and the next.
+void Upsampler::channel(const float* in, int frames, std::vector<float>& line, int16_t* out)
+{
+    line.resize(size_t(kHistory));
+    line.insert(line.end(), in, in + frames);
+    const auto& c = kFilter.c;
+    for (int i = 0; i < frames; ++i) {
+        const float* x = line.data() + i; // the window of 2 * kTaps frames
+        float between = 0;
+        for (int k = 0; k < kTaps; ++k)
+            between += c[size_t(k)] * (x[kTaps - 1 - k] + x[kTaps + k]);
+        out[4 * i] = toSample(x[kTaps - 1]);
+        out[4 * i + 2] = toSample(between);
+    }
+    line.erase(line.begin(), line.end() - kHistory);
 }
 
 void Upsampler::reset()
 {
-    left_.fill(0);
-    right_.fill(0);
+    left_.assign(size_t(kHistory), 0.0f);
+    right_.assign(size_t(kHistory), 0.0f);
 }
 
 } // namespace mirel::sound

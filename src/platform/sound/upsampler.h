@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace mirel::sound {
 
@@ -14,15 +15,18 @@ public:
     // Half the filter length: the output lags the input by this many input frames.
     static constexpr int kTaps = 6;
 
-    // Takes one stereo input frame and writes two output frames (four
-    // samples) to `out`.
-    void push(float left, float right, int16_t* out);
+    // Takes `frames` stereo input frames (one array per channel) and writes
+    // twice as many interleaved 16-bit stereo frames to `out`.
+    void process(const float* left, const float* right, int frames, int16_t* out);
     void reset();
 
 private:
-    // The last 2 * kTaps input frames per channel, oldest first.
-    std::array<float, 2 * kTaps> left_{};
-    std::array<float, 2 * kTaps> right_{};
+    static constexpr int kHistory = 2 * kTaps - 1;
+    void channel(const float* in, int frames, std::vector<float>& line, int16_t* out);
+
+    // Per channel: the last kHistory input frames, then the block at hand.
+    std::vector<float> left_ = std::vector<float>(kHistory, 0.0f);
+    std::vector<float> right_ = std::vector<float>(kHistory, 0.0f);
 };
 
 } // namespace mirel::sound
