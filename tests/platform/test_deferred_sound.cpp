@@ -2,6 +2,7 @@
 // devices before it is there reaches the real devices in the same order,
 // and afterwards everything passes straight through.
 
+#include "events/outing_game.h"
 #include "platform/deferred_sound.h"
 #include "platform/recording_sound.h"
 
@@ -123,7 +124,7 @@ TEST_F(DeferredSound, DoneReachesTheWindowsHandler)
     EXPECT_EQ(real("Form1.MMControl1"), nullptr) << "the real device went with the window's";
 }
 
-TEST_F(DeferredSound, ADeviceGoneBeforeTheSystemArrivesIsNeverCreated)
+TEST_F(DeferredSound, ADeviceGoneBeforeTheSystemArrivesIsGoneAfterIt)
 {
     auto gone = deferred_.createDevice("Form3.MMControl1");
     setUpAndPlay(*gone, "bgm100.mid");
@@ -131,6 +132,37 @@ TEST_F(DeferredSound, ADeviceGoneBeforeTheSystemArrivesIsNeverCreated)
     begin();
     deferred_.settle();
     EXPECT_TRUE(real_.load()->devices().empty());
+}
+
+// The devices act on each other (a piece that starts takes the music from
+// another), so what they were told is replayed in the order it was told,
+// across devices: here the opening music must be closed after the main
+// music has started, as it was, not before.
+TEST(DeferredSoundOrder, CommandsToSeveralDevicesKeepTheirOrder)
+{
+    DeferredSoundSystem deferred(qApp);
+    mirel::test::SharedLogSound* real = nullptr;
+    auto mainMusic = deferred.createDevice("Form1.MMControl1");
+    auto opening = deferred.createDevice("Form3.MMControl1");
+    opening->setFileName("bgm100.mid");
+    opening->command("play");
+    mainMusic->setFileName("bgm152.mid");
+    mainMusic->command("play");
+    opening->command("close");
+    opening.reset();
+    mainMusic->command("stop");
+    deferred.begin([&real] {
+        auto system = std::make_unique<mirel::test::SharedLogSound>();
+        real = system.get();
+        return system;
+    });
+    deferred.settle();
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(real->take(), (QStringList{"Form3.MMControl1: FileName=bgm100.mid", "Form3.MMControl1: play",
+                                         "Form1.MMControl1: FileName=bgm152.mid", "Form1.MMControl1: play",
+                                         "Form3.MMControl1: close", "Form1.MMControl1: stop"}));
+    mainMusic->command("play");
+    EXPECT_EQ(real->take(), QStringList{"Form1.MMControl1: play"});
 }
 
 // No output: the devices take every command and stay silent.

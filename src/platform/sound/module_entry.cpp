@@ -5,7 +5,13 @@
 #include "platform/sdl_sound.h"
 #include "platform/sound_module.h"
 
+#include <SDL.h>
+
 extern "C" __attribute__((visibility("default"))) mirel::SoundSystem* mirel_open_sound_system(QObject* guiContext)
 {
-    return mirel::openSdlSoundSystem(guiContext).release();
+    mirel::SoundSystem* system = mirel::openSdlSoundSystem(guiContext).release();
+    // SDL keeps its error text in storage per thread that only its own
+    // threads free at their end; the worker that calls this is not SDL's.
+    SDL_TLSCleanup();
+    return system;
 }

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace mirel::sound {
 namespace {
 // Synthesizer frames rendered at a time at half rate: FluidSynth's own step.
@@ -42,6 +46,11 @@ std::unique_ptr<MusicEngine> MusicEngine::create(const QByteArray& soundFont, in
         return nullptr;
     }
     fluid_synth_set_interp_method(engine->synth_, -1, chosen.interpolation);
+#if defined(__GLIBC__)
+    // Reading the bank leaves megabytes of freed buffers in the heap; they
+    // go back to the system.
+    malloc_trim(0);
+#endif
     return engine;
 }
 
