@@ -74,8 +74,10 @@ std::shared_ptr<Hub> Hub::open(QObject* gui)
                                  [gui] { QMetaObject::invokeMethod(gui, &Hub::quietLive, Qt::QueuedConnection); }});
         // The hook is set under SDL_mixer's lock, after the engine exists.
         Mix_HookMusic(&Hub::mixMusic, hub.get());
-    } else {
+    } else if (soundFont.isEmpty()) {
         qCWarning(lcSound) << "no General MIDI sound bank (timgm6mb-soundfont); the music stays silent";
+    } else {
+        qCWarning(lcSound).noquote() << error << "- the music stays silent";
     }
     hub->open_ = true;
     s_live = hub.get();
