@@ -12,8 +12,8 @@
 #include "platform/form_view.h"
 #include "platform/qt_timer_service.h"
 #include "platform/question_box.h"
-#include "platform/sdl_sound.h"
-#include "platform/sound_device.h"
+#include "platform/deferred_sound.h"
+#include "platform/sound_module.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,12 +27,34 @@ using namespace mirel;
 
 namespace {
 
-std::unique_ptr<SoundSystem> openSound(QObject* guiContext)
-{
-    if (auto sound = openSdlSoundSystem(guiContext))
-        return sound;
-    return std::make_unique<SilentSoundSystem>();
-}
+// Runs `then` once the first of `windows` has been painted, that is after
+// it has been mapped (or after a second, should none be).
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(const std::vector<QWidget*>& windows, std::function<void()> then) : then_(std::move(then))
+    {
+        for (QWidget* window : windows)
+            window->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { fire(); });
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { fire(); });
+        return false;
+    }
+
+private:
+    void fire()
+    {
+        if (auto then = std::exchange(then_, nullptr))
+            then();
+    }
+
+    std::function<void()> then_;
+};
 
 // Turns the window manager's close box of a window into a handler call
 // instead of closing the window behind the model's back.
@@ -83,7 +105,9 @@ int main(int argc, char** argv)
 
     QtTimerService timers(refreshAll);
     SystemClock clock;
-    std::unique_ptr<SoundSystem> sound = openSound(&app);
+    // The sound system comes up on a worker once the first window shows;
+    // until then the devices keep what they are told.
+    auto sound = std::make_unique<DeferredSoundSystem>(&app);
 
     // The user's own conversation files live in the user's data folder (an
     // installed program's folder is read-only); the list shows both.
@@ -113,6 +137,12 @@ int main(int argc, char** argv)
 
     program.start();
     desktop.show(program);
+    std::vector<QWidget*> windows;
+    for (const auto& view : desktop.views())
+        windows.push_back(view.get());
+    AfterFirstPaint soundAfterFirstPaint(windows, [&sound, &app, programDir] {
+        sound->begin([&app, programDir] { return openSoundModule(programDir, &app); });
+    });
     // Conversation files added to or removed from the folder show at once.
     FolderWatcher conversationFiles(program.form1().File1, {programDir, userDir}, refreshAll);
     const int rc = app.exec();

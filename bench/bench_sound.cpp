@@ -1,11 +1,13 @@
-// The SDL_mixer sound devices on SDL's disk driver, which writes the mixed
-// output to a file in real time:
+// The sound devices on SDL's disk driver, which writes the mixed output to
+// a file in real time (and starts the file afresh when the output reopens):
 //  - from a voice clip's "close", "Open", "stop", "play" (and from a piece's
 //    "Open", "stop", "play") to the first sound in that file, in wall time
-//    and in output time (how much audio was written in between);
+//    and in output time (how much audio was written in between), with the
+//    output running and with the output closed after a quiet second;
 //  - the gap between the end of the main music and its repeat;
-//  - the CPU the process spends with an open, idle device, and while a piece
-//    of music plays (per cent of one core, from getrusage).
+//  - the CPU the process spends with open, idle devices (the output has
+//    closed by then), and while a piece of music plays (per cent of one
+//    core, from getrusage).
 
 #include "platform/sdl_sound.h"
 
@@ -158,6 +160,27 @@ public:
 
     off_t written() const { return ::lseek(fd_, 0, SEEK_END); }
 
+    // Waits until the output has stopped writing: it has closed.
+    bool waitUntilClosed(int timeoutMs) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        off_t last = -1;
+        QElapsedTimer unchanged;
+        unchanged.start();
+        while (clock.elapsed() < timeoutMs) {
+            const off_t now = written();
+            if (now != last) {
+                last = now;
+                unchanged.restart();
+            } else if (unchanged.elapsed() >= 200) {
+                return true;
+            }
+            pump(10);
+        }
+        return false;
+    }
+
     // Loudness of each frame written from `from` on.
     std::vector<int> levels(off_t from) const
     {
@@ -232,7 +255,7 @@ double cpuSeconds()
 // Start to first sound. `start` issues the commands; the device is closed
 // and the output left to fall silent between iterations.
 template <typename Start>
-void firstSound(benchmark::State& state, const char* type, Start start)
+void firstSound(benchmark::State& state, const char* type, Start start, bool fromQuiet = false)
 {
     DiskOutput out;
     if (!out.ok()) {
@@ -242,7 +265,12 @@ void firstSound(benchmark::State& state, const char* type, Start start)
     mirel::SoundDevice& device = out.device(type);
     double outputSeconds = 0;
     for (auto _ : state) {
-        const off_t before = out.written();
+        if (fromQuiet && !out.waitUntilClosed(5000)) {
+            state.SkipWithError("the output did not close");
+            break;
+        }
+        // Reopened, the output writes its file from the start.
+        const off_t before = fromQuiet ? 0 : out.written();
         QElapsedTimer clock;
         clock.start();
         start(device);
@@ -270,6 +298,22 @@ void BM_VoiceToFirstSound(benchmark::State& state)
     });
 }
 BENCHMARK(BM_VoiceToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same clip after the output has closed: the click that speaks opens it.
+void BM_VoiceToFirstSoundFromQuiet(benchmark::State& state)
+{
+    firstSound(
+        state, "waveaudio",
+        [](mirel::SoundDevice& d) {
+            d.command("close");
+            d.setFileName("clip.wav");
+            d.command("Open");
+            d.command("stop");
+            d.command("play");
+        },
+        true);
+}
+BENCHMARK(BM_VoiceToFirstSoundFromQuiet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_MusicToFirstSound(benchmark::State& state)
 {
@@ -335,8 +379,8 @@ void BM_RepeatGap(benchmark::State& state)
 }
 BENCHMARK(BM_RepeatGap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// CPU over two seconds: an open device that plays nothing (range 0), a piece
-// of music playing (range 1).
+// CPU over two seconds: open devices that play nothing, once the output has
+// closed (range 0), a piece of music playing (range 1).
 void BM_CpuOverTwoSeconds(benchmark::State& state)
 {
     const bool playing = state.range(0) == 1;
@@ -351,9 +395,13 @@ void BM_CpuOverTwoSeconds(benchmark::State& state)
     mirel::SoundDevice& music = out.device("sequencer");
     music.setFileName("tune.mid");
     music.command("Open");
-    if (playing)
+    if (playing) {
         music.command("play");
-    DiskOutput::pump(300); // past the start
+        DiskOutput::pump(300); // past the start
+    } else if (!out.waitUntilClosed(5000)) {
+        state.SkipWithError("the output did not close");
+        return;
+    }
     double share = 0;
     for (auto _ : state) {
         const double cpu = cpuSeconds();

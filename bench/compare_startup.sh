@@ -41,7 +41,7 @@ cpu_seconds=${MIREL_BENCH_CPU_SECONDS:-60}
 
 probe=$build/bench/x_probe
 bare=$build/bench/bare_window
-for f in "$build/bin/mirel1" "$build/bin/mirel" "$build/bin/mirel1-script" "$build/bin/mirel-script" "$bare" "$probe"; do
+for f in "$build/bin/mirel1" "$build/bin/mirel" "$build/bin/mirel-sound.so" "$build/bin/mirel1-script" "$build/bin/mirel-script" "$bare" "$probe"; do
   if [ ! -x "$f" ]; then
     echo "missing $f; build first: cmake --build $build --target mirel1 mirel mirel1-script mirel-script bare_window x_probe" >&2
     exit 1
@@ -129,9 +129,12 @@ thread_sample() {
   local pid=$1 task
   for task in /proc/"$pid"/task/*; do
     local tid=${task##*/} comm stat cs
-    comm=$(tr ' ' '_' <"$task/comm")
-    stat=$(sed 's/.*) //' "$task/stat" | awk '{print $12+$13}')
-    cs=$(awk '/ctxt_switches/{s+=$2} END{print s}' "$task/status")
+    # A thread may end while it is read (the audio thread when the output
+    # closes): it is left out.
+    comm=$(tr ' ' '_' 2>/dev/null <"$task/comm") || continue
+    stat=$(sed 's/.*) //' "$task/stat" 2>/dev/null | awk '{print $12+$13}') || continue
+    cs=$(awk '/ctxt_switches/{s+=$2} END{print s}' "$task/status" 2>/dev/null) || continue
+    [ -n "$comm" ] && [ -n "$stat" ] && [ -n "$cs" ] || continue
     echo "$tid $comm $stat $cs"
   done
 }
@@ -245,23 +248,23 @@ echo
 echo "| what | bare window | mirel1 | ratio | goal | | mirel | ratio | goal | |"
 echo "|---|---|---|---|---|---|---|---|---|---|"
 b=${start_ms[bare]}
-printf '| start → first window mapped | %s | %s | %s | ≤ 1.5× | %s | %s | %s | ≤ 1.5× | %s |\n' \
+printf '| start → first window mapped | %s | %s | %s | ≤ 1.3× | %s | %s | %s | ≤ 1.3× | %s |\n' \
   "$(ms "$b")" "$(ms "${start_ms[mirel1]}")" "$(ratio "${start_ms[mirel1]}" "$b")" \
-  "$(pass "$(awk -v a="${start_ms[mirel1]}" -v b="$b" 'BEGIN{print a/b}')" 1.5)" \
+  "$(pass "$(awk -v a="${start_ms[mirel1]}" -v b="$b" 'BEGIN{print a/b}')" 1.3)" \
   "$(ms "${start_ms[mirel]}")" "$(ratio "${start_ms[mirel]}" "$b")" \
-  "$(pass "$(awk -v a="${start_ms[mirel]}" -v b="$b" 'BEGIN{print a/b}')" 1.5)"
+  "$(pass "$(awk -v a="${start_ms[mirel]}" -v b="$b" 'BEGIN{print a/b}')" 1.3)"
 printf '| opening click → main window mapped | – | %s | | | | %s | | | |\n' \
   "$(ms "${click_ms[mirel1]}")" "$(ms "${click_ms[mirel]}")"
 b=${rss[bare]}
-printf '| RSS after %d s | %s | %s | %s | ≤ 2× | %s | %s | %s | ≤ 2× | %s |\n' "$rss_at" \
+printf '| RSS after %d s | %s | %s | %s | ≤ 1.8× | %s | %s | %s | ≤ 1.8× | %s |\n' "$rss_at" \
   "$(mb "$b")" "$(mb "${rss[mirel1]}")" "$(ratio "${rss[mirel1]}" "$b")" \
-  "$(pass "$(awk -v a="${rss[mirel1]}" -v b="$b" 'BEGIN{print a/b}')" 2)" \
+  "$(pass "$(awk -v a="${rss[mirel1]}" -v b="$b" 'BEGIN{print a/b}')" 1.8)" \
   "$(mb "${rss[mirel]}")" "$(ratio "${rss[mirel]}" "$b")" \
-  "$(pass "$(awk -v a="${rss[mirel]}" -v b="$b" 'BEGIN{print a/b}')" 2)"
-printf '| CPU left alone %d s, music on | %s %% | %s %% | | ≤ 1 %% | %s | %s %% | | ≤ 1 %% | %s |\n' "$cpu_seconds" \
-  "${cpu_on[bare]}" "${cpu_on[mirel1]}" "$(pass "${cpu_on[mirel1]}" 1)" "${cpu_on[mirel]}" "$(pass "${cpu_on[mirel]}" 1)"
-printf '| CPU left alone %d s, music off | – | %s %% | | ≤ 0.2 %% | %s | %s %% | | ≤ 0.2 %% | %s |\n' "$cpu_seconds" \
-  "${cpu_off[mirel1]}" "$(pass "${cpu_off[mirel1]}" 0.2)" "${cpu_off[mirel]}" "$(pass "${cpu_off[mirel]}" 0.2)"
+  "$(pass "$(awk -v a="${rss[mirel]}" -v b="$b" 'BEGIN{print a/b}')" 1.8)"
+printf '| CPU left alone %d s, music on | %s %% | %s %% | | ≤ 0.8 %% | %s | %s %% | | ≤ 0.8 %% | %s |\n' "$cpu_seconds" \
+  "${cpu_on[bare]}" "${cpu_on[mirel1]}" "$(pass "${cpu_on[mirel1]}" 0.8)" "${cpu_on[mirel]}" "$(pass "${cpu_on[mirel]}" 0.8)"
+printf '| CPU left alone %d s, music off | – | %s %% | | ≤ 0.1 %% | %s | %s %% | | ≤ 0.1 %% | %s |\n' "$cpu_seconds" \
+  "${cpu_off[mirel1]}" "$(pass "${cpu_off[mirel1]}" 0.1)" "${cpu_off[mirel]}" "$(pass "${cpu_off[mirel]}" 0.1)"
 echo
 echo "Load average: $(cut -d' ' -f1-3 <<<"$load_after") at the end (1, 5, 15 min)."
 echo

@@ -1,8 +1,9 @@
 # Installation and the Debian package.
 #
 # Layout under the prefix (/usr for the package):
-#   lib/mirel/              both programs and everything they read at run time
-#                           (they make their own folder current at start)
+#   lib/mirel/              both programs, their sound module (mirel-sound.so,
+#                           loaded at run time) and everything they read at
+#                           run time (they make their own folder current at start)
 #   bin/mirel1, bin/mirel   symbolic links into lib/mirel/ (the programs find
 #                           their folder through /proc/self/exe, so a link works)
 #   bin/mirel-csv-check     the conversation file checker
@@ -15,6 +16,9 @@ set(MIREL_INSTALL_PROGRAM_DIR lib/mirel)
 set(MIREL_INSTALL_PROGRAMS mirel1 mirel)
 
 install(TARGETS ${MIREL_INSTALL_PROGRAMS} RUNTIME DESTINATION ${MIREL_INSTALL_PROGRAM_DIR})
+# The module is read, not executed: no execute bit, like the content.
+install(FILES $<TARGET_FILE:mirel_sound_module> DESTINATION ${MIREL_INSTALL_PROGRAM_DIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(TARGETS mirel-csv-check RUNTIME DESTINATION bin)
 
 # The content is whatever the content targets wrote into the program
@@ -63,8 +67,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps (part of dpkg-dev, which
-# build-essential brings). What the programs open by name at run time is
-# listed by hand: the General MIDI bank for the music and the Japanese fonts.
+# build-essential brings), which reads the programs and the sound module
+# (SDL2, SDL2_mixer and FluidSynth are the module's). What the programs open
+# by name at run time is listed by hand: the General MIDI bank for the music
+# and the Japanese fonts.
 find_program(MIREL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(MIREL_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -72,6 +78,6 @@ if(MIREL_DPKG_SHLIBDEPS)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libqt6core6, libqt6gui6, libqt6widgets6, libqt6svg6, libsdl2-2.0-0, libsdl2-mixer-2.0-0, \
-timgm6mb-soundfont, fonts-ipafont-gothic")
+libfluidsynth3, timgm6mb-soundfont, fonts-ipafont-gothic")
 endif()
 include(CPack)

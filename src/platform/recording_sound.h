@@ -22,11 +22,13 @@ public:
     }
     void command(const QString& name) override { log.append(name); }
 
-    // Reports the natural end of playback, as the real device would.
+    // Reports the natural end of playback, as the real device would (the
+    // handler may destroy the device).
     void raiseDone(int notifyCode = 1)
     {
-        if (done)
-            done(notifyCode);
+        const auto notify = done;
+        if (notify)
+            notify(notifyCode);
     }
 
     QStringList takeLog() { return std::exchange(log, {}); }

@@ -1,6 +1,8 @@
-// The SDL_mixer sound devices, played through SDL's disk driver: the output
-// is written to a file in real time, so each test reads back what a listener
-// would have heard. The WAV and MIDI fixtures are written by the tests.
+// The sound devices on SDL (clips through SDL_mixer, music through the one
+// FluidSynth synthesizer), played through SDL's disk driver: the output is
+// written to a file in real time, so each test reads back what a listener
+// would have heard. The disk driver starts its file afresh whenever the
+// output opens again. The WAV and MIDI fixtures are written by the tests.
 
 #include "platform/sdl_sound.h"
 
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -234,6 +237,16 @@ public:
     static void reset() { s_count = 0; }
 };
 
+// What the main window's `voice` does with a clip.
+void voiceCommands(SoundDevice& d, const QString& file)
+{
+    d.command(QStringLiteral("close"));
+    d.setFileName(file);
+    d.command(QStringLiteral("Open"));
+    d.command(QStringLiteral("stop"));
+    d.command(QStringLiteral("play"));
+}
+
 // Each test plays into its own output file in a temporary directory, which is
 // the current directory while the test runs (file names are relative to it).
 class SdlSound : public ::testing::Test {
@@ -274,15 +287,7 @@ protected:
         return d;
     }
 
-    // What the main window's `voice` does with a clip.
-    static void voice(SoundDevice& d, const QString& file)
-    {
-        d.command(QStringLiteral("close"));
-        d.setFileName(file);
-        d.command(QStringLiteral("Open"));
-        d.command(QStringLiteral("stop"));
-        d.command(QStringLiteral("play"));
-    }
+    static void voice(SoundDevice& d, const QString& file) { voiceCommands(d, file); }
 
     // Closes the output and reads back what it played.
     Heard finish()
@@ -297,6 +302,23 @@ protected:
     bool pumpUntilHeard(int ms)
     {
         return pumpUntil([this] { return !heardSoFar().silent(); }, ms);
+    }
+
+    // Pumps events until the output has stopped writing (it is closed).
+    bool pumpUntilOutputCloses(int ms)
+    {
+        qint64 last = -1;
+        QElapsedTimer unchanged;
+        return pumpUntil(
+            [&] {
+                const qint64 size = QFileInfo(dir_.filePath("out.raw")).size();
+                if (size != last) {
+                    last = size;
+                    unchanged.restart();
+                }
+                return unchanged.elapsed() >= 200; // the disk driver writes every 23 ms while open
+            },
+            ms);
     }
 
     Heard heardSoFar() const
@@ -657,6 +679,96 @@ TEST_F(SdlSound, RepeatStartsRightAfterTheLastNote)
         EXPECT_LT(gap, 0.150) << "repeat " << i;
         EXPECT_GT(gap, -0.005) << "repeat " << i << " cut the piece short";
     }
+}
+
+// ---- quiet when silent -------------------------------------------------------
+
+// Once nothing sounds, the output closes (no audio thread wakes while she is
+// left alone); the next clip opens it again and is heard.
+struct QuietCase {
+    const char* name;
+    std::function<void(SoundDevice& voice, SoundDevice& music)> fallSilent;
+};
+
+void PrintTo(const QuietCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SdlSoundQuiet : public SdlSound, public ::testing::WithParamInterface<QuietCase> {};
+
+TEST_P(SdlSoundQuiet, OutputClosesAndTheNextClipIsHeard)
+{
+    writeFile("clip.wav", sineWav(0.2, 440, 12000));
+    writeFile("long.mid", smf(kOrgan, {{0, 4800, 60}}, 4800)); // 10 s
+    writeFile("short.mid", smf(kOrgan, {{0, 96, 60}}, 96));    // 0.2 s
+    open();
+    SoundDevice& voiceDevice = device("waveaudio");
+    SoundDevice& music = device("sequencer");
+    GetParam().fallSilent(voiceDevice, music);
+    ASSERT_TRUE(pumpUntilOutputCloses(8000)) << "the output kept running";
+
+    int dones = 0;
+    voiceDevice.done = [&](int) { ++dones; };
+    voice(voiceDevice, "clip.wav");
+    ASSERT_TRUE(pumpUntil([&] { return dones > 0; }, 3000));
+    EXPECT_GT(finish().peak(), 10000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SdlSoundQuiet,
+    ::testing::Values(
+        QuietCase{"nothing_played", [](SoundDevice&, SoundDevice&) {}},
+        QuietCase{"clip_ended",
+                  [](SoundDevice& v, SoundDevice&) {
+                      int ended = 0;
+                      v.done = [&](int) { ++ended; };
+                      voiceCommands(v, "clip.wav");
+                      pumpUntil([&] { return ended > 0; }, 3000);
+                      v.done = nullptr;
+                  }},
+        QuietCase{"piece_ended_and_rang_out",
+                  [](SoundDevice&, SoundDevice& m) {
+                      int ended = 0;
+                      m.done = [&](int) { ++ended; };
+                      voiceCommands(m, "short.mid");
+                      pumpUntil([&] { return ended > 0; }, 3000);
+                      m.done = nullptr;
+                  }},
+        QuietCase{"piece_stopped",
+                  [](SoundDevice&, SoundDevice& m) {
+                      voiceCommands(m, "long.mid");
+                      pumpFor(300);
+                      m.command("stop");
+                  }},
+        QuietCase{"piece_closed",
+                  [](SoundDevice&, SoundDevice& m) {
+                      voiceCommands(m, "long.mid");
+                      pumpFor(300);
+                      m.command("close");
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A piece stopped until the output has closed goes on where it stopped.
+TEST_F(SdlSound, StoppedPieceResumesAfterTheOutputClosed)
+{
+    writeFile("tune.mid", smf(kOrgan, {{0, 288, 60}}, 288)); // 0.6 s
+    open();
+    SoundDevice& music = device("sequencer");
+    int dones = 0;
+    music.done = [&](int) { ++dones; };
+    voice(music, "tune.mid");
+    ASSERT_TRUE(pumpUntilHeard(3000));
+    pumpFor(200);
+    music.command("stop");
+    ASSERT_TRUE(pumpUntilOutputCloses(8000));
+    music.command("play");
+    ASSERT_TRUE(pumpUntil([&] { return dones > 0; }, 3000));
+    // What is left of the piece: about 0.4 s, not the whole 0.6 s again.
+    const Heard heard = heardSoFar();
+    EXPECT_LT(heard.seconds(heard.lastSound() - heard.firstSound()), 0.5);
+    EXPECT_EQ(dones, 1);
+    finish();
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// The open sound system: the output, the voice mixer and the music engine,
+// the devices that use them, and the notices from the audio thread that it
+// hands to the GUI thread. Shared by the system and its devices, so that a
+// device that outlives the system finds it closed instead of dangling.
+
+#include "platform/sound/music_engine.h"
+#include "platform/sound/output.h"
+#include "platform/sound/voice_mixer.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+namespace mirel::sound {
+
+class Device;
+
+class Hub {
+public:
+    // Opens the output and loads the sound bank; nullptr, after one warning
+    // line, when there is no output.
+    static std::shared_ptr<Hub> open(QObject* gui);
+    explicit Hub(QObject* gui);
+    ~Hub() { shutdown(); }
+    void shutdown();
+
+    bool isOpen() const { return open_; }
+    int rate() const { return output_.rate(); }
+    // The rate MIDI pieces are read at.
+    int musicRate() const { return music_ ? music_->synthRate() : rate(); }
+    VoiceMixer& voices() { return voices_; }
+    bool canPlayMidi() const { return music_ != nullptr; }
+
+    uint32_t add(Device* device);
+    void remove(uint32_t id) { devices_.remove(id); }
+
+    // Opens the output for a device about to sound (says once per file when
+    // it cannot).
+    bool wake(const QString& fileName);
+    // Closes the output a moment after the last sound, unless another starts.
+    void quietSoon();
+
+    uint32_t musicOwner() const { return musicOwner_; }
+    void startMusic(uint32_t owner, std::shared_ptr<const Sequence> sequence, uint64_t token);
+    void pauseMusic() { music_->pause(); }
+    void resumeMusic(uint64_t token) { music_->resume(token); }
+    void haltMusic();
+    void disarmMusic() { music_->disarm(); }
+
+    void warnOnce(const QString& fileName, const QString& why);
+
+private:
+    void install();
+    void closeIfQuiet();
+    static void quietLive(); // quietSoon on the live system, if any
+    static void mixMusic(void* hub, uint8_t* stream, int bytes);
+    static void post(QObject* gui, uint64_t token);
+    static void deliver(uint64_t token);
+
+    static Hub* s_live;
+
+    QObject* gui_;
+    Output output_;
+    VoiceMixer voices_;
+    std::unique_ptr<MusicEngine> music_;
+    bool open_ = false;
+    QHash<uint32_t, Device*> devices_;
+    uint32_t nextId_ = 1;
+    uint32_t musicOwner_ = 0;
+    uint64_t quietChecks_ = 0;
+    QSet<QString> warned_;
+};
+
+} // namespace mirel::sound

@@ -1,0 +1,103 @@
+#pragma once
+// The music: one FluidSynth synthesizer with the General MIDI bank, loaded
+// once for the life of the sound system, and a sequencer that feeds it the
+// piece in the music stream. Only one piece plays at a time; starting
+// another takes the synthesizer over.
+//
+// The audio thread calls `render`; everything else runs on the GUI thread.
+// Both go through `mutex_`, which the audio thread holds for one render
+// (about a millisecond), so a command waits at most that long.
+
+#include "platform/sound/sequence.h"
+#include "platform/sound/synth_settings.h"
+#include "platform/sound/upsampler.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+using fluid_settings_t = struct _fluid_hashtable_t;
+using fluid_synth_t = struct _fluid_synth_t;
+
+namespace mirel::sound {
+
+class MusicEngine {
+public:
+    // Called on the audio thread, with the engine's lock held: the piece
+    // with `token` has played up to its length; the synthesizer has fallen
+    // silent (the output may close).
+    struct Notices {
+        std::function<void(uint64_t token)> ended;
+        std::function<void()> silent;
+    };
+
+    // Loads the bank (a tenth of a second for the small bank). Returns
+    // nullptr and says why in `error` when it cannot be loaded.
+    // `outputRate` is the rate of the output; the synthesizer runs at it or
+    // at half of it (settings.halfRate).
+    static std::unique_ptr<MusicEngine> create(const QByteArray& soundFont, int outputRate,
+                                               const SynthSettings& settings, QString& error);
+    ~MusicEngine();
+    MusicEngine(const MusicEngine&) = delete;
+    MusicEngine& operator=(const MusicEngine&) = delete;
+
+    void setNotices(Notices notices);
+    // The rate the synthesizer runs at: sequences are read at it.
+    int synthRate() const { return synthRate_; }
+
+    // From the start of `sequence`, replacing whatever sounds; `token` goes
+    // with its end notice.
+    void start(std::shared_ptr<const Sequence> sequence, uint64_t token);
+    // Freezes the synthesizer where it is; `resume` goes on from there.
+    void pause();
+    void resume(uint64_t token);
+    // Silence at once, and no end notice.
+    void halt();
+    // The piece sounds on (its ring-out) but its end is no longer reported.
+    void disarm();
+    // Playing, or ringing out after its end.
+    bool sounding() const;
+    // Voices sounding now (for measuring the polyphony a piece needs).
+    int activeVoices() const;
+
+    // Audio thread: writes `frames` frames of 16-bit stereo into `out`, or
+    // leaves it as it is (silence) when nothing sounds.
+    void render(int16_t* out, int frames);
+
+private:
+    MusicEngine() = default;
+    void dispatch(const TimedMessage& m);
+    template <typename Write>
+    void synthesize(int frames, Write write);
+    void renderFull(int16_t* out, int frames);
+    void renderHalf(int16_t* out, int frames);
+    void checkEnd();
+
+    mutable std::mutex mutex_;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    Notices notices_;
+    int synthRate_ = 0;
+    bool halfRate_ = false;
+    std::shared_ptr<const Sequence> sequence_;
+    uint64_t token_ = 0;     // 0: the end is not reported
+    size_t next_ = 0;        // the next message to send
+    int64_t position_ = 0;   // synthesizer frames rendered since the start
+    int64_t emitted_ = 0;    // output frames written since the start
+    bool running_ = false;   // the piece advances
+    bool endPosted_ = false;
+    // At half rate: the synthesizer renders a block ahead, the output takes
+    // from it.
+    Upsampler upsampler_;
+    std::vector<int16_t> ahead_;
+    size_t aheadAt_ = 0; // samples of ahead_ already written out
+    std::vector<float> left_;
+    std::vector<float> right_;
+};
+
+} // namespace mirel::sound

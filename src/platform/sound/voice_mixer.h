@@ -1,0 +1,62 @@
+#pragma once
+// The voice clips: WAV files loaded as SDL_mixer chunks, each voice device
+// on a mixing channel of its own, so that a clip cuts off only its own
+// device's clip. The audio thread reports the end of a clip with the token
+// the channel carries; a channel whose token is 0 reports nothing.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace mirel::sound {
+
+class VoiceMixer {
+public:
+    // Called on the audio thread with the token of a clip that has ended.
+    explicit VoiceMixer(std::function<void(uint64_t token)> ended);
+    ~VoiceMixer();
+
+    // Installs the end callback and the channels on a freshly opened
+    // output; `closed` tells that the output has gone. While it is closed
+    // no clip plays and SDL_mixer's channels do not exist, so nothing here
+    // touches them.
+    void install();
+    void closed() { open_ = false; }
+
+    // Needs the output open (the clip is converted to its format).
+    Mix_Chunk* load(const QByteArray& bytes, QString& error);
+    void free(Mix_Chunk* chunk);
+
+    int takeChannel();
+    void releaseChannel(int channel);
+
+    bool play(int channel, Mix_Chunk* chunk, uint64_t token, QString& error);
+    void pause(int channel);
+    // False when the clip ran out just as it was paused.
+    bool resume(int channel, uint64_t token);
+    void halt(int channel);
+
+    bool anyPlaying() const;
+
+private:
+    static void channelFinished(int channel);
+    void setToken(int channel, uint64_t token);
+    void finished(int channel);
+
+    std::function<void(uint64_t)> ended_;
+    std::mutex mutex_; // guards tokens_ between the GUI and the audio thread
+    std::vector<uint64_t> tokens_;
+    std::vector<int> freeChannels_;
+    int channelsUsed_ = 0;
+    bool open_ = false;
+
+    static VoiceMixer* s_live; // for SDL_mixer's callback, which has no user data
+};
+
+} // namespace mirel::sound

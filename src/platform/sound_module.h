@@ -1,0 +1,27 @@
+#pragma once
+// The sound system as a module loaded at run time: the programs start
+// without SDL, SDL_mixer and FluidSynth and load them (with the sound bank)
+// once their first window is up.
+
+#include "platform/sound_device.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace mirel {
+
+// The module's file, beside the programs.
+inline constexpr const char* kSoundModuleFile = "mirel-sound.so";
+
+// The module's one entry: openSdlSoundSystem, on a worker thread that ends
+// after it. Returns nullptr when there is no output.
+using OpenSoundModule = SoundSystem* (*)(QObject* guiContext);
+inline constexpr const char* kSoundModuleEntry = "mirel_open_sound_system";
+
+// Loads the module from `directory` and opens its sound system; nullptr,
+// after one warning line, when the module or the output is missing. The
+// module stays loaded for the life of the process.
+std::unique_ptr<SoundSystem> openSoundModule(const QString& directory, QObject* guiContext);
+
+} // namespace mirel

@@ -1,0 +1,183 @@
+// The sound system that comes up on a worker: what the windows tell their
+// devices before it is there reaches the real devices in the same order,
+// and afterwards everything passes straight through.
+
+#include "events/outing_game.h"
+#include "platform/deferred_sound.h"
+#include "platform/recording_sound.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+using mirel::DeferredSoundSystem;
+using mirel::RecordingDevice;
+using mirel::RecordingSoundSystem;
+using mirel::SoundDevice;
+
+// What the main window's set-up and `music` send to a device.
+void setUpAndPlay(SoundDevice& d, const QString& file)
+{
+    d.setNotify(false);
+    d.setWait(true);
+    d.setShareable(false);
+    d.setDeviceType("sequencer");
+    d.setFileName(file);
+    d.command("Open");
+    d.command("stop");
+    d.command("play");
+}
+
+const QStringList kSetUpAndPlay{"Notify=false", "Wait=true", "Shareable=false", "DeviceType=sequencer",
+                                "FileName=bgm100.mid", "Open", "stop", "play"};
+
+// A deferred system whose real system is a recording one, opened on the
+// worker when `begin` is called.
+class DeferredSound : public ::testing::Test {
+protected:
+    void begin()
+    {
+        deferred_.begin([this] {
+            auto real = std::make_unique<RecordingSoundSystem>();
+            real_ = real.get();
+            return real;
+        });
+    }
+
+    RecordingDevice* real(const char* name) const
+    {
+        RecordingSoundSystem* system = real_.load();
+        return system ? system->device(name) : nullptr;
+    }
+
+    DeferredSoundSystem deferred_{qApp};
+    std::atomic<RecordingSoundSystem*> real_ = nullptr;
+};
+
+TEST_F(DeferredSound, CommandsBeforeTheSystemArrivesReachItInOrder)
+{
+    auto opening = deferred_.createDevice("Form3.MMControl1");
+    setUpAndPlay(*opening, "bgm100.mid");
+    opening->command("close");
+    opening->setFileName("bgm152.mid");
+    opening->command("Open");
+    begin();
+    deferred_.settle();
+
+    ASSERT_NE(real("Form3.MMControl1"), nullptr);
+    QStringList expected = kSetUpAndPlay;
+    expected << "close" << "FileName=bgm152.mid" << "Open";
+    EXPECT_EQ(real("Form3.MMControl1")->takeLog(), expected);
+    // From now on straight through.
+    opening->command("play");
+    EXPECT_EQ(real("Form3.MMControl1")->takeLog(), QStringList{"play"});
+}
+
+TEST_F(DeferredSound, TheSystemIsTakenOverOnTheGuiThreadByItself)
+{
+    auto music = deferred_.createDevice("Form1.MMControl1");
+    setUpAndPlay(*music, "bgm100.mid");
+    begin();
+    QElapsedTimer clock;
+    clock.start();
+    while (!deferred_.settled() && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    ASSERT_TRUE(deferred_.settled());
+    ASSERT_NE(real("Form1.MMControl1"), nullptr);
+    EXPECT_EQ(real("Form1.MMControl1")->takeLog(), kSetUpAndPlay);
+}
+
+TEST_F(DeferredSound, DevicesCreatedAfterwardsGoStraightThrough)
+{
+    begin();
+    deferred_.settle();
+    auto voice = deferred_.createDevice("Form1.MMControl2");
+    voice->setFileName("mirel00.wav");
+    voice->command("Open");
+    EXPECT_EQ(real("Form1.MMControl2")->takeLog(), (QStringList{"FileName=mirel00.wav", "Open"}));
+}
+
+// Done comes from the real device; the window's handler, set on the
+// device it holds, must hear it, and may destroy that device.
+TEST_F(DeferredSound, DoneReachesTheWindowsHandler)
+{
+    auto music = deferred_.createDevice("Form1.MMControl1");
+    std::vector<int> codes;
+    music->done = [&](int code) {
+        codes.push_back(code);
+        music.reset();
+    };
+    setUpAndPlay(*music, "bgm152.mid");
+    begin();
+    deferred_.settle();
+    real("Form1.MMControl1")->raiseDone(1);
+    EXPECT_EQ(codes, std::vector<int>{1});
+    EXPECT_EQ(real("Form1.MMControl1"), nullptr) << "the real device went with the window's";
+}
+
+TEST_F(DeferredSound, ADeviceGoneBeforeTheSystemArrivesIsGoneAfterIt)
+{
+    auto gone = deferred_.createDevice("Form3.MMControl1");
+    setUpAndPlay(*gone, "bgm100.mid");
+    gone.reset();
+    begin();
+    deferred_.settle();
+    EXPECT_TRUE(real_.load()->devices().empty());
+}
+
+// The devices act on each other (a piece that starts takes the music from
+// another), so what they were told is replayed in the order it was told,
+// across devices: here the opening music must be closed after the main
+// music has started, as it was, not before.
+TEST(DeferredSoundOrder, CommandsToSeveralDevicesKeepTheirOrder)
+{
+    DeferredSoundSystem deferred(qApp);
+    mirel::test::SharedLogSound* real = nullptr;
+    auto mainMusic = deferred.createDevice("Form1.MMControl1");
+    auto opening = deferred.createDevice("Form3.MMControl1");
+    opening->setFileName("bgm100.mid");
+    opening->command("play");
+    mainMusic->setFileName("bgm152.mid");
+    mainMusic->command("play");
+    opening->command("close");
+    opening.reset();
+    mainMusic->command("stop");
+    deferred.begin([&real] {
+        auto system = std::make_unique<mirel::test::SharedLogSound>();
+        real = system.get();
+        return system;
+    });
+    deferred.settle();
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(real->take(), (QStringList{"Form3.MMControl1: FileName=bgm100.mid", "Form3.MMControl1: play",
+                                         "Form1.MMControl1: FileName=bgm152.mid", "Form1.MMControl1: play",
+                                         "Form3.MMControl1: close", "Form1.MMControl1: stop"}));
+    mainMusic->command("play");
+    EXPECT_EQ(real->take(), QStringList{"Form1.MMControl1: play"});
+}
+
+// No output: the devices take every command and stay silent.
+TEST(DeferredSoundWithoutOutput, DevicesStaySilent)
+{
+    DeferredSoundSystem deferred(qApp);
+    auto music = deferred.createDevice("Form1.MMControl1");
+    bool done = false;
+    music->done = [&](int) { done = true; };
+    deferred.begin([] { return std::unique_ptr<mirel::SoundSystem>(); });
+    deferred.settle();
+    EXPECT_TRUE(deferred.settled());
+    setUpAndPlay(*music, "bgm152.mid");
+    music->command("close");
+    EXPECT_FALSE(done);
+}
+
+} // namespace
