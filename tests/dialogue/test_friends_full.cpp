@@ -5,6 +5,7 @@
 #include "content/menu_labels.h"
 #include "core/draw.h"
 #include "core/form1.h"
+#include "support/draw_pin.h"
 #include "support/game_fixture.h"
 #include "support/pictures.h"
 
@@ -17,6 +18,7 @@ using namespace mirel;
 namespace {
 
 namespace label = content::label;
+using test::whenDrawGives;
 
 struct FriendCase {
     const char* name;
@@ -36,19 +38,6 @@ const FriendCase kFriends[] = {
     {"ななえ", label::kVisitNanae, label::kTalkNanae, "nanae01.vzp", content::kNanaeLines,
      content::kNanaeBadMoodLine, &Form1::kiseplus, &Form1::nanae, 52},
 };
-
-// The first moment of the day at which draw(n) gives `value`.
-QDateTime whenDrawGives(int n, int value)
-{
-    VirtualTime probe;
-    for (int second = 0; second < 86400; ++second) {
-        probe.setNow(QDateTime(QDate(2000, 1, 1), QTime(0, 0).addSecs(second)));
-        if (draw(probe, n) == value)
-            return probe.now();
-    }
-    ADD_FAILURE() << "draw(" << n << ") never gives " << value;
-    return {};
-}
 
 // A program folder with the home outfit and both friends' pictures.
 class FriendVisit : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "events/form2.h"
 #include "platform/question_box.h"
 #include "platform/virtual_time.h"
+#include "support/draw_pin.h"
 #include "support/pictures.h"
 
 #include <QDir>
@@ -45,19 +46,6 @@ private:
         QString name_;
     };
 };
-
-// The first moment of the day at which draw(n) gives `value`.
-inline QDateTime whenDrawGives(int n, int value)
-{
-    VirtualTime probe;
-    for (int second = 0; second < 86400; ++second) {
-        probe.setNow(QDateTime(QDate(2000, 1, 1), QTime(0, 0).addSecs(second)));
-        if (draw(probe, n) == value)
-            return probe.now();
-    }
-    ADD_FAILURE() << "draw(" << n << ") never gives " << value;
-    return {};
-}
 
 class OutingGame {
 public:
