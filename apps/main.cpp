@@ -4,10 +4,10 @@
 
 #include "content/product.h"
 #include "content/system_texts.h"
-#include "core/desktop.h"
+#include "forms/desktop.h"
 #include "core/edition.h"
-#include "core/program.h"
-#include "events/form2.h"
+#include "forms/program.h"
+#include "forms/form2.h"
 #include "platform/folder_watcher.h"
 #include "platform/form_view.h"
 #include "platform/qt_timer_service.h"

@@ -1,7 +1,7 @@
 // The cost of one turn's pictures: pasting a face and composing the view in
 // each shot, on a body picture of the real size.
 
-#include "core/form1.h"
+#include "forms/form1.h"
 #include "platform/recording_sound.h"
 #include "platform/virtual_time.h"
 

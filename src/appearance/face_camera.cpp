@@ -1,7 +1,9 @@
 // The face pasted over the body picture, and the view composed from the
 // source box by shot mode and scroll offsets.
 
-#include "core/form1.h"
+#include "appearance/face_camera.h"
+
+#include "content/system_texts.h"
 
 namespace mirel {
 
@@ -14,22 +16,22 @@ QString faceFile(int faceno)
     return {};
 }
 
-void Form1::face()
+void FaceAndCamera::face()
 {
     if (state_.scene == 9)
         return;   // friend and pose pictures carry their own faces
     QString file = faceFile(state_.faceno);
-    if (file.isEmpty() && Picture3.loadedFile != openFacePicture)
-        file = openFacePicture;   // keeping the face means her open eyes, never a blink's
+    if (file.isEmpty() && Picture3.loadedFile != openFacePicture_)
+        file = openFacePicture_;   // keeping the face means her open eyes, never a blink's
     if (!file.isEmpty())
         Picture3.loadPicture(file);
     if (state_.faceno >= 1 && state_.faceno <= 30)
-        openFacePicture = file;
+        openFacePicture_ = file;
     Picture1.blockCopy(Picture3.image, QRect(0, 0, 110, 80), QPoint(140, 90));
     Picture1.blockCopy(Picture3.image, QRect(30, 80, 45, 17), QPoint(170, 170));
 }
 
-void Form1::camera()
+void FaceAndCamera::camera()
 {
     const QRect view(0, 0, 800, 1640);
     // No shot covers the whole view at every offset: what the picture does
@@ -52,6 +54,13 @@ void Form1::camera()
     default:
         break;
     }
+}
+
+void FaceAndCamera::loadStartPicture()
+{
+    state_.costume = content::kStartCostume.toString();
+    Picture1.loadPicture(content::kStartBodyPicture.toString());
+    Picture2.stretchCopy(Picture1.image, QRect(0, 0, 1200, 2460), QRect(0, 0, 800, 1640));
 }
 
 } // namespace mirel

@@ -1,11 +1,12 @@
 // Costume changes and her comment on the new outfit.
 
+#include "appearance/wardrobe.h"
+
 #include "content/menu_labels.h"
 #include "content/wardrobe_lines.h"
 #include "content/wardrobe_lookup.h"
 #include "core/draw.h"
 #include "core/edition.h"
-#include "core/form1.h"
 
 #include <algorithm>
 #include <array>
@@ -117,9 +118,8 @@ int wardrobeNumber(const QString& costume)
 
 // Runs the rules in order; true when a stop rule ended them.
 template <size_t N>
-bool comment(Form1& form, const Rule (&rules)[N], int r)
+bool comment(GameState& s, Reactions& reactions, const Rule (&rules)[N], int r)
 {
-    GameState& s = form.state();
     const int wearing = wardrobeNumber(s.costume);
     for (const Rule& rule : rules) {
         if (!rule.when(Seen{r, s, wearing}))
@@ -131,7 +131,7 @@ bool comment(Form1& form, const Rule (&rules)[N], int r)
             add(s.mood, rule.delta);
         else if (rule.param == Param::Hvalue)
             add(s.hvalue, rule.delta);
-        form.voice();
+        reactions.voice();
         if (rule.stop)
             return true;
     }
@@ -140,7 +140,7 @@ bool comment(Form1& form, const Rule (&rules)[N], int r)
 
 } // namespace
 
-void Form1::wardrobeRows(int& actioncode)
+void Wardrobe::wardrobeRows(int& actioncode)
 {
     for (const content::WardrobeEntry& entry : content::kWardrobe) {
         if (List1.text != QStringView(entry.label))
@@ -149,14 +149,14 @@ void Form1::wardrobeRows(int& actioncode)
         Picture1.loadPicture(QString::fromLatin1(entry.picture));
         state_.scene = static_cast<int16>(entry.scene);
         if (entry.number == 2 || entry.number == 4) {
-            nanae = 0;
-            yuzuha = 0;
+            fields_.nanae = 0;
+            fields_.yuzuha = 0;
         }
         actioncode = 10;
     }
 }
 
-void Form1::actionRows(int& actioncode)
+void Wardrobe::actionRows(int& actioncode)
 {
     if (List1.text == content::label::kColourVariant && state_.costume == content::wardrobeLabel(12)) {
         Picture1.loadPicture(content::kColourVariantPicture.toString());
@@ -165,13 +165,13 @@ void Form1::actionRows(int& actioncode)
     }
 }
 
-void Form1::costumeComment()
+void Wardrobe::costumeComment()
 {
     GameState& s = state_;
-    const int r = draw(ports_.clock, 2);
+    const int r = draw(clock_, 2);
     s.eventflag = static_cast<byte>(r);
     if constexpr (kFullEdition) {
-        comment(*this, kFullRules, r);
+        comment(s, reactions_, kFullRules, r);
         if (s.hvalue <= 10) {
             add(s.hvalue, 1);
             add(s.mood, -1);
@@ -183,8 +183,8 @@ void Form1::costumeComment()
             add(s.mood, -1);
         }
     } else {
-        const int sPick = draw(ports_.clock, 3);
-        if (comment(*this, kPlatonicRules, r))
+        const int sPick = draw(clock_, 3);
+        if (comment(s, reactions_, kPlatonicRules, r))
             return;
         if (s.hvalue <= 50)
             add(s.hvalue, sPick);

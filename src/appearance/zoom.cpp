@@ -1,8 +1,8 @@
 // The zoom button cycles the three shots; the scroll bars move the view.
 
+#include "appearance/zoom.h"
+
 #include "content/view_texts.h"
-#include "core/edition.h"
-#include "core/form1.h"
 #include "platform/form_model.h"
 
 namespace mirel {
@@ -14,7 +14,7 @@ QString shotCaption(QStringView title, QStringView text)
 }
 } // namespace
 
-void Form1::Command1_mousedown(int button)
+void Zoom::Command1_mousedown(int button)
 {
     GameState& s = state_;
     if (button == kRightButton) {
@@ -22,65 +22,61 @@ void Form1::Command1_mousedown(int button)
         if (s.shotmode == 3)
             s.shotmode = 0;
     }
-    Label1.fontSize = 16;
-    Label1.foreColor = {128, 0, 0};
+    c_.Label1.fontSize = 16;
+    c_.Label1.foreColor = {128, 0, 0};
     auto enableMenus = [this](bool on) {
-        Command2.enabled = on;
-        Command3.enabled = on;
-        if constexpr (kFullEdition) {
-            Command5.enabled = on;
-            Command6.enabled = on;
-        }
+        for (CommandButton* button : c_.menuButtons)
+            button->enabled = on;
     };
     switch (s.shotmode) {
     case 0:   // to the middle shot
         enableMenus(true);
-        VScroll1.enabled = true;
-        HScroll1.enabled = true;
-        Label1.caption = shotCaption(content::kMiddleShotTitle, content::kMiddleShotText);
+        c_.VScroll1.enabled = true;
+        c_.HScroll1.enabled = true;
+        c_.Label1.caption = shotCaption(content::kMiddleShotTitle, content::kMiddleShotText);
         s.shotmode = 1;
         s.viewy = 0;
         s.viewx = 0;
-        Timer1.setEnabled(true);
+        c_.Timer1.setEnabled(true);
         break;
     case 1:   // to the bust-up
         enableMenus(false);
-        VScroll1.enabled = true;
-        HScroll1.enabled = true;
-        Label1.caption = shotCaption(content::kBustUpTitle, content::kBustUpText);
+        c_.VScroll1.enabled = true;
+        c_.HScroll1.enabled = true;
+        c_.Label1.caption = shotCaption(content::kBustUpTitle, content::kBustUpText);
         s.shotmode = 2;
-        Timer1.setEnabled(false);
+        c_.Timer1.setEnabled(false);
         break;
     case 2:   // to the long shot
         enableMenus(false);
-        VScroll1.enabled = false;
-        HScroll1.enabled = false;
-        Label1.caption = shotCaption(content::kLongShotTitle, content::kLongShotText);
+        c_.VScroll1.enabled = false;
+        c_.HScroll1.enabled = false;
+        c_.Label1.caption = shotCaption(content::kLongShotTitle, content::kLongShotText);
         s.shotmode = 0;
-        Timer1.setEnabled(false);
+        c_.Timer1.setEnabled(false);
         s.viewy = 0;
         s.viewx = 0;
-        VScroll1.setValue(0);
-        HScroll1.setValue(0);
+        c_.VScroll1.setValue(0);
+        c_.HScroll1.setValue(0);
         break;
     default:
         break;
     }
-    camera();
+    reactions_.camera();
 }
 
-void Form1::VScroll1_Change()
+void Zoom::VScroll1_Change()
 {
     state_.menumode = 1;
-    state_.viewy = static_cast<int16>(VScroll1.value());
-    camera();
+    state_.viewy = static_cast<int16>(c_.VScroll1.value());
+    reactions_.camera();
 }
 
-void Form1::HScroll1_Change()
+void Zoom::HScroll1_Change()
 {
     state_.menumode = 1;
-    state_.viewx = static_cast<int16>(HScroll1.value());
-    camera();
+    state_.viewx = static_cast<int16>(c_.HScroll1.value());
+    reactions_.camera();
 }
 
 } // namespace mirel

@@ -5,7 +5,7 @@
 #include "content/idle_lines.h"
 #include "core/draw.h"
 #include "core/edition.h"
-#include "core/form1.h"
+#include "behaviour/idle_timer.h"
 
 namespace mirel {
 
@@ -59,59 +59,61 @@ constexpr IdleRule kRules[] = {
     {17, [](const GameState& s, int d) { return inOutfitPose(s) && d <= 2; }, 4, 44, Extra::PreloadAnnoyed},
 };
 
+} // namespace
+
 // Phase 0: the eyes shut for a moment.
-void blink(Form1& f)
+void IdleTimer::blink()
 {
-    GameState& s = f.state();
+    GameState& s = state_;
     if (s.faceno != 11 && s.faceno != 13 && s.scene != 8) {
         s.faceno = 99;
-        f.face();   // face 99 is the closed-eye picture
+        reactions_.face();   // face 99 is the closed-eye picture
     }
     if (s.faceno == 11 || s.faceno == 13) {
         // These two faces have closed-eye pictures of their own, pasted with
         // a slightly taller lower strip.
-        f.Picture3.loadPicture((s.faceno == 11 ? content::kSleepyClosedEyesPicture
+        Picture3.loadPicture((s.faceno == 11 ? content::kSleepyClosedEyesPicture
                                                : content::kTearfulClosedEyesPicture)
                                    .toString());
-        f.Picture1.blockCopy(f.Picture3.image, QRect(0, 0, 110, 80), QPoint(140, 90));
-        f.Picture1.blockCopy(f.Picture3.image, QRect(30, 80, 45, 20), QPoint(170, 170));
+        Picture1.blockCopy(Picture3.image, QRect(0, 0, 110, 80), QPoint(140, 90));
+        Picture1.blockCopy(Picture3.image, QRect(30, 80, 45, 20), QPoint(170, 170));
     }
-    f.camera();
-    f.Timer1.setInterval(kBlinkMs);
+    reactions_.camera();
+    Timer1.setInterval(kBlinkMs);
     s.idleticks = 1;
 }
 
 // Phase 1: she reacts to being left alone.
-void idleReaction(Form1& f)
+void IdleTimer::idleReaction()
 {
-    GameState& s = f.state();
+    GameState& s = state_;
     s.power += 1;
-    s.eventflag = static_cast<byte>(draw(f.ports().clock, 4));
+    s.eventflag = static_cast<byte>(draw(clock_, 4));
     const int d = s.eventflag;
 
     if (s.faceno == 11 || s.faceno == 13) {
         // The sleepy and the teary face open their eyes again with a line
         // of their own.
         const bool tearful = s.faceno == 13;
-        f.Picture3.loadPicture(QStringLiteral("kao%1.jpg").arg(int(s.faceno)));
+        Picture3.loadPicture(QStringLiteral("kao%1.jpg").arg(int(s.faceno)));
         s.linetext = (tearful ? content::kTearfulFaceLine : content::kSleepyFaceLine).toString();
         if (tearful) {
             s.voiceno = 15;
-            f.voice();
+            reactions_.voice();
         }
-    } else if (f.com2 == 1 || s.menumode == 99) {
-        f.pickuserline();
+    } else if (fields_.com2 == 1 || s.menumode == 99) {
+        conversation_.pickuserline();
     } else {
         bool skipped = false;
         for (const IdleRule& rule : kRules) {
             if (!rule.holds(s, d))
                 continue;
             if (rule.extra == Extra::PreloadAnnoyed)
-                f.Picture3.loadPicture(content::kOutfitRulePicture.toString());
+                Picture3.loadPicture(content::kOutfitRulePicture.toString());
             s.linetext = content::idleLine(rule.number, kFullEdition);
             s.faceno = static_cast<byte>(rule.face);
             s.voiceno = static_cast<int16>(rule.voice);
-            f.voice();
+            reactions_.voice();
             if (rule.extra == Extra::Downcast) {
                 s.mood -= 1;
                 s.hvalue -= 3;
@@ -126,17 +128,15 @@ void idleReaction(Form1& f)
             s.mood -= 1;   // left alone in a bad mood, she sulks further
     }
 
-    f.face();
-    f.serihu();
-    f.camera();
-    f.para();
-    f.Timer1.setInterval(kPauseMs + kSlowExtraMs * s.slowlines);
+    reactions_.face();
+    reactions_.serihu();
+    reactions_.camera();
+    reactions_.para();
+    Timer1.setInterval(kPauseMs + kSlowExtraMs * s.slowlines);
     s.idleticks = 0;
 }
 
-} // namespace
-
-void Form1::Timer1_Timer()
+void IdleTimer::Timer1_Timer()
 {
     GameState& s = state_;
     if (s.menumode != 99)
@@ -144,9 +144,9 @@ void Form1::Timer1_Timer()
     if (s.ineventwindow == 1 || s.scene == 9)
         return;   // the event window is open or a friend is visiting
     if (s.idleticks == 0)
-        blink(*this);
+        blink();
     else
-        idleReaction(*this);
+        idleReaction();
 }
 
 } // namespace mirel

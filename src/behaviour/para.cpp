@@ -1,11 +1,11 @@
 // The per-turn parameter rules: drifts by pose, face, costume and affection,
 // the clamps, the panel, the stage and the costume-set unlock.
 
+#include "behaviour/parameters.h"
 #include "behaviour/para_rules.h"
 #include "content/wardrobe_table.h"
 #include "core/draw.h"
 #include "core/edition.h"
-#include "core/form1.h"
 
 #include <algorithm>
 
@@ -144,7 +144,7 @@ byte stageOf(int hvalue, int mood)
     return stage;
 }
 
-void Form1::para()
+void Parameters::para()
 {
     GameState& s = state_;
     if ((s.scene == 5 || s.scene == 6) && s.mood < 50 && s.hvalue >= 30) {
@@ -159,14 +159,14 @@ void Form1::para()
     if constexpr (kFullEdition)
         fullFaceRules(s, s.faceno);
     else
-        platonicFaceRules(s, s.faceno, ports_.clock);
+        platonicFaceRules(s, s.faceno, clock_);
 
     if (isLightOutfit(s.costume) && s.scene != 0 && s.scene != 7) {
         s.hvalue += 3;
         s.mood -= 2;
     }
 
-    const int r = drawIndex(ports_.clock, 2);
+    const int r = drawIndex(clock_, 2);
     const int16 affection = s.affection;
     if (affection >= 1)
         s.mood += r;
@@ -187,20 +187,20 @@ void Form1::para()
         *v = clampParameter(*v);
 
     if constexpr (kFullEdition) {
-        Label2.caption = QString::number(s.mood);
-        Label4.caption = QString::number(s.hvalue);
-        Label5.caption = QString::number(s.affection);
-        Label6.caption = QString::number(s.power);
-        Line1.x2 = gaugeEnd(s.mood);
-        Line2.x2 = gaugeEnd(s.hvalue);
-        Line3.x2 = gaugeEnd(s.affection);
-        Line4.x2 = gaugeEnd(s.power);
+        panel_.Label2.caption = QString::number(s.mood);
+        panel_.Label4.caption = QString::number(s.hvalue);
+        panel_.Label5.caption = QString::number(s.affection);
+        panel_.Label6.caption = QString::number(s.power);
+        panel_.Line1.x2 = gaugeEnd(s.mood);
+        panel_.Line2.x2 = gaugeEnd(s.hvalue);
+        panel_.Line3.x2 = gaugeEnd(s.affection);
+        panel_.Line4.x2 = gaugeEnd(s.power);
     }
 
     s.level = stageOf(s.hvalue, s.mood);
     if (s.affection > 80) {
-        kiseplus = 1;
-        kiseplus2 = 1;
+        fields_.kiseplus = 1;
+        fields_.kiseplus2 = 1;
     }
 
     if constexpr (!kFullEdition) {

@@ -4,7 +4,7 @@
 #include "content/touch_lines.h"
 #include "content/wardrobe_lookup.h"
 #include "core/draw.h"
-#include "core/form1.h"
+#include "behaviour/touch.h"
 
 namespace mirel {
 
@@ -36,10 +36,10 @@ constexpr OutfitTouch kOutfitTouches[] = {
 
 } // namespace
 
-void Form1::Picture2_mousedown(int /*button*/, int x, int y)
+void Touch::Picture2_mousedown(int /*button*/, int x, int y)
 {
     GameState& s = state_;
-    Picture2.mouseIcon = content::kPressedHandCursor.toString();
+    c_.Picture2.mouseIcon = content::kPressedHandCursor.toString();
     s.menumode = 1;
     if (s.shotmode != 1 || s.scene == 9)
         return;   // only the middle shot, and not while a friend is visiting
@@ -56,17 +56,17 @@ void Form1::Picture2_mousedown(int /*button*/, int x, int y)
         s.mood -= 5;
         s.faceno = 4;
         s.voiceno = 18;
-        voice();
+        reactions_.voice();
     } else if (outfit) {
         // The outfit's own reaction: her line, then the entry passed to the
         // command list as if it had been clicked, on the outfit's picture.
         s.linetext = outfit->line.toString();
-        List1.select(outfit->listEntry.toString());
-        Picture1.loadPicture(QString::fromLatin1(content::wardrobeEntry(outfit->entry).picture));
+        c_.List1.select(outfit->listEntry.toString());
+        c_.Picture1.loadPicture(QString::fromLatin1(content::wardrobeEntry(outfit->entry).picture));
         List1_Click();
         s.faceno = 26;
         s.voiceno = 8;
-        voice();
+        reactions_.voice();
         s.mood -= 2;
         s.hvalue += 1;
         s.scene = 2;
@@ -74,16 +74,16 @@ void Form1::Picture2_mousedown(int /*button*/, int x, int y)
         s.linetext = content::kTouchComplaintLine.toString();
         s.faceno = 26;
         s.voiceno = 8;
-        voice();
+        reactions_.voice();
         if (s.scene >= 1 && s.scene != 7) {
             s.linetext = content::kTouchInPoseLine.toString();
             s.faceno = 8;
             s.voiceno = 5;
-            voice();
+            reactions_.voice();
         }
         // The draw is made as always; only the full edition's further
         // regions would read it.
-        [[maybe_unused]] const int r = draw(ports_.clock, 3);
+        [[maybe_unused]] const int r = draw(clock_, 3);
         if (kHead.contains(X, Y)) {
             s.linetext = content::kTouchHeadLine.toString();
             s.faceno = 15;
@@ -96,14 +96,14 @@ void Form1::Picture2_mousedown(int /*button*/, int x, int y)
             s.hvalue -= 1;   // too cross for the touch to count
     }
 
-    face();
-    camera();
-    serihu();
-    para();
-    Timer1.setEnabled(false);
-    Timer1.setInterval(2000);
-    Timer1.setEnabled(true);
-    Picture2.mouseIcon = content::kHandCursor.toString();
+    reactions_.face();
+    reactions_.camera();
+    reactions_.serihu();
+    reactions_.para();
+    c_.Timer1.setEnabled(false);
+    c_.Timer1.setInterval(2000);
+    c_.Timer1.setEnabled(true);
+    c_.Picture2.mouseIcon = content::kHandCursor.toString();
 }
 
 } // namespace mirel

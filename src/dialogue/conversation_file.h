@@ -12,8 +12,6 @@
 
 namespace mirel {
 
-class Form1;
-
 struct ConversationRecord {
     Variant text;
     Variant code;
@@ -75,11 +73,5 @@ std::optional<QByteArray> readConversationBytes(const QString& fileName, QString
 
 // Reads a whole conversation file; nullopt when it cannot be read.
 std::optional<ConversationFile> readConversationFile(const QString& fileName, int limit);
-
-// Reads the first of `paths` that holds at least one record into the
-// window's line tables: entries 0..count-1 are overwritten, later ones keep
-// their values. Returns false, changing nothing, when none of them can be
-// read or holds a record.
-bool loadConversationFile(Form1& form, const QStringList& paths);
 
 } // namespace mirel

@@ -4,7 +4,7 @@
 #include "content/friend_lines.h"
 #include "content/menu_labels.h"
 #include "core/draw.h"
-#include "core/form1.h"
+#include "dialogue/friends.h"
 
 namespace mirel {
 
@@ -34,7 +34,7 @@ const Friend kNanae{label::kTalkNanae,           label::kVisitNanae,
 
 } // namespace
 
-void Form1::friendRows(int& actioncode)
+void Friends::friendRows(int& actioncode)
 {
     for (const Friend* f : {&kYuzuha, &kNanae}) {
         if (List1.text != f->talkEntry && List1.text != f->visitEntry)
@@ -47,13 +47,13 @@ void Form1::friendRows(int& actioncode)
     }
 }
 
-void Form1::friendTalk(int actioncode)
+void Friends::friendTalk(int actioncode)
 {
     const Friend& f = actioncode == 14 ? kYuzuha : kNanae;
-    byte& gift = actioncode == 14 ? kiseplus2 : kiseplus;
-    int16& present = actioncode == 14 ? yuzuha : nanae;
+    byte& gift = actioncode == 14 ? fields_.kiseplus2 : fields_.kiseplus;
+    int16& present = actioncode == 14 ? fields_.yuzuha : fields_.nanae;
 
-    int d = draw(ports_.clock, f.lineCount);
+    int d = draw(clock_, f.lineCount);
     if (d == 1)
         d = f.lineCount;   // the gift comes twice as often as any other line
     if (state_.menumode != 1)

@@ -1,7 +1,6 @@
 // The speech label: size and colour from the line's length, and up to three
 // display lines broken after the first two full-width spaces.
 
-#include "core/form1.h"
 #include "dialogue/speech.h"
 
 namespace mirel {
@@ -44,7 +43,7 @@ QString speechCaption(const QString& line)
     return part1 + kCarriageReturn + part2 + kCarriageReturn + part3;
 }
 
-void Form1::serihu()
+void SpeechLabel::serihu()
 {
     const QString& line = state_.linetext;
     const SpeechStyle style = speechStyle(line.size());   // UTF-16 units

@@ -6,7 +6,7 @@
 #include "content/wardrobe_lookup.h"
 #include "core/draw.h"
 #include "core/edition.h"
-#include "core/form1.h"
+#include "dialogue/talk_topics.h"
 
 #include <array>
 
@@ -81,9 +81,11 @@ constexpr std::array<Entry, 18> kSeriousEntries = {{
 // The topics share one way of speaking: line, face, and a clip played at once.
 class Talk {
 public:
-    explicit Talk(Form1& form) : form_(form), s_(form.state()) {}
+    Talk(GameState& state, const Clock& clock, Reactions& reactions) : s_(state), clock_(clock), reactions_(reactions)
+    {
+    }
 
-    int drawn(int n) const { return draw(form_.ports().clock, n); }
+    int drawn(int n) const { return draw(clock_, n); }
 
     void say(TalkPool pool, int k, int face, int clip)
     {
@@ -95,7 +97,7 @@ public:
     void play(int clip)
     {
         s_.voiceno = static_cast<int16>(clip);
-        form_.voice();
+        reactions_.voice();
     }
     // Entry k of a pool and its own changes.
     void take(TalkPool pool, int k, const Entry& entry)
@@ -117,8 +119,9 @@ public:
     void seriousTalk();
 
 private:
-    Form1& form_;
     GameState& s_;
+    const Clock& clock_;
+    Reactions& reactions_;
 };
 
 void Talk::dailyTalk()
@@ -281,9 +284,9 @@ void Talk::seriousTalk()
 
 } // namespace
 
-void Form1::talkTopic(int actioncode)
+void TalkTopics::talkTopic(int actioncode)
 {
-    Talk talk(*this);
+    Talk talk(state_, clock_, reactions_);
     switch (actioncode) {
     case 1: talk.dailyTalk(); break;
     case 3:

@@ -1,28 +1,28 @@
 // User lines: choosing a conversation file, and speaking its lines in file
 // order or at random.
 
+#include "dialogue/conversation.h"
+
 #include "content/file_lines.h"
 #include "content/user_line_codes.h"
 #include "core/draw.h"
-#include "core/form1.h"
-#include "dialogue/conversation_file.h"
 
 namespace mirel {
 
-void Form1::File1_Click()
+void Conversation::File1_Click()
 {
     const QString name = File1.fileName;
-    if (!loadConversationFile(*this, File1.filePaths(name))) {
+    if (!loadFirstReadable(File1.filePaths(name))) {
         // Nothing loaded changes and the list points at the file she still
         // speaks from again; she says the file could not be read.
         File1.fileName = fileInForce;
         state_.linetext = content::kUnreadableFileLine.toString();
         state_.faceno = content::kUnreadableFileFace;
         state_.voiceno = content::kUnreadableFileVoice;
-        voice();
-        serihu();
-        face();
-        camera();
+        reactions_.voice();
+        reactions_.serihu();
+        reactions_.face();
+        reactions_.camera();
         return;
     }
     fileInForce = name;
@@ -34,16 +34,16 @@ void Form1::File1_Click()
     state_.faceno = 12;
     state_.menumode = 99;
     state_.voiceno = 27;
-    voice();
-    serihu();
-    face();
-    camera();
+    reactions_.voice();
+    reactions_.serihu();
+    reactions_.face();
+    reactions_.camera();
 }
 
-void Form1::pickuserline()
+void Conversation::pickuserline()
 {
     GameState& s = state_;
-    int k = drawIndex(ports_.clock, s.userlinecount);
+    int k = drawIndex(clock_, s.userlinecount);
     if (s.userlineorder == 1) {
         k = s.userlineindex;
         if (s.userlineindex < s.userlinecount - 1)
@@ -60,7 +60,7 @@ void Form1::pickuserline()
     if (code && *code >= 0 && *code <= 255) {
         if (const auto reserved = content::reservedLineCode(static_cast<int>(*code))) {
             s.voiceno = static_cast<int16>(reserved->voiceno);
-            voice();
+            reactions_.voice();
             s.faceno = static_cast<byte>(reserved->faceno);
         }
     }

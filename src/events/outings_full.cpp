@@ -3,11 +3,11 @@
 
 #include "content/event_lines.h"
 #include "content/menu_labels.h"
-#include "core/form1.h"
+#include "events/outings.h"
 
 namespace mirel {
 
-void Form1::outingRows()
+void Outings::outingRows()
 {
     struct Row {
         QStringView entry;
@@ -21,7 +21,7 @@ void Form1::outingRows()
         state_.power -= 1;
         state_.eventno = static_cast<int16>(row.outing.eventno);
         state_.outdoor = 0;
-        hmode();
+        hmode_();
     }
 }
 

@@ -1,7 +1,8 @@
 // The memory snapshot and the save file (full edition).
 
+#include "persistence/memory.h"
+
 #include "content/save_texts.h"
-#include "core/form1.h"
 #include "persistence/save_file.h"
 #include "platform/logging.h"
 
@@ -41,22 +42,22 @@ int16 boundLoaded(int16 value)
 
 } // namespace
 
-void Form1::memorySave()
+void MemoryAndSave::memorySave()
 {
     GameState& s = state_;
     s.memoryslot = MemorySlot{s.mood, s.hvalue, s.affection, s.power, s.hiddenparam, s.outdoor, s.wardrobesets};
     s.linetext = content::kMemorySaveLine.toString();
     s.mood -= 3;
     s.faceno = 12;
-    Command8.visible = true;
+    c_.Command8.visible = true;
 }
 
-void Form1::Command8_Click()
+void MemoryAndSave::Command8_Click()
 {
     GameState& s = state_;
     s.musicloop = 1;
-    MMControl1->command(QStringLiteral("prev"));
-    MMControl1->command(QStringLiteral("play"));
+    c_.MMControl1.command(QStringLiteral("prev"));
+    c_.MMControl1.command(QStringLiteral("play"));
     const MemorySlot& m = s.memoryslot;
     s.mood = m.mood;
     s.hvalue = m.hvalue;
@@ -65,26 +66,26 @@ void Form1::Command8_Click()
     s.hiddenparam = m.hiddenparam;
     s.outdoor = m.outdoor;
     s.wardrobesets = m.wardrobesets;
-    nanae = 0;   // she is home again: a visiting friend leaves
-    yuzuha = 0;
-    Timer1.setInterval(10000);
+    fields_.nanae = 0;   // she is home again: a visiting friend leaves
+    fields_.yuzuha = 0;
+    c_.Timer1.setInterval(10000);
     s.linetext = content::kMemoryLoadLine.toString();
-    serihu();
+    reactions_.serihu();
     s.scene = 0;
-    loadStartPicture();   // the home outfit, shown whole as at start-up
+    picture_.loadStartPicture();   // the home outfit, shown whole as at start-up
     s.shotmode = 1;
     s.faceno = 1;
-    para();
-    face();
-    camera();
+    reactions_.para();
+    reactions_.face();
+    reactions_.camera();
 }
 
-void Form1::saveToFile()
+void MemoryAndSave::saveToFile()
 {
     GameState& s = state_;
     const SaveRecord record{s.mood,    s.hvalue,       s.affection, s.power,  s.hiddenparam,
-                            s.outdoor, s.wardrobesets, kiseplus,    kiseplus2};
-    const QString path = saveLocation(ports_.programDir).writePath();
+                            s.outdoor, s.wardrobesets, fields_.kiseplus, fields_.kiseplus2};
+    const QString path = saveLocation(programDir_).writePath();
     const SaveWriteResult written = writeSaveFile(path, formatSaveRecord(record));
     if (!written.ok) {
         // Nothing was saved and nothing is charged; the previous save stays.
@@ -97,10 +98,10 @@ void Form1::saveToFile()
     s.mood -= 1;
 }
 
-void Form1::loadFromFile()
+void MemoryAndSave::loadFromFile()
 {
     GameState& s = state_;
-    const QStringList paths = saveLocation(ports_.programDir).readPaths();
+    const QStringList paths = saveLocation(programDir_).readPaths();
     const SaveReadResult read = readSaveFile(paths);
     if (!read.record) {
         // Nothing changes but her line.
@@ -117,8 +118,8 @@ void Form1::loadFromFile()
     s.hiddenparam = r.hiddenparam;
     s.outdoor = r.outdoor;
     s.wardrobesets = r.wardrobesets;
-    kiseplus = r.kiseplus;
-    kiseplus2 = r.kiseplus2;
+    fields_.kiseplus = r.kiseplus;
+    fields_.kiseplus2 = r.kiseplus2;
     s.linetext = content::kLoadLine.toString();
     s.faceno = 1;
     s.mood -= 1;

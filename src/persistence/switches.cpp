@@ -2,8 +2,9 @@
 // whatever its label said, says its line with face 1 and costs a point of
 // mood; the dispatch then lets her react and closes the menu.
 
+#include "persistence/switches.h"
+
 #include "content/switch_lines.h"
-#include "core/form1.h"
 
 namespace mirel {
 
@@ -18,36 +19,36 @@ void afterSwitch(GameState& s, QStringView line)
 
 } // namespace
 
-void Form1::toggleVoice()
+void Switches::toggleVoice()
 {
     if (state_.voiceoff == 0) {
         state_.voiceoff = 1;
-        MMControl2->command(QStringLiteral("close"));   // a clip still playing stops now
+        MMControl2.command(QStringLiteral("close"));   // a clip still playing stops now
     } else {
         state_.voiceoff = 0;   // the next voice call opens the device again
     }
     afterSwitch(state_, content::kVoiceSwitchLine);
 }
 
-void Form1::toggleMusic()
+void Switches::toggleMusic()
 {
     if (state_.musicoff == 0) {
         state_.musicoff = 1;
-        MMControl1->command(QStringLiteral("close"));
+        MMControl1.command(QStringLiteral("close"));
     } else {
         state_.musicoff = 0;
-        music();
+        reactions_.music();
     }
     afterSwitch(state_, content::kMusicSwitchLine);
 }
 
-void Form1::toggleUserLines()
+void Switches::toggleUserLines()
 {
-    com2 = com2 == 0 ? 1 : 0;
+    fields_.com2 = fields_.com2 == 0 ? 1 : 0;
     afterSwitch(state_, content::kUserLineSwitchLine);
 }
 
-void Form1::toggleSlowLines()
+void Switches::toggleSlowLines()
 {
     state_.slowlines = state_.slowlines == 0 ? 1 : 0;
     afterSwitch(state_, content::kSlowLineSwitchLine);

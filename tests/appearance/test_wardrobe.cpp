@@ -42,8 +42,9 @@ protected:
         int actioncode = 0;
         f().List1.select(text);
         f().wardrobeRows(actioncode);
-        if constexpr (kFullEdition)
-            f().actionRows(actioncode);
+#if MIREL_FULL_EDITION
+        f().actionRows(actioncode);
+#endif
         return actioncode;
     }
 

@@ -3,7 +3,7 @@
 
 #include "behaviour/behaviour_support.h"
 #include "content/idle_lines.h"
-#include "core/form1.h"
+#include "forms/form1.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

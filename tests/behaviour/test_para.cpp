@@ -1,6 +1,6 @@
 #include "behaviour/para_rules.h"
 #include "core/draw.h"
-#include "core/form1.h"
+#include "forms/form1.h"
 #include "support/game_fixture.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "content/menu_labels.h"
 #include "content/touch_lines.h"
 #include "content/wardrobe_lookup.h"
-#include "core/form1.h"
-#include "core/state_dump.h"
+#include "forms/form1.h"
+#include "forms/state_dump.h"
 #include "platform/cursor_file.h"
 #include "platform/form_view.h"
 

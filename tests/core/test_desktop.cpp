@@ -1,7 +1,7 @@
 // The views of a whole program: what they show while a question is open,
 // and that no window shows again once the program has ended.
 
-#include "core/desktop.h"
+#include "forms/desktop.h"
 #include "platform/recording_sound.h"
 #include "platform/virtual_time.h"
 #include "support/widgets.h"

@@ -3,7 +3,7 @@
 // chosen by name.
 
 #include "content/menu_labels.h"
-#include "core/form1.h"
+#include "forms/form1.h"
 #include "events/outing_game.h"
 #include "support/game_fixture.h"
 #include "support/pictures.h"

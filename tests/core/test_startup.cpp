@@ -1,5 +1,5 @@
 #include "content/system_texts.h"
-#include "core/form1.h"
+#include "forms/form1.h"
 #include "support/game_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "content/friend_lines.h"
 #include "content/menu_labels.h"
 #include "core/draw.h"
-#include "core/form1.h"
+#include "forms/form1.h"
 #include "support/draw_pin.h"
 #include "support/game_fixture.h"
 #include "support/pictures.h"

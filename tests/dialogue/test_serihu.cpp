@@ -1,4 +1,4 @@
-#include "core/form1.h"
+#include "forms/form1.h"
 #include "dialogue/speech.h"
 #include "support/game_fixture.h"
 

@@ -5,8 +5,8 @@
 // their blue channel).
 
 #include "core/draw.h"
-#include "core/program.h"
-#include "events/form2.h"
+#include "forms/program.h"
+#include "forms/form2.h"
 #include "platform/question_box.h"
 #include "platform/virtual_time.h"
 #include "support/draw_pin.h"

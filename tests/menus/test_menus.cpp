@@ -1,12 +1,12 @@
 #include "content/wardrobe_lookup.h"
-#include "core/form1.h"
+#include "forms/form1.h"
 #include "support/game_fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace mirel;
 
-#include "menus/wardrobe_menu.h"
+#include "menus/menu_gates.h"
 
 namespace {
 
@@ -142,6 +142,7 @@ TEST_F(MenuTest, SystemMenuOffersTheSwitchesThatChange)
     EXPECT_EQ(s().menumode, 99);
 }
 
+#if MIREL_FULL_EDITION
 TEST_F(MenuTest, SpecialMenu)
 {
     if constexpr (!kFullEdition)
@@ -173,6 +174,8 @@ TEST_F(MenuTest, ActionMenuOffersTheColourVariant)
     f().Command5_Click();
     EXPECT_TRUE(f().List1.items.isEmpty());
 }
+
+#endif
 
 // --- The dispatch ---
 

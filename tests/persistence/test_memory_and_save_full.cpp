@@ -3,7 +3,7 @@
 
 #include "content/menu_labels.h"
 #include "content/save_texts.h"
-#include "core/form1.h"
+#include "forms/form1.h"
 #include "persistence/save_file.h"
 #include "support/game_fixture.h"
 #include "support/pictures.h"

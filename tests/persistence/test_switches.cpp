@@ -4,7 +4,7 @@
 #include "behaviour/behaviour_support.h"
 #include "content/menu_labels.h"
 #include "content/switch_lines.h"
-#include "core/form1.h"
+#include "forms/form1.h"
 
 #include <gtest/gtest.h>
 

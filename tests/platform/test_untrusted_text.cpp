@@ -3,7 +3,7 @@
 // no picture or link it names is ever loaded.
 
 #include "content/menu_labels.h"
-#include "core/form1.h"
+#include "forms/form1.h"
 #include "platform/form_view.h"
 #include "support/game_fixture.h"
 

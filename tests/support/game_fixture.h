@@ -4,7 +4,7 @@
 // temporary one that a test fills.
 
 #include "core/edition.h"
-#include "core/program.h"
+#include "forms/program.h"
 #include "platform/question_box.h"
 #include "platform/recording_sound.h"
 #include "platform/virtual_time.h"

@@ -1,8 +1,8 @@
 #include "scenario.h"
 
 #include "core/edition.h"
-#include "core/state_dump.h"
-#include "events/form2.h"
+#include "forms/state_dump.h"
+#include "forms/form2.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

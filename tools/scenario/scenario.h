@@ -3,7 +3,7 @@
 // settable clock, recording sound devices and scripted answers, one command
 // line at a time. Its vocabulary and its dump format stay stable.
 
-#include "core/program.h"
+#include "forms/program.h"
 #include "platform/question_box.h"
 #include "platform/recording_sound.h"
 #include "platform/virtual_time.h"

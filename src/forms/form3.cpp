@@ -1,4 +1,4 @@
-#include "core/form3.h"
+#include "forms/form3.h"
 
 #include "content/system_texts.h"
 #include "core/edition.h"

@@ -3,7 +3,7 @@
 // to date after every input and timer tick and before a question box opens,
 // and never shown again once the program has ended.
 
-#include "core/program.h"
+#include "forms/program.h"
 #include "platform/form_view.h"
 #include "platform/question_box.h"
 

@@ -5,8 +5,8 @@
 #include "content/menu_labels.h"
 #include "content/sound_tables.h"
 #include "core/draw.h"
-#include "core/form1.h"
-#include "events/form2.h"
+#include "forms/form1.h"
+#include "forms/form2.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "core/program.h"
+#include "forms/program.h"
 
 #include "core/edition.h"
-#include "events/form2.h"
+#include "forms/form2.h"
 
 namespace mirel {
 
@@ -15,8 +15,9 @@ Program::Program(Ports ports) : ports_(std::move(ports))
     };
     form1_ = std::make_unique<Form1>(state, ports_);
     form3_ = std::make_unique<Form3>(ports_, [this] { openMainWindow(); });
-    if constexpr (kFullEdition)
-        form1_->createEventWindow = [this] { openEventWindow(); };
+#if MIREL_FULL_EDITION
+    form1_->createEventWindow = [this] { openEventWindow(); };
+#endif
 }
 
 // The event window goes first: it refers to the main window.

@@ -3,7 +3,7 @@
 // field names, the main window's own fields, the windows, every control
 // model and the pictures last loaded. The scenario driver prints it.
 
-#include "core/program.h"
+#include "forms/program.h"
 
 #include <QJsonObject>
 

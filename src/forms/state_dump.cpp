@@ -1,4 +1,4 @@
-#include "core/state_dump.h"
+#include "forms/state_dump.h"
 
 #include "core/edition.h"
 

@@ -1,4 +1,4 @@
-#include "core/form1.h"
+#include "forms/form1.h"
 
 #include "content/system_texts.h"
 #include "content/touch_lines.h"
@@ -75,12 +75,25 @@ Form1::Form1(GameState& state, Ports& ports)
       Line2("Line2", {440, 424}, {440, 424}, 10, {255, 0, 0}),
       Line3("Line3", {440, 448}, {440, 448}, 10, {0, 192, 0}),
       Line4("Line4", {440, 472}, {440, 472}, 10, {255, 128, 0}), Shape1("Shape1", {360, 384, 337, 105}),
-      Timer1("Timer1", ports.timers), state_(state), ports_(ports)
+      Timer1("Timer1", ports.timers), MMControl1(ports.sound.createDevice(QStringLiteral("Form1.MMControl1"))),
+      MMControl2(ports.sound.createDevice(QStringLiteral("Form1.MMControl2"))), state_(state), ports_(ports),
+      speech_(state, Label1), picture_(state, Picture1, Picture2, Picture3),
+      sound_(state, *MMControl1, *MMControl2, kFullEdition),
+      parameters_(state, *this, ports.clock, {Label2, Label4, Label5, Label6, Line1, Line2, Line3, Line4}),
+      zoom_(state, *this, {Label1, menuButtons(), VScroll1, HScroll1, Timer1}),
+      conversation_(state, ports.clock, *this, File1), talk_(state, ports.clock, *this),
+      wardrobe_(state, *this, ports.clock, *this, List1, Picture1), switches_(state, *this, *this, *MMControl1, *MMControl2),
+      idleTimer_(state, *this, ports.clock, *this, Timer1, Picture1, Picture3, conversation_),
+      touch_(state, ports.clock, *this, {List1, Picture1, Picture2, Timer1}, [this] { List1_Click(); }),
+#if MIREL_FULL_EDITION
+      friends_(state, *this, ports.clock, List1, Picture1),
+      memory_(state, *this, *this, {Command8, Timer1, *MMControl1}, picture_, ports.programDir),
+      outings_(state, List1, [this] { hmode(); }),
+#endif
+      linetexts(conversation_.linetexts), linecodes(conversation_.linecodes)
 {
     name = QStringLiteral("Form1");
     placeControls();
-    MMControl1 = ports.sound.createDevice(QStringLiteral("Form1.MMControl1"));
-    MMControl2 = ports.sound.createDevice(QStringLiteral("Form1.MMControl2"));
     MMControl1->done = [this](int notifyCode) { mmcontrol1_done(notifyCode); };
     Timer1.tick = [this] { Timer1_Timer(); };
     VScroll1.change = [this] { VScroll1_Change(); };
@@ -152,6 +165,13 @@ void Form1::placeControls()
     addControl(Command4);
 }
 
+std::vector<CommandButton*> Form1::menuButtons()
+{
+    if constexpr (kFullEdition)
+        return {&Command2, &Command3, &Command5, &Command6};
+    return {&Command2, &Command3};
+}
+
 bool Form1::hasControl(const Control& c) const
 {
     for (const Control* own : controls())
@@ -173,14 +193,6 @@ void Form1::setStartParameters()
     }
     state_.power = 100;
     state_.hiddenparam = 0;
-}
-
-// Loads the start costume's picture and shows it whole at two thirds.
-void Form1::loadStartPicture()
-{
-    state_.costume = content::kStartCostume.toString();
-    Picture1.loadPicture(content::kStartBodyPicture.toString());
-    Picture2.stretchCopy(Picture1.image, QRect(0, 0, 1200, 2460), QRect(0, 0, 800, 1640));
 }
 
 void Form1::Form_load()
@@ -225,7 +237,7 @@ void Form1::Form_load()
     Timer1.setInterval(10000);
     serihu();
 
-    loadStartPicture();
+    picture_.loadStartPicture();
     state_.shotmode = 1;
     state_.faceno = 1;
     para();
@@ -247,7 +259,7 @@ void Form1::Command7_Click()
     state_.linetext = content::kRestartLine.toString();
     serihu();
     state_.scene = 0;
-    loadStartPicture();
+    picture_.loadStartPicture();
     state_.shotmode = 1;
     state_.faceno = 1;
     para();
@@ -281,14 +293,14 @@ void Form1::buttonClick(const QString& button)
         Command7_Click();
     else if (button == QLatin1String("Command9"))
         Command9_Click();
-    else if constexpr (kFullEdition) {
-        if (button == QLatin1String("Command5"))
-            Command5_Click();
-        else if (button == QLatin1String("Command6"))
-            Command6_Click();
-        else if (button == QLatin1String("Command8"))
-            Command8_Click();
-    }
+#if MIREL_FULL_EDITION
+    else if (button == QLatin1String("Command5"))
+        Command5_Click();
+    else if (button == QLatin1String("Command6"))
+        Command6_Click();
+    else if (button == QLatin1String("Command8"))
+        Command8_Click();
+#endif
 }
 
 void Form1::buttonMouseDown(const QString& button, int mouseButton)

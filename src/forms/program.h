@@ -2,8 +2,8 @@
 // One running program: the game state and its windows, from the opening
 // window to the end.
 
-#include "core/form1.h"
-#include "core/form3.h"
+#include "forms/form1.h"
+#include "forms/form3.h"
 #include "core/game_state.h"
 #include "core/ports.h"
 

@@ -1,16 +1,16 @@
 // Reading a conversation file into the main window's line tables.
 
-#include "dialogue/conversation_file.h"
+#include "dialogue/conversation.h"
 
-#include "core/form1.h"
+#include "dialogue/conversation_file.h"
 #include "platform/logging.h"
 
 namespace mirel {
 
-bool loadConversationFile(Form1& form, const QStringList& paths)
+bool Conversation::loadFirstReadable(const QStringList& paths)
 {
     for (const QString& path : paths) {
-        const std::optional<ConversationFile> file = readConversationFile(path, Form1::kMaxRecords);
+        const std::optional<ConversationFile> file = readConversationFile(path, kMaxRecords);
         if (!file)
             continue;
         if (file->records.empty()) {
@@ -18,25 +18,25 @@ bool loadConversationFile(Form1& form, const QStringList& paths)
             qCWarning(lcFiles).noquote() << path << "holds no record";
             continue;
         }
-        if (file->recordsInFile > Form1::kMaxRecords)
+        if (file->recordsInFile > kMaxRecords)
             qCWarning(lcFiles).noquote() << path << "holds" << file->recordsInFile << "records; the first"
-                                         << Form1::kMaxRecords << "are used";
+                                         << kMaxRecords << "are used";
         const int count = static_cast<int>(file->records.size());
         for (int i = 0; i < count; ++i) {
-            form.linetexts[static_cast<size_t>(i)] = file->records[static_cast<size_t>(i)].text;
-            form.linecodes[static_cast<size_t>(i)] = file->records[static_cast<size_t>(i)].code;
+            linetexts[static_cast<size_t>(i)] = file->records[static_cast<size_t>(i)].text;
+            linecodes[static_cast<size_t>(i)] = file->records[static_cast<size_t>(i)].code;
         }
-        form.state().userlinecount = static_cast<int16>(count);
+        state_.userlinecount = static_cast<int16>(count);
         return true;
     }
     return false;
 }
 
-void Form1::readconvfile(const QString& fileName)
+void Conversation::readconvfile(const QString& fileName)
 {
     // A file that cannot be read changes nothing. A name in both folders
     // means the user's copy, and the program's when that one cannot be read.
-    loadConversationFile(*this, File1.filePaths(fileName));
+    loadFirstReadable(File1.filePaths(fileName));
 }
 
 } // namespace mirel

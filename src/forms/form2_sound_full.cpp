@@ -3,7 +3,7 @@
 
 #include "content/event_lines.h"
 #include "content/sound_tables.h"
-#include "events/form2.h"
+#include "forms/form2.h"
 
 namespace mirel {
 

@@ -1,4 +1,4 @@
-#include "core/desktop.h"
+#include "forms/desktop.h"
 
 namespace mirel {
 

@@ -1,7 +1,7 @@
 // The event window: its controls, its drawing surface, its input, and the
 // line drawn twice.
 
-#include "events/form2.h"
+#include "forms/form2.h"
 
 #include "content/event_lines.h"
 #include "dialogue/speech.h"

@@ -1,0 +1,41 @@
+#pragma once
+// Her picture: the body picture in the source box, the face pasted over it,
+// and the view composed from it by shot mode and scroll offsets.
+
+#include "core/game_state.h"
+#include "platform/controls.h"
+
+#include <QString>
+
+namespace mirel {
+
+// The face picture of face `faceno` (1..30, or 99 for closed eyes); empty
+// for a number without a picture.
+QString faceFile(int faceno);
+
+class FaceAndCamera {
+public:
+    // `body` holds the body picture (the source box), `view` is what the
+    // window shows, `faceBox` holds the face picture last loaded.
+    FaceAndCamera(GameState& state, PictureBox& body, PictureBox& view, PictureBox& faceBox)
+        : state_(state), Picture1(body), Picture2(view), Picture3(faceBox)
+    {
+    }
+
+    void face();     // pastes face `faceno` into the body picture
+    void camera();   // composes the view
+    // The start costume's picture, shown whole at two thirds.
+    void loadStartPicture();
+
+    // The last face shown with open eyes (1..30): what "keep the face" keeps.
+    const QString& openFacePicture() const { return openFacePicture_; }
+
+private:
+    GameState& state_;
+    PictureBox& Picture1;
+    PictureBox& Picture2;
+    PictureBox& Picture3;
+    QString openFacePicture_;
+};
+
+} // namespace mirel

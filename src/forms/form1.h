@@ -1,0 +1,164 @@
+#pragma once
+// The main window: the heroine's view, the speech label, the menu buttons,
+// the command list, the file list and the parameter panel. It holds the
+// controls and composes the rooms that own the rules; each handler and
+// procedure keeps its name here and hands the work to its room, so this
+// header reads as the window's script.
+
+#include "appearance/face_camera.h"
+#include "appearance/wardrobe.h"
+#include "appearance/zoom.h"
+#include "audio/voice_music.h"
+#include "behaviour/idle_timer.h"
+#include "behaviour/parameters.h"
+#include "behaviour/touch.h"
+#include "core/edition.h"
+#include "core/game_state.h"
+#include "core/main_window_fields.h"
+#include "core/ports.h"
+#include "core/reactions.h"
+#include "dialogue/conversation.h"
+#include "dialogue/speech.h"
+#include "dialogue/talk_topics.h"
+#include "persistence/switches.h"
+#include "platform/form_model.h"
+#include "platform/sound_device.h"
+#include "platform/timer.h"
+
+#include <functional>
+#include <memory>
+
+#if MIREL_FULL_EDITION
+#include "dialogue/friends.h"
+#include "events/outings.h"
+#include "persistence/memory.h"
+#endif
+
+namespace mirel {
+
+class Form1 : public FormModel, public MainWindowFields, public Reactions {
+public:
+    static constexpr int kMaxRecords = Conversation::kMaxRecords;
+
+    Form1(GameState& state, Ports& ports);
+    ~Form1() override;
+
+    // Controls. The platonic edition never shows, lists or uses the panel,
+    // Command5, Command6 and Command8.
+    Label Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10;
+    CommandButton Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9;
+    ListBox List1;
+    FileListBox File1;
+    ScrollBar VScroll1, HScroll1;
+    PictureBox Picture1, Picture2, Picture3;
+    LineShape Line1, Line2, Line3, Line4;
+    Shape Shape1;
+    Timer Timer1;
+    std::unique_ptr<SoundDevice> MMControl1;   // music
+    std::unique_ptr<SoundDevice> MMControl2;   // voice
+
+    // Handlers.
+    void Form_load();
+    void Command1_mousedown(int button) { zoom_.Command1_mousedown(button); }
+    void Command2_Click();   // talk menu
+    void Command3_Click();   // wardrobe menu
+    void Command4_Click();   // exit
+    void Command7_Click();   // restart
+    void Command9_Click();   // system menu
+    void List1_Click();      // the dispatch of a chosen entry
+    void File1_Click() { conversation_.File1_Click(); }
+    void VScroll1_Change() { zoom_.VScroll1_Change(); }
+    void HScroll1_Change() { zoom_.HScroll1_Change(); }
+    void Timer1_Timer() { idleTimer_.Timer1_Timer(); }
+    void Picture2_mousedown(int button, int x, int y) { touch_.Picture2_mousedown(button, x, y); }
+
+    // Procedures.
+    void serihu() override { speech_.serihu(); }
+    void para() override { parameters_.para(); }
+    void face() override { picture_.face(); }
+    void camera() override { picture_.camera(); }
+    void voice() override { sound_.voice(); }
+    void music() override { sound_.music(); }
+    void mmcontrol1_done(int notifyCode) { sound_.mmcontrol1_done(notifyCode); }
+    void readconvfile(const QString& fileName) { conversation_.readconvfile(fileName); }
+    void pickuserline() { conversation_.pickuserline(); }
+
+    // Sections of the dispatch. A row section sets `actioncode` when one of
+    // its rows fires and leaves it alone otherwise.
+    void talkTopic(int actioncode) { talk_.talkTopic(actioncode); }           // 1, 3..9, 11
+    void wardrobeRows(int& actioncode) { wardrobe_.wardrobeRows(actioncode); } // 10
+    void costumeComment() { wardrobe_.costumeComment(); }                      // 10
+    void toggleVoice() { switches_.toggleVoice(); }                            // 51
+    void toggleMusic() { switches_.toggleMusic(); }                            // 52
+    void toggleUserLines() { switches_.toggleUserLines(); }                    // 53
+    void toggleSlowLines() { switches_.toggleSlowLines(); }                    // 56
+
+#if MIREL_FULL_EDITION
+    // The full edition's own handlers and sections.
+    void Command5_Click();   // per-costume action menu
+    void Command6_Click();   // special menu
+    void Command8_Click() { memory_.Command8_Click(); }   // memory load
+    void actionRows(int& actioncode) { wardrobe_.actionRows(actioncode); }      // 10
+    void friendRows(int& actioncode) { friends_.friendRows(actioncode); }      // 14, 15
+    void friendTalk(int actioncode) { friends_.friendTalk(actioncode); }       // 14, 15
+    void outingRows() { outings_.outingRows(); }
+    void memorySave() { memory_.memorySave(); }       // 50
+    void saveToFile() { memory_.saveToFile(); }       // 54
+    void loadFromFile() { memory_.loadFromFile(); }   // 55
+
+    // `hmode` leaves the main window for the event window; the program sets
+    // `createEventWindow`, which discards the old event window and creates,
+    // loads and shows a new one.
+    void hmode();
+    std::function<void()> createEventWindow;
+#endif
+
+    const QString& fileInForce() const { return conversation_.fileInForce; }
+    const QString& openFacePicture() const { return picture_.openFacePicture(); }
+
+    // Input from the view and the scenario driver.
+    void buttonClick(const QString& button) override;
+    void buttonMouseDown(const QString& button, int mouseButton) override;
+    void pictureMouseDown(const QString& picture, int mouseButton, int x, int y) override;
+    void listClick(const QString& list) override;
+    void fileListClick(const QString& list) override;
+
+    const Ports& ports() const { return ports_; }
+    GameState& state() { return state_; }
+    bool hasControl(const Control& c) const;
+
+private:
+    void placeControls();
+    std::vector<CommandButton*> menuButtons();   // usable in the middle shot only
+    void openMenu(int mode, bool blockedInScene9, Color back, Color fore, bool& opened);
+    void closeMenu();
+    void setStartParameters();
+
+    GameState& state_;
+    Ports& ports_;
+
+    // The rooms, in the order they are built: each takes only what it needs.
+    SpeechLabel speech_;
+    FaceAndCamera picture_;
+    VoiceAndMusic sound_;
+    Parameters parameters_;
+    Zoom zoom_;
+    Conversation conversation_;
+    TalkTopics talk_;
+    Wardrobe wardrobe_;
+    Switches switches_;
+    IdleTimer idleTimer_;
+    Touch touch_;
+#if MIREL_FULL_EDITION
+    Friends friends_;
+    MemoryAndSave memory_;
+    Outings outings_;
+#endif
+
+public:
+    // The conversation file in force (bound after the rooms are built).
+    std::array<Variant, kMaxRecords>& linetexts;
+    std::array<Variant, kMaxRecords>& linecodes;
+};
+
+} // namespace mirel

@@ -1,0 +1,102 @@
+// The dispatch of a chosen command-list entry: the entry's text becomes an
+// action code, the row sections and the coded section run, then the
+// heroine reacts and the menu closes.
+
+#include "forms/form1.h"
+
+#include "content/menu_labels.h"
+#include "content/system_texts.h"
+#include "menus/action_codes.h"
+
+namespace mirel {
+
+namespace label = content::label;
+using namespace action;
+
+void Form1::List1_Click()
+{
+    state_.musicloop = 0;
+    if (List1.text.isEmpty())
+        return;
+    int actioncode = action::actionCodeFor(List1.text, MyPos);
+    if (List1.text == label::kJustPause) {
+        closeMenu();
+        return;
+    }
+    if (List1.text == label::kBack) {
+        Picture1.loadPicture(content::kStartBodyPicture.toString());
+        state_.scene = 0;
+        nanae = 0;
+        yuzuha = 0;
+        actioncode = kNone;
+        state_.linetext = label::kBackLine.toString();
+        state_.faceno = 20;
+        state_.costume = content::kStartCostume.toString();
+    }
+
+    wardrobeRows(actioncode);
+#if MIREL_FULL_EDITION
+    actionRows(actioncode);
+    friendRows(actioncode);
+    outingRows();
+#endif
+
+    switch (actioncode) {
+    case kDailyTalk: case kPraise: case kQuarrel: case kAdvice: case kLove: case kFortune: case kPlay: case kSerious:
+        talkTopic(actioncode);
+        break;
+    case kUserLine:
+        pickuserline();
+        break;
+    case kCostumeComment:
+        costumeComment();
+        break;
+    case kVoiceSwitch:
+        toggleVoice();
+        break;
+    case kMusicSwitch:
+        toggleMusic();
+        break;
+    case kUserLineSwitch:
+        toggleUserLines();
+        break;
+    case kSlowLineSwitch:
+        toggleSlowLines();
+        break;
+#if MIREL_FULL_EDITION
+    case kSecretTalk:
+        talkTopic(actioncode);
+        break;
+    case kYuzuhaTalk: case kNanaeTalk:
+        friendTalk(actioncode);
+        break;
+    case kMemorySave:
+        memorySave();
+        break;
+    case kSaveToFile:
+        saveToFile();
+        break;
+    case kLoadFromFile:
+        loadFromFile();
+        break;
+#endif
+    default:
+        break;
+    }
+
+    serihu();
+    face();
+    camera();
+    para();
+    closeMenu();
+}
+
+void Form1::closeMenu()
+{
+    List1.clear();
+    Timer1.setEnabled(false);
+    Timer1.setEnabled(true);
+    Timer1.setInterval(8000);
+}
+
+} // namespace mirel

@@ -1,0 +1,100 @@
+// The menu buttons: each fills the command list with the entries the
+// present state allows, in its own colours, and pauses the idle timer.
+
+#include "forms/form1.h"
+
+#include "content/menu_labels.h"
+#include "menus/menu_gates.h"
+
+namespace mirel {
+
+namespace label = content::label;
+
+// The common opening of a menu button. `opened` is false when scene 9
+// blocks the menu: then only `menumode` has changed.
+void Form1::openMenu(int mode, bool blockedInScene9, Color back, Color fore, bool& opened)
+{
+    state_.menumode = static_cast<int16>(mode);
+    opened = !(blockedInScene9 && state_.scene == 9);
+    if (!opened)
+        return;
+    Timer1.setEnabled(false);
+    List1.clear();
+    List1.backColor = back;
+    List1.foreColor = fore;
+}
+
+void Form1::Command2_Click()
+{
+    state_.mood += 1;
+    bool opened = false;
+    openMenu(1, false, {192, 255, 192}, {0, 128, 0}, opened);
+    const int scene = state_.scene;
+    if (scene == 9) {
+        if (yuzuha == 1)
+            List1.addItem(label::kTalkYuzuha.toString());
+        if (nanae == 1)
+            List1.addItem(label::kTalkNanae.toString());
+        return;
+    }
+    MyPos = File1.fileName.isEmpty() ? label::kDefaultFileBase.toString() : File1.fileName.section('.', 0, 0);
+    const QString& costume = state_.costume;
+    auto offer = [this](bool when, QStringView entry) {
+        if (when)
+            List1.addItem(entry.toString());
+    };
+    offer(inScenes(scene, {0, 7}), QString(MyPos + label::kFileSuffix.toString()));
+    offer((isCostume(costume, 25) || isCostume(costume, 31) || isCostume(costume, 27)) && inScenes(scene, {0, 1, 3, 7}),
+          label::kFortune);
+    offer(inScenes(scene, {0, 3, 7}), label::kDailyTalk);
+    offer((isCostume(costume, 5) || isCostume(costume, 6) || isCostume(costume, 16)) && inScenes(scene, {0, 3, 7}),
+          label::kPlay);
+    offer(inScenes(scene, {0, 3}), label::kPraise);
+    offer((state_.level >= 4 && scene == 0) || scene == 7, label::kLove);
+    offer(kFullEdition && scene >= 0 && scene != 7, label::kSecretTalk);
+    offer(inScenes(scene, {0, 3}), label::kQuarrel);
+    offer(inScenes(scene, {0, 7}), label::kSerious);
+    offer(inScenes(scene, {0, 3}), label::kAdvice);
+}
+
+void Form1::Command3_Click()
+{
+    bool opened = false;
+    openMenu(2, true, {244, 151, 214}, {255, 255, 255}, opened);
+    if (!opened)
+        return;
+    if constexpr (kFullEdition) {
+        for (int entry = 1; entry <= 38; ++entry)
+            if (fullWardrobeOffers(entry, state_, kiseplus, kiseplus2))
+                List1.addItem(content::wardrobeLabel(entry));
+    } else {
+        for (int entry : platonicWardrobeEntries(ports_.clock.now()))
+            List1.addItem(content::wardrobeLabel(entry));
+    }
+}
+
+void Form1::Command9_Click()
+{
+    bool opened = false;
+    openMenu(99, true, {255, 255, 255}, {0, 0, 0}, opened);
+    if (!opened)
+        return;
+    auto offerSwitch = [this](byte value, QStringView whenZero, QStringView whenOne) {
+        if (value == 0)
+            List1.addItem(whenZero.toString());
+        else if (value == 1)
+            List1.addItem(whenOne.toString());
+    };
+#if MIREL_FULL_EDITION
+    List1.addItem(label::kMemorySave.toString());
+    List1.addItem(label::kSave.toString());
+    List1.addItem(label::kLoad.toString());
+#endif
+    offerSwitch(com2, label::kUserLinesOn, label::kUserLinesOff);
+    offerSwitch(state_.voiceoff, label::kVoiceOff, label::kVoiceOn);
+    offerSwitch(state_.musicoff, label::kMusicOff, label::kMusicOn);
+    offerSwitch(state_.slowlines, label::kSlowLines, label::kSlowLinesOff);
+    List1.addItem(label::kJustPause.toString());
+}
+
+} // namespace mirel
