@@ -24,6 +24,11 @@
 // and in the cardigan passes its label to the command list, and its line is
 // what she says in the platonic edition, which has no action rows.
 //
+// From a fresh start (sailor uniform, stage 0) the menus reach every pose
+// code at once: the shy pose and sitting in the sailor uniform, going to
+// school (out of doors), the stretch in gym clothes and the nap in the sun
+// in the cardigan.
+//
 // Every pose keeps her head where the standing pictures have it, so every
 // picture here takes the pasted face.
 
@@ -136,10 +141,10 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(2, 3), u"すわる", 0, kAtHome, u"ho00140.vzp", 4, kKeepOutdoor,
      lines({u"よいしょっと。　なんだか　授業中みたいで　落ち着かないね", 5, 10}),
      kSit},
-    ActionEntry{wearing(2, 3), u"学校へ行く", 1, kAtHome, u"ho00160.vzp", 6, 1,
+    ActionEntry{wearing(2, 3), u"学校へ行く", 0, kAtHome, u"ho00160.vzp", 6, 1,
      lines({u"いってきまーすっ！　遅刻しないように　急がなくっちゃ！", 23, 51}),
      kGoOut},
-    ActionEntry{wearing(2, 3), u"寄り道する", 1, kOutOfDoors, u"ho00160.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(2, 3), u"寄り道する", 0, kOutOfDoors, u"ho00160.vzp", 6, kKeepOutdoor,
      lines({u"えへへ、　ちょっとだけ　寄り道しちゃおっか♪　クレープ屋さん、　すぐそこだよ", 28, 26}),
      kOut},
     ActionEntry{wearing(2, 3), u"のびをする", 2, kAtHome, u"ho00150.vzp", 5, kKeepOutdoor,
@@ -156,10 +161,10 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(4), u"すわる", 0, kAtHome, u"ho00040.vzp", 4, kKeepOutdoor,
      lines({u"よいしょっと。　冬服だと　すわっても　あったかいね", 5, 10}),
      kSit},
-    ActionEntry{wearing(4), u"学校へ行く", 1, kAtHome, u"ho00060.vzp", 6, 1,
+    ActionEntry{wearing(4), u"学校へ行く", 0, kAtHome, u"ho00060.vzp", 6, 1,
      lines({u"いってきまーすっ！　さむいけど　がんばって　行ってくるね", 23, 51}),
      kGoOut},
-    ActionEntry{wearing(4), u"寄り道する", 1, kOutOfDoors, u"ho00060.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(4), u"寄り道する", 0, kOutOfDoors, u"ho00060.vzp", 6, kKeepOutdoor,
      lines({u"ねえねえ、　肉まん　半分こしない？　寄り道は　ないしょだよ", 28, 26}),
      kOut},
     ActionEntry{wearing(4), u"手をあげる", 2, kAtHome, u"ho00050.vzp", 5, kKeepOutdoor,
@@ -176,7 +181,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(5, 6), u"すわる", 0, kAtHome, u"ho00240.vzp", 4, kKeepOutdoor,
      lines({u"ふう、　ちょっと　きゅうけい。　水分補給も　だいじだよね", 5, 10}),
      kSit},
-    ActionEntry{wearing(5, 6), u"ストレッチ", 1, kAtHome, u"ho00250.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(5, 6), u"ストレッチ", 0, kAtHome, u"ho00250.vzp", 5, kKeepOutdoor,
      lines({u"いっち、に、さん、し！　体、　ちゃんと　ほぐしておかないとね", 12, 16}),
      kActive},
     ActionEntry{wearing(5, 6), u"グラウンドを走る", 2, kAtHome, u"ho00260.vzp", 6, 1,
@@ -217,7 +222,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(8), u"のびをする", 1, kAtHome, u"ho02250.vzp", 5, kKeepOutdoor,
      lines({u"ん～っ！　ぽかぽか陽気だと　のびを　したくなるね", 5, 11}),
      kActive},
-    ActionEntry{wearing(8), u"ひなたぼっこ", 2, kAtHome, u"ho02240.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(8), u"ひなたぼっこ", 0, kAtHome, u"ho02240.vzp", 8, kKeepOutdoor,
      lines(kDoze),
      kNap},
     ActionEntry{wearing(8), u"となりにすわる", 3, kAtHome, u"ho02240.vzp", 4, kKeepOutdoor,
@@ -870,11 +875,29 @@ constexpr bool rowsAreWellFormed()
     return true;
 }
 
+// From a fresh start the wardrobe offers the sailor uniform (2), the gym
+// clothes (5) and the cardigan (8): between them they reach every pose code
+// at stage 0, and out of doors.
+constexpr bool reachesAtStart(int costume, int scene, bool goesOut)
+{
+    for (const ActionEntry& e : kActionEntries)
+        if (wears(e.costumes, costume) && e.level == 0 && !e.outOfDoors && e.scene == scene &&
+            (!goesOut || e.outdoor == 1))
+            return true;
+    return false;
+}
+constexpr bool freshStartReachesEveryPose()
+{
+    return reachesAtStart(2, 2, false) && reachesAtStart(2, 4, false) && reachesAtStart(2, 6, true) &&
+           reachesAtStart(5, 5, false) && reachesAtStart(8, 8, false);
+}
+
 } // namespace action_checks
 
 static_assert(action_checks::everyCostumeHasItsOwnRows());
 static_assert(action_checks::labelsAreUnambiguous());
 static_assert(action_checks::labelsAreOurOwn());
 static_assert(action_checks::rowsAreWellFormed());
+static_assert(action_checks::freshStartReachesEveryPose());
 
 } // namespace mirel::content
