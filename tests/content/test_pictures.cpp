@@ -1,7 +1,7 @@
-// The heroine's pictures in the program directory: every body, friend, outing
-// and face picture decodes at its size, the faces are all different, and a
-// face pasted into any body picture the way the program pastes it joins the
-// picture without a visible frame.
+// The heroine's pictures in the program directory: every body, pose, friend,
+// outing and face picture decodes at its size, the faces are all different,
+// and a face pasted into any body or pose picture the way the program pastes
+// it joins the picture without a visible frame.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -18,7 +18,8 @@
 #include <vector>
 
 // The content test program links only Qt: the wardrobe table is plain data,
-// so it is compiled in here.
+// so it is compiled in here; the action menu's table is a header.
+#include "content/action_entries.h"
 #include "content/wardrobe_table.cpp"
 
 namespace {
@@ -37,6 +38,28 @@ std::vector<std::string> bodyPictures() {
     std::vector<std::string> names;
     for (const auto& entry : mirel::content::kWardrobe) names.push_back(entry.picture);
     names.push_back("ho00601.vzp");  // the colour variant of the one-piece dress
+    return names;
+}
+
+// The pose pictures of the action menu (its rows also reload wardrobe
+// pictures, which are counted above).
+std::vector<std::string> posePictures() {
+    const std::vector<std::string> bodies = bodyPictures();
+    std::vector<std::string> names;
+    for (const auto& row : mirel::content::kActionEntries) {
+        if (row.picture.isEmpty()) continue;
+        const std::string name = row.picture.toString().toStdString();
+        if (std::find(bodies.begin(), bodies.end(), name) == bodies.end() &&
+            std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    return names;
+}
+
+// Bodies and poses: every picture a face is pasted into.
+std::vector<std::string> pastePictures() {
+    std::vector<std::string> names = bodyPictures();
+    for (const auto& p : posePictures()) names.push_back(p);
     return names;
 }
 
@@ -64,7 +87,7 @@ TEST(Pictures, EveryPictureDecodesByContentAtItsSize) {
         int w, h;
     };
     std::vector<Expect> expected;
-    for (const auto& b : bodyPictures()) expected.push_back({b, 404, 824});
+    for (const auto& b : pastePictures()) expected.push_back({b, 404, 824});
     expected.push_back({"yuzuha01.vzp", 404, 824});
     expected.push_back({"nanae01.vzp", 404, 824});
     expected.push_back({"i01.vzp", 637, 479});
@@ -86,6 +109,15 @@ TEST(Pictures, WardrobeNamesThirtyEightDistinctPictureFiles) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
     EXPECT_EQ(names.size(), 39u);
+}
+
+// A label of the action menu is never a wardrobe label (the dispatch finds
+// rows by their text), and its poses are pictures of their own.
+TEST(Pictures, ActionLabelsAndPosesAreTheirOwn) {
+    for (const auto& row : mirel::content::kActionEntries)
+        for (const auto& entry : mirel::content::kWardrobe)
+            EXPECT_NE(row.label, QStringView(entry.label)) << "wardrobe entry " << entry.number;
+    EXPECT_EQ(posePictures().size(), 121u);
 }
 
 double meanDifference(const QImage& a, const QImage& b, const QRect& r) {
@@ -144,7 +176,7 @@ TEST(Pictures, PastedFacesJoinEveryBodyPictureWithoutASeam) {
     const double kThreshold = 12.0;
     std::map<std::string, QImage> faces;
     for (const auto& f : facePictures()) faces[f.file] = readPicture(f.file);
-    for (const auto& bodyName : bodyPictures()) {
+    for (const auto& bodyName : pastePictures()) {
         const QImage body = readPicture(bodyName);
         ASSERT_FALSE(body.isNull()) << bodyName;
         for (const auto& f : facePictures()) {

@@ -78,6 +78,14 @@ std::vector<Block> resolveBases(const std::vector<Block>& blocks) {
                                              " in " + b.name.toStdString());
                 auto inherited = flatten(*base, depth + 1);
                 out.insert(out.end(), inherited.begin(), inherited.end());
+            } else if (e.key == "drop") {
+                // "drop <key> [args...]": forget the inherited entries of that
+                // key whose arguments begin with the given ones.
+                const QString key = e.args.value(0);
+                const QStringList prefix = e.args.mid(1);
+                std::erase_if(out, [&](const Entry& old) {
+                    return old.key == key && old.args.mid(0, prefix.size()) == prefix;
+                });
             } else {
                 out.push_back(e);
             }

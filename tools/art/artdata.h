@@ -7,7 +7,10 @@
 //     layer torso uniform/sailor_top
 //
 // A block may name another block of the same type with "base <name>": the
-// base's entries come first, the block's own entries after them.
+// base's entries come first, the block's own entries after them. An entry
+// "drop <key> [args...]" removes the entries before it whose key is <key>
+// and whose arguments begin with args (a pose picture that sits down drops
+// the standing skirt it inherited: "drop layer under").
 #pragma once
 
 #include <QColor>

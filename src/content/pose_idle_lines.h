@@ -1,0 +1,89 @@
+#pragma once
+// What she says when she is left alone in one of the action menu's poses.
+// The idle timer runs these after its own rules: the reaction out of doors
+// (pose 6 with `outdoor` 1, and only for the draw d of 3 or 4) comes right
+// after the cheerful rules and ends the reaction; the reactions for the
+// shy, sitting and active poses (2, 4, 5) come after the outfit rules and
+// are followed by the usual sulk in a bad mood. Each row holds for the
+// draws d from `fromDraw` to `toDraw` (1..4).
+//
+// The asleep row (pose 8) is kept apart: after it she stays asleep instead
+// of saying a waking line, and the timer uses it only if it chooses to.
+
+#include "content/action_entries.h"
+
+#include <array>
+
+namespace mirel::content {
+
+struct PoseIdleLine {
+    int scene;
+    int fromDraw;
+    int toDraw;
+    Say say;
+    Change change;
+};
+
+// Full edition, out of doors (pose 6, `outdoor` 1): then the tail.
+inline constexpr std::array kOutdoorIdleLines = {
+    PoseIdleLine{6, 3, 3, {u"風が　気持ちいいね♪　もうちょっとだけ　このへんを　歩こうよ", 5, 45}, {}},
+    PoseIdleLine{6, 4, 4, {u"ちょっと　歩きつかれちゃった・・・　そろそろ　おうちに　帰る？", 10, 15}, {0, 0, 0, -1}},
+};
+
+// Full edition, the shy, sitting and active poses.
+inline constexpr std::array kPoseIdleLines = {
+    PoseIdleLine{2, 1, 2, {u"・・・さっきから　ずっと　見てるでしょ。　はずかしいってば", 29, 35}, {0, 1, 0, 0}},
+    PoseIdleLine{2, 3, 4, {u"も、もう　ふつうにしてて　いいよね？　・・・ね？", 16, 26}, {0, 1, 0, 0}},
+    PoseIdleLine{4, 1, 2, {u"ふう・・・　こうして　のんびりするのも　たまには　いいね", 20, 15}, {0, 0, 0, 2}},
+    PoseIdleLine{4, 3, 4, {u"ねえ、　キミも　すわったら？　ここ、　あいてるよ", 5, 21}, {1, 0, 0, 0}},
+    PoseIdleLine{5, 1, 2, {u"はあ、はあ・・・　ちょっと　がんばりすぎちゃったかも", 10, 15}, {0, 0, 0, -2}},
+    PoseIdleLine{5, 3, 4, {u"まだまだ　いけるよ！　ほら、　キミも　いっしょに！", 23, 16}, {1, 0, 0, -1}},
+};
+
+// Full edition, asleep (pose 8): she talks in her sleep and sleeps on.
+inline constexpr PoseIdleLine kAsleepIdleLine{
+    8, 1, 4, {u"すー・・・すー・・・　むにゃ・・・　あと　五分だけ・・・", 20, kNoVoice}, {0, 0, 0, 2}};
+
+// Platonic edition: the only pose it reaches is the shy one (after the
+// touch at her side). Its clips are among those the platonic edition has.
+inline constexpr std::array kPlatonicPoseIdleLines = {
+    PoseIdleLine{2, 1, 4, {u"えへへ・・・　ちょっと　てれちゃった。　もう　だいじょうぶだよ", 16, 26}, {}},
+};
+
+namespace pose_idle_checks {
+
+template <std::size_t N>
+constexpr bool covers(const std::array<PoseIdleLine, N>& rows, int scene, int from, int to)
+{
+    for (int d = from; d <= to; ++d) {
+        int n = 0;
+        for (const PoseIdleLine& r : rows)
+            if (r.scene == scene && d >= r.fromDraw && d <= r.toDraw)
+                ++n;
+        if (n != 1)
+            return false;
+    }
+    return true;
+}
+
+template <std::size_t N>
+constexpr bool valid(const std::array<PoseIdleLine, N>& rows, bool platonic)
+{
+    for (const PoseIdleLine& r : rows)
+        if (!action_checks::saysAreValid(r.say) || (platonic && r.say.voice >= 51 && r.say.voice <= 56))
+            return false;
+    return true;
+}
+
+} // namespace pose_idle_checks
+
+// Exactly one line for every draw of every pose the rows speak for.
+static_assert(pose_idle_checks::covers(kOutdoorIdleLines, 6, 3, 4));
+static_assert(pose_idle_checks::covers(kPoseIdleLines, 2, 1, 4));
+static_assert(pose_idle_checks::covers(kPoseIdleLines, 4, 1, 4));
+static_assert(pose_idle_checks::covers(kPoseIdleLines, 5, 1, 4));
+static_assert(pose_idle_checks::covers(kPlatonicPoseIdleLines, 2, 1, 4));
+static_assert(pose_idle_checks::valid(kOutdoorIdleLines, false) && pose_idle_checks::valid(kPoseIdleLines, false));
+static_assert(pose_idle_checks::valid(kPlatonicPoseIdleLines, true));
+
+} // namespace mirel::content
