@@ -15,7 +15,11 @@ fi
 bash "$root/scripts/build.sh" "${flags[@]}"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+# use_tls=0: the leak checker's walk over dynamic TLS crashes now and then
+# on this toolchain once Qt's plugins are loaded ("Tracer caught signal 11"
+# after every test passed); without it, what glib keeps per thread reads as
+# a leak, which tests/lsan.supp suppresses.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use_tls=0"
 export ASAN_OPTIONS="detect_leaks=1"
 runtime=$(mktemp -d); chmod 700 "$runtime"; export XDG_RUNTIME_DIR=$runtime
 cd "$MIREL_BUILD_DIR"

@@ -2,10 +2,10 @@
 // the clamps, the panel, the stage and the costume-set unlock.
 
 #include "behaviour/parameters.h"
+#include "behaviour/para_edition.h"
 #include "behaviour/para_rules.h"
 #include "content/wardrobe_table.h"
 #include "core/draw.h"
-#include "core/edition.h"
 
 #include <algorithm>
 
@@ -13,104 +13,9 @@ namespace mirel {
 
 namespace {
 
-// Face rules of the full edition.
-void fullFaceRules(GameState& s, int face)
-{
-    if (face == 5 || face == 12)
-        s.mood += 1;
-    if (face == 4 || face == 12) {
-        s.mood -= 1;
-        s.power += 1;
-    }
-    if ((face == 5 || face == 12) && s.mood <= 50)
-        s.mood += 1;
-    if (face == 28) {
-        s.mood += 2;
-        s.hvalue += 1;
-    }
-    if (face == 16)
-        s.mood += 2;
-    const bool strained = s.mood < 50 && s.hvalue >= 30;
-    if (face == 10 && strained) {
-        s.mood -= 2;
-        s.hvalue += 1;
-        s.power += 1;
-    }
-    if (face == 10 && (s.mood >= 50 || s.hvalue < 30)) {
-        s.mood -= 1;
-        s.power += 1;
-    }
-    if (face == 3 || face == 7) {
-        s.mood -= 1;
-        s.power += 1;
-    }
-    if (face == 8) {
-        s.mood -= 2;
-        s.hvalue += 1;
-    }
-    if (face == 11 || face == 13) {
-        s.power += 2;
-        s.hvalue += 2;
-        s.mood -= 2;
-    }
-}
-
-// Face rules of the platonic edition.
-void platonicFaceRules(GameState& s, int face, const Clock& clock)
-{
-    if (face == 5 || face == 12) {
-        s.mood += 1;
-        s.hvalue += drawIndex(clock, 5) + 1;
-    }
-    if (face == 4 || face == 12) {
-        s.mood -= 1;
-        s.power += 1;
-    }
-    if (face == 2)
-        s.affection += 1;
-    if ((face == 5 || face == 12) && s.mood <= 50)
-        s.mood += 1;
-    if (face == 16) {
-        s.mood += 2;
-        s.affection += 1;
-    }
-    const bool strained = s.mood < 50 && s.hvalue >= 30;
-    if (face == 10 && strained) {
-        s.mood -= 2;
-        s.hvalue += 3;
-        s.power += 1;
-    }
-    if (face == 10 && (s.mood >= 50 || s.hvalue < 30)) {
-        s.mood -= 1;
-        s.power += 1;
-    }
-    if (face == 3 || face == 7) {
-        s.mood -= 1;
-        s.power += 1;
-    }
-    if (face == 8 || face == 26) {
-        s.mood -= 2;
-        s.hvalue += 3;
-    }
-    if (face == 11 || face == 13) {
-        s.power += 2;
-        s.hvalue += 2;
-        s.mood -= 2;
-    }
-    if (face == 28) {
-        s.mood += 2;
-        s.hvalue += 1;
-    }
-}
-
 int16 clampParameter(int16 v)
 {
     return static_cast<int16>(std::clamp<int>(v, 0, 100));
-}
-
-int gaugeEnd(int16 value)
-{
-    return static_cast<int>(value * 1.5 + 440);
 }
 
 } // namespace
@@ -156,10 +61,7 @@ void Parameters::para()
     else
         s.power += 1;
 
-    if constexpr (kFullEdition)
-        fullFaceRules(s, s.faceno);
-    else
-        platonicFaceRules(s, s.faceno, clock_);
+    faceRules(s, s.faceno, clock_);
 
     if (isLightOutfit(s.costume) && s.scene != 0 && s.scene != 7) {
         s.hvalue += 3;
@@ -186,16 +88,7 @@ void Parameters::para()
     for (int16* v : {&s.mood, &s.hvalue, &s.affection, &s.power})
         *v = clampParameter(*v);
 
-    if constexpr (kFullEdition) {
-        panel_.Label2.caption = QString::number(s.mood);
-        panel_.Label4.caption = QString::number(s.hvalue);
-        panel_.Label5.caption = QString::number(s.affection);
-        panel_.Label6.caption = QString::number(s.power);
-        panel_.Line1.x2 = gaugeEnd(s.mood);
-        panel_.Line2.x2 = gaugeEnd(s.hvalue);
-        panel_.Line3.x2 = gaugeEnd(s.affection);
-        panel_.Line4.x2 = gaugeEnd(s.power);
-    }
+    showPanel(s, panel_);
 
     s.level = stageOf(s.hvalue, s.mood);
     if (s.affection > 80) {
@@ -203,16 +96,7 @@ void Parameters::para()
         fields_.kiseplus2 = 1;
     }
 
-    if constexpr (!kFullEdition) {
-        // The platonic edition pins the parameters after every turn.
-        s.mood = 50;
-        s.hvalue = 50;
-        s.affection = 5;
-        s.power = 100;
-        s.hiddenparam = 0;
-        s.outdoor = 0;
-        s.wardrobesets = 0;
-    }
+    endOfTurn(s);
 }
 
 } // namespace mirel

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/music/midi_length.h"
-#include "../../tools/music/smf_reader.h"
+#include "platform/midi/midi_length.h"
+#include "platform/midi/smf_reader.h"
 
 namespace smf = mirel::music::smf;
 using mirel::music::midiLengthMs;

@@ -1,6 +1,6 @@
 #include "platform/sound/sequence.h"
 
-#include "../../../tools/music/smf_reader.h"
+#include "platform/midi/smf_reader.h"
 
 #include <algorithm>
 #include <map>
