@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     SystemClock clock;
     // The sound system comes up on a worker once the first window shows;
     // until then the devices keep what they are told.
-    auto sound = std::make_unique<DeferredSoundSystem>(&app);
+    auto sound = std::make_unique<DeferredSoundSystem>(&app, programDir);
 
     // The user's own conversation files live in the user's data folder (an
     // installed program's folder is read-only); the list shows both.

@@ -15,12 +15,11 @@ fi
 bash "$root/scripts/build.sh" "${flags[@]}"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-# use_tls=0: the leak checker's walk over dynamic TLS crashes now and then
-# on this toolchain once Qt's plugins are loaded ("Tracer caught signal 11"
-# after every test passed); without it, what glib keeps per thread reads as
-# a leak, which tests/lsan.supp suppresses.
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use_tls=0"
-export ASAN_OPTIONS="detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+# intercept_tls_get_addr=0: the leak checker's own record of dynamic TLS can
+# hold a stale entry once Qt's plugins come and go, and its walk over it
+# then crashes after every test passed ("Tracer caught signal 11").
+export ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0"
 runtime=$(mktemp -d); chmod 700 "$runtime"; export XDG_RUNTIME_DIR=$runtime
 cd "$MIREL_BUILD_DIR"
 ctest --output-on-failure -j"$(nproc)" --timeout 300

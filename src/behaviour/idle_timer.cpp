@@ -2,10 +2,11 @@
 // alternate between the blink (phase 0, eyes shut for 100 ms) and the idle
 // reaction (phase 1), after which the timer waits 6 or 9 seconds.
 
+#include "behaviour/idle_timer.h"
+
+#include "behaviour/idle_edition.h"
 #include "content/idle_lines.h"
 #include "core/draw.h"
-#include "core/edition.h"
-#include "behaviour/idle_timer.h"
 
 namespace mirel {
 
@@ -22,6 +23,9 @@ enum class Extra {
     PreloadAnnoyed,    // the annoyed face is loaded into the face box first
     SkipToTail,        // the rest of the table and the mood penalty are skipped
 };
+
+// A rule's face that is the edition's own.
+constexpr int kEditionsFace = -1;
 
 struct IdleRule {
     int number;        // also the number of its idle line
@@ -46,14 +50,13 @@ constexpr IdleRule kRules[] = {
     {8, [](const GameState& s, int d) { return d == 3 && s.mood >= 40; }, 12, 13},
     {9, [](const GameState& s, int d) { return d == 4 && s.mood >= 40; }, 12, 11},
     {10, [](const GameState& s, int) { return s.mood >= 70; }, 2, 25},
-    // The platonic edition keeps the face already shown.
-    {11, [](const GameState& s, int d) { return d == 2 && s.mood >= 70; }, kFullEdition ? 30 : 0, 11},
+    {11, [](const GameState& s, int d) { return d == 2 && s.mood >= 70; }, kEditionsFace, 11},
     {12, [](const GameState& s, int d) { return d == 3 && s.mood >= 70; }, 5, 25},
     {13, [](const GameState& s, int d) { return d == 4 && s.mood >= 70; }, 2, 10},
-    // Full edition only: her outfit with good humour once she likes you.
-    {14, [](const GameState& s, int d) { return kFullEdition && inOutfitPose(s) && s.affection >= 50 && d <= 2; },
+    // Her outfit with good humour once she likes you (full edition).
+    {14, [](const GameState& s, int d) { return kIdleEdition.outfitHumour && inOutfitPose(s) && s.affection >= 50 && d <= 2; },
      28, 11, Extra::SkipToTail},
-    {15, [](const GameState& s, int d) { return kFullEdition && inOutfitPose(s) && s.affection >= 50 && d >= 3; },
+    {15, [](const GameState& s, int d) { return kIdleEdition.outfitHumour && inOutfitPose(s) && s.affection >= 50 && d >= 3; },
      16, 26, Extra::SkipToTail},
     {16, [](const GameState& s, int) { return inOutfitPose(s); }, 3, 20, Extra::PreloadAnnoyed},
     {17, [](const GameState& s, int d) { return inOutfitPose(s) && d <= 2; }, 4, 44, Extra::PreloadAnnoyed},
@@ -110,8 +113,8 @@ void IdleTimer::idleReaction()
                 continue;
             if (rule.extra == Extra::PreloadAnnoyed)
                 Picture3.loadPicture(content::kOutfitRulePicture.toString());
-            s.linetext = content::idleLine(rule.number, kFullEdition);
-            s.faceno = static_cast<byte>(rule.face);
+            s.linetext = content::idleLine(rule.number, kIdleEdition.fullLines);
+            s.faceno = static_cast<byte>(rule.face == kEditionsFace ? kIdleEdition.rule11Face : rule.face);
             s.voiceno = static_cast<int16>(rule.voice);
             reactions_.voice();
             if (rule.extra == Extra::Downcast) {

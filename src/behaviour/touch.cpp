@@ -1,10 +1,11 @@
 // Touches: a mouse press on her picture. She protests, grows cross when
 // touched again and again, and the idle timer comes back after 2 seconds.
 
+#include "behaviour/touch.h"
+
 #include "content/touch_lines.h"
 #include "content/wardrobe_lookup.h"
 #include "core/draw.h"
-#include "behaviour/touch.h"
 
 namespace mirel {
 

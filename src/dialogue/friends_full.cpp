@@ -1,10 +1,11 @@
 // The friends' visits (full edition): a friend takes the heroine's place in
 // the view, chats, and once hands over her costume set.
 
+#include "dialogue/friends.h"
+
 #include "content/friend_lines.h"
 #include "content/menu_labels.h"
 #include "core/draw.h"
-#include "dialogue/friends.h"
 
 namespace mirel {
 

@@ -2,29 +2,14 @@
 // its line, face, voice and parameter changes, then the topic's overrides
 // and closing changes.
 
-#include "content/talk_lines.h"
-#include "content/wardrobe_lookup.h"
-#include "core/draw.h"
-#include "core/edition.h"
+#include "dialogue/talk.h"
 #include "dialogue/talk_topics.h"
 
 #include <array>
 
-namespace mirel {
+namespace mirel::talk {
 
 namespace {
-
-using content::TalkPool;
-
-constexpr int kNoClip = -1;
-
-// One pool entry: face, voice clip (kNoClip: none) and its own changes.
-struct Entry {
-    int face;
-    int clip;
-    int mood = 0;
-    int power = 0;
-};
 
 constexpr std::array<Entry, 34> kDailyEntries = {{
     {5, 13}, {3, 20},       {2, 10},       {6, kNoClip},  {4, kNoClip}, {5, 26},       {12, 10},
@@ -55,8 +40,6 @@ constexpr std::array<Entry, 6> kPraiseEntries = {{
     {6, 0, 2}, {5, 10, 2}, {21, 20, -1}, {4, 20, -5}, {12, 23}, {21, 17, -1},
 }};
 
-constexpr std::array<int, 18> kAdviceFaces = {1, 22, 1, 1, 12, 3, 1, 22, 2, 2, 12, 20, 21, 12, 2, 2, 3, 3};
-constexpr std::array<int, 3> kAdvicePlatonicFaces = {1, 20, 12};
 
 constexpr std::array<Entry, 10> kLoveEntries = {{
     {5, 12}, {5, 43}, {12, 12}, {12, 12}, {12, 14}, {12, 43}, {2, 12}, {2, 25}, {2, 43}, {5, 23},
@@ -78,57 +61,13 @@ constexpr std::array<Entry, 18> kSeriousEntries = {{
     {15, 16, 1},      {2, 25},          {18, 15, 2},      {18, kNoClip, 2}, {2, kNoClip, 2}, {2, 19, 2},
 }};
 
-// The topics share one way of speaking: line, face, and a clip played at once.
-class Talk {
-public:
-    Talk(GameState& state, const Clock& clock, Reactions& reactions) : s_(state), clock_(clock), reactions_(reactions)
-    {
-    }
-
-    int drawn(int n) const { return draw(clock_, n); }
-
-    void say(TalkPool pool, int k, int face, int clip)
-    {
-        s_.linetext = content::talkLine(pool, k);
-        s_.faceno = static_cast<byte>(face);
-        if (clip != kNoClip)
-            play(clip);
-    }
-    void play(int clip)
-    {
-        s_.voiceno = static_cast<int16>(clip);
-        reactions_.voice();
-    }
-    // Entry k of a pool and its own changes.
-    void take(TalkPool pool, int k, const Entry& entry)
-    {
-        say(pool, k, entry.face, entry.clip);
-        add(s_.mood, entry.mood);
-        add(s_.power, entry.power);
-    }
-    bool wearing(int wardrobeEntry) const { return s_.costume == content::wardrobeLabel(wardrobeEntry); }
-
-    void dailyTalk();
-    void secretTalk();
-    void praise();
-    void quarrel();
-    void advice();
-    void love();
-    void fortune();
-    void games();
-    void seriousTalk();
-
-private:
-    GameState& s_;
-    const Clock& clock_;
-    Reactions& reactions_;
-};
+} // namespace
 
 void Talk::dailyTalk()
 {
     int d = drawn(30);
     if (s_.level >= 1)
-        d = drawn(kFullEdition ? 34 : 33);
+        d = drawn(kTalkEdition.dailyDrawFromStage1);
     const int e = drawn(3);
     take(TalkPool::Daily, d, kDailyEntries[static_cast<size_t>(d - 1)]);
 
@@ -140,10 +79,8 @@ void Talk::dailyTalk()
         say(TalkPool::DailyState, 1, 3, 19);
     if (s_.level == 5 && s_.outdoor == 1)
         say(TalkPool::DailyState, 2, 9, 55);
-    if constexpr (kFullEdition) {
-        if (s_.affection >= 50 && e == 1)
-            say(TalkPool::DailyState, 3, 7, 28);
-    }
+    if (kTalkEdition.fondLine && s_.affection >= 50 && e == 1)
+        say(TalkPool::DailyState, 3, 7, 28);
 }
 
 void Talk::secretTalk()
@@ -173,10 +110,7 @@ void Talk::praise()
     const Entry& entry = kPraiseEntries[static_cast<size_t>(d - 1)];
     if (d == 5) {
         // The full edition's line mentions the present the special menu now holds.
-        if constexpr (kFullEdition)
-            take(TalkPool::Praise, d, entry);
-        else
-            take(TalkPool::PraisePlatonic, 1, entry);
+        take(kTalkEdition.praise5.pool, kTalkEdition.praise5.line, entry);
         s_.hiddenparam = 1;
     } else {
         take(TalkPool::Praise, d, entry);
@@ -186,56 +120,10 @@ void Talk::praise()
     add(s_.hvalue, -3);
 }
 
-void Talk::quarrel()
-{
-    const int d = drawn(8);
-    if constexpr (kFullEdition) {
-        if (d <= 6)
-            say(TalkPool::Quarrel, d, 3, 19);
-        else if (d == 7)
-            take(TalkPool::Quarrel, 7, {7, 15, -3});
-        else
-            take(TalkPool::Quarrel, 8, {7, 46, -2});
-    } else {
-        // Entry 1 first, whatever the draw; entry 5 does not exist here.
-        say(TalkPool::Quarrel, 1, 3, 19);
-        if (d >= 2 && d <= 4)
-            say(TalkPool::Quarrel, d, 3, 19);
-        else if (d == 6)
-            say(TalkPool::Quarrel, 6, 3, 19);
-        else if (d == 7)
-            take(TalkPool::Quarrel, 7, {7, 15, -3});
-        else if (d == 8)
-            take(TalkPool::Quarrel, 8, {7, 46, -2});
-    }
-    add(s_.mood, -2);
-    add(s_.hvalue, 1);
-    add(s_.power, 1);
-    if (s_.wardrobesets >= 1)
-        s_.wardrobesets -= 1;
-}
-
-void Talk::advice()
-{
-    if constexpr (kFullEdition) {
-        const int d = drawn(18);
-        say(TalkPool::Advice, d, kAdviceFaces[static_cast<size_t>(d - 1)], kNoClip);
-    } else {
-        // Three tips; a draw of 1, 4 or 5 leaves the first.
-        const int d = drawn(5);
-        say(TalkPool::AdvicePlatonic, 1, kAdvicePlatonicFaces[0], kNoClip);
-        if (d == 2 || d == 3)
-            say(TalkPool::AdvicePlatonic, d, kAdvicePlatonicFaces[static_cast<size_t>(d - 1)], kNoClip);
-    }
-    play(14);
-    add(s_.power, -2);
-    add(s_.mood, -2);
-}
-
 void Talk::love()
 {
     const int d = drawn(10);
-    const int e = kFullEdition ? 1 : drawn(5);
+    const int e = kTalkEdition.loveDrawsAffection ? drawn(5) : 1;
     take(TalkPool::Love, d, kLoveEntries[static_cast<size_t>(d - 1)]);
     if (s_.affection <= 5)
         add(s_.affection, e);
@@ -246,7 +134,7 @@ void Talk::love()
 
 void Talk::fortune()
 {
-    const int d = drawn(kFullEdition ? 11 : 10);
+    const int d = drawn(kTalkEdition.fortuneDraw);
     take(TalkPool::Fortune, d, kFortuneEntries[static_cast<size_t>(d - 1)]);
     if (d == 7)
         play(25);
@@ -268,7 +156,7 @@ void Talk::games()
 void Talk::seriousTalk()
 {
     int d = drawn(18);
-    const bool refuses = kFullEdition ? s_.affection == 0 : s_.affection <= 1;
+    const bool refuses = kTalkEdition.refusesSeriousTalk(s_.affection);
     if (refuses) {
         s_.linetext = content::talkLine(TalkPool::SeriousRefusal, 1);
         s_.faceno = 17;
@@ -282,15 +170,17 @@ void Talk::seriousTalk()
     s_.outdoor = 0;
 }
 
-} // namespace
+} // namespace mirel::talk
+
+namespace mirel {
 
 void TalkTopics::talkTopic(int actioncode)
 {
-    Talk talk(state_, clock_, reactions_);
+    talk::Talk talk(state_, clock_, reactions_);
     switch (actioncode) {
     case 1: talk.dailyTalk(); break;
     case 3:
-        if constexpr (kFullEdition)
+        if (talk::kTalkEdition.secretTalk)
             talk.secretTalk();
         break;
     case 4: talk.praise(); break;

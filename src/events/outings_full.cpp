@@ -1,9 +1,10 @@
 // The outing rows of the main window's dispatch (full edition): the outing
 // costs and gives, then the event window takes over.
 
+#include "events/outings.h"
+
 #include "content/event_lines.h"
 #include "content/menu_labels.h"
-#include "events/outings.h"
 
 namespace mirel {
 

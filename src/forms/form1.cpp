@@ -2,9 +2,7 @@
 
 #include "content/system_texts.h"
 #include "content/touch_lines.h"
-#include "core/edition.h"
-
-#include <QDir>
+#include "forms/edition_profile.h"
 
 namespace mirel {
 
@@ -13,27 +11,7 @@ namespace {
 // Where the two boxes that are never seen are kept: beyond the client area.
 constexpr int kOffScreen = 2000;
 
-struct Layout {
-    QSize client;
-    QRect picture2, vscroll, hscroll, label1, command2, command3, command9, list1, label10, file1, command1,
-        command7, command4;
-    QString selectFace;
-};
-
-const Layout& layout()
-{
-    static const Layout full{{765, 586},          {56, 8, 265, 553},    {320, 8, 17, 550},
-                             {56, 556, 265, 17},  {368, 16, 321, 129},  {368, 152, 81, 73},
-                             {448, 152, 81, 73},  {360, 352, 89, 25},   {368, 224, 321, 124},
-                             {456, 360, 81, 17},  {528, 352, 185, 22},  {344, 496, 153, 73},
-                             {576, 504, 57, 57},  {640, 504, 57, 57},   QStringLiteral("btn_select.png")};
-    static const Layout platonic{{611, 586},         {8, 16, 265, 545},   {272, 16, 17, 545},
-                                 {8, 560, 265, 17},  {296, 16, 305, 145}, {296, 176, 81, 73},
-                                 {384, 176, 81, 73}, {472, 176, 121, 73}, {296, 264, 305, 124},
-                                 {296, 392, 81, 17}, {296, 408, 305, 70}, {296, 496, 153, 73},
-                                 {472, 512, 57, 57}, {536, 512, 57, 57},  QStringLiteral("btn_select_large.png")};
-    return kFullEdition ? full : platonic;
-}
+const MainLayout& layout() { return kProfile.layout; }
 
 void setupButton(CommandButton& b, const char* face, const QString& fallback)
 {
@@ -78,7 +56,7 @@ Form1::Form1(GameState& state, Ports& ports)
       Timer1("Timer1", ports.timers), MMControl1(ports.sound.createDevice(QStringLiteral("Form1.MMControl1"))),
       MMControl2(ports.sound.createDevice(QStringLiteral("Form1.MMControl2"))), state_(state), ports_(ports),
       speech_(state, Label1), picture_(state, Picture1, Picture2, Picture3),
-      sound_(state, *MMControl1, *MMControl2, kFullEdition),
+      sound_(state, *MMControl1, *MMControl2, kProfile.fullVoices),
       parameters_(state, *this, ports.clock, {Label2, Label4, Label5, Label6, Line1, Line2, Line3, Line4}),
       zoom_(state, *this, {Label1, menuButtons(), VScroll1, HScroll1, Timer1}),
       conversation_(state, ports.clock, *this, File1), talk_(state, ports.clock, *this),
@@ -93,6 +71,9 @@ Form1::Form1(GameState& state, Ports& ports)
       linetexts(conversation_.linetexts), linecodes(conversation_.linecodes)
 {
     name = QStringLiteral("Form1");
+    fileFolder = ports.programDir;
+    for (PictureBox* box : {&Picture1, &Picture2, &Picture3})
+        box->folder = ports.programDir;
     placeControls();
     MMControl1->done = [this](int notifyCode) { mmcontrol1_done(notifyCode); };
     Timer1.tick = [this] { Timer1_Timer(); };
@@ -105,14 +86,10 @@ Form1::~Form1() = default;
 void Form1::placeControls()
 {
     using namespace content;
-    caption = (kFullEdition ? kMainCaptionFull : kMainCaptionPlatonic).toString();
+    caption = kProfile.mainCaption.toString();
     clientSize = layout().client;
-    if constexpr (kFullEdition) {
-        backColor = {255, 255, 255};
-        backgroundPicture = kMainBackgroundFull.toString();
-    } else {
-        backColor = {255, 128, 0};
-    }
+    backColor = kProfile.mainBackColor;
+    backgroundPicture = kProfile.mainBackground.toString();
 
     Label1.bold = true;
     Label1.fontSize = 15.75;
@@ -132,7 +109,7 @@ void Form1::placeControls()
     setupButton(Command6, "btn_special.png", QStringLiteral("スペシャル"));
     setupButton(Command7, "btn_restart.png", QStringLiteral("はじめから"));
     setupButton(Command8, "btn_memory.png", QStringLiteral("ロード"));
-    Command9.picture = layout().selectFace;
+    Command9.picture = layout().selectFace.toString();
     Command9.caption = QStringLiteral("Select");
     Command8.visible = false;   // shown after the first memory save
     Picture2.mouseIcon = content::kHandCursor.toString();   // the hand over her view
@@ -145,7 +122,7 @@ void Form1::placeControls()
         setupValueLabel(*value);
 
     // Drawing order: the frame and gauges under everything else.
-    if constexpr (kFullEdition) {
+    if (kProfile.showsPanel) {
         for (Control* c : std::initializer_list<Control*>{&Shape1, &Line1, &Line2, &Line3, &Line4, &Label2, &Label3,
                                                           &Label4, &Label5, &Label6, &Label7, &Label8, &Label9})
             addControl(*c);
@@ -153,13 +130,13 @@ void Form1::placeControls()
     for (Control* c : std::initializer_list<Control*>{&Picture1, &Picture3, &Picture2, &VScroll1, &HScroll1, &Label1,
                                                       &Command2, &Command3})
         addControl(*c);
-    if constexpr (kFullEdition) {
+    if (kProfile.ownButtons) {
         addControl(Command5);
         addControl(Command6);
     }
     for (Control* c : std::initializer_list<Control*>{&Command9, &List1, &Label10, &File1, &Command1})
         addControl(*c);
-    if constexpr (kFullEdition)
+    if (kProfile.ownButtons)
         addControl(Command8);
     addControl(Command7);
     addControl(Command4);
@@ -167,7 +144,7 @@ void Form1::placeControls()
 
 std::vector<CommandButton*> Form1::menuButtons()
 {
-    if constexpr (kFullEdition)
+    if (kProfile.ownButtons)
         return {&Command2, &Command3, &Command5, &Command6};
     return {&Command2, &Command3};
 }
@@ -182,15 +159,9 @@ bool Form1::hasControl(const Control& c) const
 
 void Form1::setStartParameters()
 {
-    if constexpr (kFullEdition) {
-        state_.mood = 20;
-        state_.hvalue = 0;
-        state_.affection = 0;
-    } else {
-        state_.mood = 50;
-        state_.hvalue = 50;
-        state_.affection = 5;
-    }
+    state_.mood = kProfile.start.mood;
+    state_.hvalue = kProfile.start.hvalue;
+    state_.affection = kProfile.start.affection;
     state_.power = 100;
     state_.hiddenparam = 0;
 }
@@ -198,11 +169,9 @@ void Form1::setStartParameters()
 void Form1::Form_load()
 {
     state_.voiceno = 0;
-    if (!QDir::setCurrent(ports_.programDir))
-        qWarning("cannot enter the program directory %s", qPrintable(ports_.programDir));
     File1.enabled = true;
     File1.visible = true;
-    File1.path = QDir::currentPath();
+    File1.path = ports_.programDir;
     File1.userPath = ports_.userDir;
     File1.refresh();
 
@@ -229,7 +198,7 @@ void Form1::Form_load()
     state_.viewy = 0;
     state_.viewx = 0;
 
-    state_.linetext = (kFullEdition ? content::kTitleLineFull : content::kTitleLinePlatonic).toString();
+    state_.linetext = kProfile.titleLine.toString();
     setStartParameters();
     state_.outdoor = 0;
     kiseplus = 0;

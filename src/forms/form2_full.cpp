@@ -38,6 +38,8 @@ Form2::Form2(GameState& state, Ports& ports, Form1& mainWindow)
       main_(mainWindow)
 {
     name = QStringLiteral("Form2");
+    fileFolder = ports.programDir;
+    Picture.folder = ports.programDir;
     caption = content::kEventCaption.toString();
     clientSize = kClient;
     backColor = kSurfaceColor;

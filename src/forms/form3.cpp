@@ -1,7 +1,7 @@
 #include "forms/form3.h"
 
 #include "content/system_texts.h"
-#include "core/edition.h"
+#include "forms/edition_profile.h"
 
 namespace mirel {
 
@@ -9,9 +9,10 @@ Form3::Form3(Ports& ports, std::function<void()> openMainWindow) : openMainWindo
 {
     using namespace content;
     name = QStringLiteral("Form3");
-    caption = (kFullEdition ? kOpeningCaptionFull : kOpeningCaptionPlatonic).toString();
+    fileFolder = ports.programDir;
+    caption = kProfile.openingCaption.toString();
     clientSize = QSize(640, 476);
-    backgroundPicture = (kFullEdition ? kOpeningPictureFull : kOpeningPicturePlatonic).toString();
+    backgroundPicture = kProfile.openingPicture.toString();
     MMControl1 = ports.sound.createDevice(QStringLiteral("Form3.MMControl1"));
 }
 

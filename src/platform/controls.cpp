@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/in_folder.h"
 #include "platform/logging.h"
 
 #include <QDir>
@@ -114,7 +115,7 @@ QImage decodePicture(QIODevice& device, QString* error)
 
 bool PictureBox::loadPicture(const QString& fileName)
 {
-    QFile file(fileName);
+    QFile file(inFolder(folder, fileName));
     QString error;
     QImage loaded;
     if (!file.open(QIODevice::ReadOnly))

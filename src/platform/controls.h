@@ -146,6 +146,7 @@ struct PictureBox : Control {
     Color backColor;
     std::uint64_t version = 0;   // bumped at every change of `image`
     QString mouseIcon;           // ".cur" file of the mouse cursor over the box; empty: the window's
+    QString folder;              // where relative file names are read from (empty: as given)
 
     // Loads a picture file (type found from the content). On failure the box
     // stays as it was, a warning is logged, and false is returned.

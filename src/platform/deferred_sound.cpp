@@ -1,5 +1,7 @@
 #include "platform/deferred_sound.h"
 
+#include "platform/in_folder.h"
+
 #include <QMetaObject>
 
 #include <mutex>
@@ -14,6 +16,7 @@ class PendingDevice;
 
 struct DeferredSoundSystem::State {
     QObject* gui = nullptr;
+    QString folder;   // relative file names are read from here
     std::thread worker;
     std::mutex mutex; // guards arrived and result
     bool arrived = false;
@@ -63,7 +66,10 @@ public:
     void setWait(bool on) override { apply([on](SoundDevice& d) { d.setWait(on); }); }
     void setShareable(bool on) override { apply([on](SoundDevice& d) { d.setShareable(on); }); }
     void setDeviceType(const QString& type) override { apply([type](SoundDevice& d) { d.setDeviceType(type); }); }
-    void setFileName(const QString& name) override { apply([name](SoundDevice& d) { d.setFileName(name); }); }
+    void setFileName(const QString& name) override
+    {
+        apply([file = inFolder(state_->folder, name)](SoundDevice& d) { d.setFileName(file); });
+    }
     void command(const QString& name) override { apply([name](SoundDevice& d) { d.command(name); }); }
 
     // `real` is nullptr when no real system came: the device stays silent.
@@ -143,9 +149,10 @@ void DeferredSoundSystem::State::takeOver()
     entries.clear();
 }
 
-DeferredSoundSystem::DeferredSoundSystem(QObject* guiContext) : state_(std::make_shared<State>())
+DeferredSoundSystem::DeferredSoundSystem(QObject* guiContext, QString folder) : state_(std::make_shared<State>())
 {
     state_->gui = guiContext;
+    state_->folder = std::move(folder);
 }
 
 DeferredSoundSystem::~DeferredSoundSystem()

@@ -12,6 +12,7 @@
 #include "platform/sound_device.h"
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -21,7 +22,9 @@ class DeferredSoundSystem final : public SoundSystem {
 public:
     using Opener = std::function<std::unique_ptr<SoundSystem>()>;
 
-    explicit DeferredSoundSystem(QObject* guiContext);
+    // Relative file names the devices are given are read from `folder`
+    // (empty: as given).
+    explicit DeferredSoundSystem(QObject* guiContext, QString folder = {});
     // Waits for the worker, then closes the real system.
     ~DeferredSoundSystem() override;
 

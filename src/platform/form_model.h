@@ -23,6 +23,7 @@ public:
     Color backColor{255, 255, 255};
     QString backgroundPicture;   // file name, drawn at (0, 0) when present
     QString cursorFile;          // mouse cursor over the picture views, if any
+    QString fileFolder;          // where the views read relative picture and cursor names (empty: as given)
     bool visible = false;
 
     // Every control the window shows, in drawing order (later on top).

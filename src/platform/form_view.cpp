@@ -1,5 +1,6 @@
 #include "platform/form_view.h"
 
+#include "platform/in_folder.h"
 #include "platform/cursor_file.h"
 #include "platform/logging.h"
 
@@ -287,7 +288,7 @@ void FormView::refreshControl(Control& control, QWidget& widget)
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
         w.setText(text);
     } else if (auto* button = dynamic_cast<CommandButton*>(&control)) {
-        static_cast<PictureButton&>(widget).setFace(button->picture);
+        static_cast<PictureButton&>(widget).setFace(inFolder(model_.fileFolder, button->picture));
         widget.update();
     } else if (auto* list = dynamic_cast<ListBox*>(&control)) {
         auto& w = static_cast<QListWidget&>(widget);
@@ -308,7 +309,7 @@ void FormView::refreshControl(Control& control, QWidget& widget)
         auto& w = static_cast<PictureView&>(widget);
         if (w.shownVersion != picture->version)
             w.update();
-        w.showCursor(picture->mouseIcon.isEmpty() ? model_.cursorFile : picture->mouseIcon);
+        w.showCursor(inFolder(model_.fileFolder, picture->mouseIcon.isEmpty() ? model_.cursorFile : picture->mouseIcon));
     }
 }
 
@@ -323,7 +324,7 @@ void FormView::refresh()
     setFixedSize(model_.clientSize);
     if (model_.backgroundPicture != shownBackground_) {
         shownBackground_ = model_.backgroundPicture;
-        background_ = shownBackground_.isEmpty() ? QPixmap() : QPixmap(shownBackground_);
+        background_ = shownBackground_.isEmpty() ? QPixmap() : QPixmap(inFolder(model_.fileFolder, shownBackground_));
         if (!shownBackground_.isEmpty() && background_.isNull())
             qCWarning(lcPictures).noquote() << "cannot load picture" << shownBackground_
                                             << "- the window shows its plain colour";

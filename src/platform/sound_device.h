@@ -17,7 +17,7 @@ public:
     virtual void setWait(bool on) = 0;
     virtual void setShareable(bool on) = 0;
     virtual void setDeviceType(const QString& type) = 0;   // "sequencer" or "waveaudio"
-    virtual void setFileName(const QString& fileName) = 0; // relative to the current directory
+    virtual void setFileName(const QString& fileName) = 0; // a relative name is read from the folder the system was given, else the current directory
     // "Open", "close", "stop", "play", "prev", spelled exactly so. Any other
     // text is ignored. "play" returns at once; playback runs in the background.
     virtual void command(const QString& name) = 0;

@@ -1,0 +1,15 @@
+#pragma once
+// What differs between the editions' idle reactions, as data; each edition's
+// is defined in its own file (idle_timer_full.cpp, idle_timer_platonic.cpp).
+
+namespace mirel {
+
+struct IdleEdition {
+    bool fullLines;      // the full edition's idle lines
+    int rule11Face;      // the face of rule 11; 0 keeps the face shown
+    bool outfitHumour;   // rules 14 and 15: her outfit with good humour once she likes you
+};
+
+extern const IdleEdition kIdleEdition;
+
+} // namespace mirel
