@@ -74,7 +74,7 @@ TEST_P(IdleRules, LastRuleThatHoldsStaysShown)
         GTEST_SKIP() << "platonic edition rule";
     test::GameFixture game;
     game.startAndOpenMain();
-    const QDateTime now = test::secondWithDraw(4, row.d);
+    const QDateTime now = test::whenDrawGives(4, row.d, test::kTurnHour);
     game.time.setNow(now);
     GameState& s = game.state();
     s.mood = static_cast<int16>(row.mood);
@@ -130,7 +130,7 @@ TEST(IdleTimer, UserLinesReplaceTheRulesAndPowerStillRises)
         SCOPED_TRACE(byMenuMode ? "menumode 99" : "com2 1");
         test::GameFixture game;
         game.startAndOpenMain();
-        const QDateTime now = test::secondWithDraw(4, 3);
+        const QDateTime now = test::whenDrawGives(4, 3, test::kTurnHour);
         game.time.setNow(now);
         GameState& s = game.state();
         Form1& f = game.form();
@@ -166,7 +166,7 @@ TEST(IdleTimer, SleepyAndTearfulFacesWakeWithTheirOwnLine)
         SCOPED_TRACE(faceno);
         test::GameFixture game;
         game.startAndOpenMain();
-        const QDateTime now = test::secondWithDraw(4, 1);
+        const QDateTime now = test::whenDrawGives(4, 1, test::kTurnHour);
         game.time.setNow(now);
         GameState& s = game.state();
         s.mood = 30;   // rules 1 and the penalty would apply: the face path skips them

@@ -1,7 +1,6 @@
+#include "behaviour/behaviour_support.h"
 #include "behaviour/para_rules.h"
-#include "core/draw.h"
 #include "core/form1.h"
-#include "support/game_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +12,7 @@ struct Params {
     int mood, hvalue, affection, power;
 };
 
-// One turn of `para` from a given state; the clock is set to a second whose
-// two-way draw is `r`.
+// One turn of `para` from a given state, at a second whose two-way draw is 1.
 struct ParaRow {
     const char* name;
     int scene;
@@ -26,17 +24,6 @@ struct ParaRow {
 
 void PrintTo(const ParaRow& row, std::ostream* os) { *os << row.name; }
 
-QDateTime secondWithDraw(int wanted)
-{
-    VirtualTime probe;
-    for (int s = 0; s < 600; ++s) {
-        probe.setNow(QDateTime(QDate(2000, 1, 1), QTime(12, 0, 0)).addSecs(s));
-        if (drawIndex(probe, 2) == wanted)
-            return probe.now();
-    }
-    return {};
-}
-
 class FullParaTest : public ::testing::TestWithParam<ParaRow> {};
 
 TEST_P(FullParaTest, AppliesTheRulesInOrder)
@@ -45,7 +32,7 @@ TEST_P(FullParaTest, AppliesTheRulesInOrder)
         GTEST_SKIP() << "full edition rules";
     const ParaRow row = GetParam();
     test::GameFixture game;
-    game.time.setNow(secondWithDraw(0));
+    game.time.setNow(test::whenDrawGives(2, 1, test::kTurnHour));
     GameState& s = game.state();
     s.scene = static_cast<int16>(row.scene);
     s.faceno = static_cast<byte>(row.face);
@@ -87,7 +74,7 @@ TEST(Para, AffectionAddsTheDrawOfTheSecond)
         GTEST_SKIP() << "full edition rules";
     for (int r : {0, 1}) {
         test::GameFixture game;
-        game.time.setNow(secondWithDraw(r));
+        game.time.setNow(test::whenDrawGives(2, r + 1, test::kTurnHour));
         game.state().scene = 1;
         game.state().mood = 40;
         game.state().affection = 1;
@@ -125,7 +112,7 @@ TEST(Para, PanelShowsValuesAndGauges)
     s.hvalue = 100;
     s.affection = 1;
     s.power = 0;
-    game.time.setNow(secondWithDraw(0));
+    game.time.setNow(test::whenDrawGives(2, 1, test::kTurnHour));
     game.form().para();
     Form1& f = game.form();
     EXPECT_EQ(f.Label2.caption, "33");

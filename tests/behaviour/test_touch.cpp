@@ -52,7 +52,7 @@ protected:
                                now);
     }
 
-    const QDateTime now = test::secondWithDraw(3, 2);
+    const QDateTime now = test::whenDrawGives(3, 2, test::kTurnHour);
     QTemporaryDir dir;
     test::GameFixture game{programDirWithPictures(dir)};
 };
