@@ -3,9 +3,9 @@
 // and reading the clips a voice device played from its log.
 
 #include "content/sound_tables.h"
-#include "core/edition.h"
 #include "platform/recording_sound.h"
 #include "support/draw_pin.h"
+#include "support/editions.h"
 
 #include <vector>
 #include <gtest/gtest.h>
@@ -26,13 +26,14 @@ inline QStringList clipsPlayed(const QStringList& log, QString lastFile = {})
     return played;
 }
 
-// The files that clips `numbers` play in this edition, one after the other
-// (a number without a file replays the one before).
-inline QStringList clipFiles(const std::vector<int>& numbers, QString lastFile = {})
+// The files that clips `numbers` play in `editions`, one after the other (a
+// number without a file replays the one before).
+inline QStringList clipFiles(Editions editions, const std::vector<int>& numbers, QString lastFile = {})
 {
     QStringList files;
     for (int n : numbers) {
-        const QString file = content::voiceFile(n, kFullEdition);
+        const QString file =
+            forEditions(editions, [n](bool fullEdition) { return content::voiceFile(n, fullEdition); });
         if (!file.isEmpty())
             lastFile = file;
         files << lastFile;

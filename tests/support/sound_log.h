@@ -64,4 +64,4 @@ private:
     };
 };
 
-}   // namespace mirel::test
+} // namespace mirel::test
