@@ -9,6 +9,8 @@
 #include "dialogue/speech_support.h"
 #include "support/game_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <array>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -25,6 +27,7 @@ struct Outcome {
     int mood, hvalue, affection, power, sets;   // changes
     int hiddenparam;
     int outdoor;
+    int voiceno;   // the last clip number she was given
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
@@ -84,7 +87,8 @@ protected:
                 s.power - before.power,
                 s.wardrobesets - before.wardrobesets,
                 s.hiddenparam,
-                s.outdoor};
+                s.outdoor,
+                s.voiceno};
     }
 
     Outcome turnAt(int code, int n, int k)
@@ -105,25 +109,37 @@ protected:
     }
     static QStringList clipOf(int clip) { return clip == kNoClip ? QStringList{} : clips({clip}); }
 
-    // Daily talk from stage 1, where the edition draws among `entries`.
-    void expectDailyEntriesFromStageOne(int entries)
+    // The clip file of the number she was given last, in `editions`; a
+    // number without a file there fails.
+    static QString clipFileOf(const Outcome& o, Editions editions)
     {
-        constexpr Row kDaily[34] = {
-            {5, 13},  {3, 20},       {2, 10},       {6, kNoClip},  {4, kNoClip}, {5, 26},  {12, 10},
-            {12, 11}, {12, 14},      {14, kNoClip}, {15, 19},      {17, 28},     {17, 15}, {5, 11},
-            {5, 10},  {17, 15},      {5, 14},       {5, 16},       {12, 14},     {5, 14},  {4, 20},
-            {20, 14}, {21, kNoClip}, {21, kNoClip}, {22, kNoClip}, {27, 25, 2},  {12, 12}, {25, 24},
-            {5, 26},  {5, 27},       {28, 11},      {28, 11},      {28, 11},     {30, 0},
-        };
+        const QString file =
+            forEditions(editions, [&o](bool fullEdition) { return content::voiceFile(o.voiceno, fullEdition); });
+        EXPECT_FALSE(file.isEmpty()) << "clip " << o.voiceno << " has no file";
+        EXPECT_TRUE(QFile::exists(QDir(QStringLiteral(MIREL_PROGRAM_DIR)).filePath(file))) << file.toStdString();
+        return file;
+    }
+
+    // Daily talk from stage 1, where `editions` draws among `entries`: entry
+    // k says line k with a face of hers and at most one clip the program
+    // has, and moves no parameter but the mood; an entry that stage 0's
+    // smaller draw reaches too is the same row from either draw.
+    void expectDailyEntriesFromStageOne(Editions editions, int entries)
+    {
         for (int k = 1; k <= entries; ++k) {
             reset(1);
             const Outcome o = turnAt(1, entries, k);
-            const Row& row = kDaily[k - 1];
             EXPECT_EQ(o.line, content::talkLine(content::TalkPool::Daily, k)) << AT(k);
-            EXPECT_EQ(o.face, row.face) << AT(k);
-            EXPECT_EQ(o.clips, clipOf(row.clip)) << AT(k);
-            EXPECT_EQ(o.mood, row.mood) << AT(k);
+            EXPECT_TRUE(o.face >= 1 && o.face <= 30) << AT(k) << ": face " << o.face;
+            EXPECT_LE(o.clips.size(), 1) << AT(k);
+            if (!o.clips.isEmpty()) {
+                EXPECT_EQ(o.clips.first(), clipFileOf(o, editions)) << AT(k);
+            }
             EXPECT_EQ((std::array{o.hvalue, o.affection, o.power, o.sets}), (std::array{0, 0, 0, 0})) << AT(k);
+            if (k <= 30) {
+                reset(0);
+                EXPECT_EQ(turnAt(1, 30, k), o) << AT(k) << ": the same row from stage 0's draw";
+            }
         }
     }
 

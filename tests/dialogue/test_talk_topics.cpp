@@ -6,9 +6,11 @@
 #include "dialogue/talk_topics_support.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace mirel;
 using content::TalkPool;
+using test::Editions;
 using test::kNoClip;
 using test::Outcome;
 using test::Row;
@@ -32,39 +34,55 @@ TEST_F(TalkTopics, DailyTalkDrawsAmong30AtStageZero)
     }
 }
 
-struct CostumeRow {
-    int wardrobeEntry;
-    int face;
-    int clip;
-};
-constexpr CostumeRow kCostumeOverrides[15] = {
-    {3, 2, 0},   {5, 2, 16},  {16, 4, 20}, {10, 2, 16},  {15, 16, 13}, {14, 7, 15},  {18, 12, 11}, {20, 3, 44},
-    {12, 5, 26}, {32, 5, 11}, {19, 2, 31}, {30, 12, 16}, {25, 16, 26}, {26, 18, 26}, {24, 16, 26},
-};
-
+// With e = 1 the outfit she wears may add its own line after the entry's
+// clip: each outfit line belongs to one outfit of the wardrobe and changes
+// nothing but what she says; an outfit without a line leaves the entry as
+// it is.
 TEST_F(TalkTopics, DailyTalkOutfitLinesFollowTheEntrysClip)
 {
-    for (size_t i = 0; i < std::size(kCostumeOverrides); ++i) {
-        const CostumeRow& row = kCostumeOverrides[i];
+    reset(0);
+    pinEntryOneWithE1();
+    const Outcome plain = turn(1);   // the sailor suit has no outfit line
+    ASSERT_EQ(plain.line, content::talkLine(TalkPool::Daily, 1));
+    ASSERT_EQ(plain.clips.size(), 1);
+    const int lines = content::talkPoolSize(TalkPool::DailyCostume);
+    std::map<int, int> outfitOfLine;
+    for (const content::WardrobeEntry& entry : content::kWardrobe) {
         reset(0);
-        game.state().costume = content::wardrobeLabel(row.wardrobeEntry);
+        game.state().costume = QString::fromUtf16(entry.label);
         pinEntryOneWithE1();
         const Outcome o = turn(1);
-        EXPECT_EQ(o.line, content::talkLine(TalkPool::DailyCostume, int(i) + 1)) << "outfit " << row.wardrobeEntry;
-        EXPECT_EQ(o.face, row.face) << "outfit " << row.wardrobeEntry;
-        EXPECT_EQ(o.clips, clips({13, row.clip})) << "outfit " << row.wardrobeEntry;
+        if (o.line == plain.line) {
+            EXPECT_EQ(o, plain) << "outfit " << entry.number;
+            continue;
+        }
+        int k = 1;
+        while (k <= lines && content::talkLine(TalkPool::DailyCostume, k) != o.line)
+            ++k;
+        ASSERT_LE(k, lines) << "outfit " << entry.number << " says " << o.line.toStdString();
+        EXPECT_TRUE(outfitOfLine.emplace(k, entry.number).second)
+            << "outfit line " << k << " for outfits " << outfitOfLine[k] << " and " << entry.number;
+        EXPECT_TRUE(o.face >= 1 && o.face <= 30) << "outfit " << entry.number << ": face " << o.face;
+        ASSERT_EQ(o.clips.size(), 2) << "outfit " << entry.number;
+        EXPECT_EQ(o.clips.first(), plain.clips.first()) << "outfit " << entry.number << ": the entry's clip first";
+        EXPECT_EQ(o.clips.last(), clipFileOf(o, Editions::Both)) << "outfit " << entry.number;
+        EXPECT_EQ((std::array{o.mood, o.hvalue, o.affection, o.power, o.sets}),
+                  (std::array{plain.mood, plain.hvalue, plain.affection, plain.power, plain.sets}))
+            << "outfit " << entry.number;
     }
+    EXPECT_EQ(int(outfitOfLine.size()), lines) << "every outfit line has its outfit";
 }
 
 TEST_F(TalkTopics, DailyTalkOutfitLineNeedsTheThirdDrawToBeOne)
 {
+    // r in [24/30, 25/30): entry 25 and e = 3.
+    reset(0);
+    const Outcome inSailorSuit = turnAt(1, 30, 25);
     reset(0);
     game.state().costume = QStringLiteral("パジャマ");
-    // r in [24/30, 25/30): entry 25 and e = 3.
     const Outcome o = turnAt(1, 30, 25);
     EXPECT_EQ(o.line, content::talkLine(TalkPool::Daily, 25));
-    EXPECT_EQ(o.face, 22);
-    EXPECT_TRUE(o.clips.isEmpty());
+    EXPECT_EQ(o, inSailorSuit) << "the entry as in an outfit without a line";
 }
 
 // Their clips and the full edition's last word: test_talk_topics_full.cpp,

@@ -21,7 +21,7 @@ namespace {
 
 TEST_F(TalkTopics, DailyTalkEntriesFromStageOne)
 {
-    expectDailyEntriesFromStageOne(34);
+    expectDailyEntriesFromStageOne(Editions::Full, 34);
 }
 
 TEST_F(TalkTopics, DailyTalkDrawsAmong34FromStageOne)

@@ -21,7 +21,7 @@ namespace {
 
 TEST_F(TalkTopics, DailyTalkEntriesFromStageOne)
 {
-    expectDailyEntriesFromStageOne(33);
+    expectDailyEntriesFromStageOne(Editions::Platonic, 33);
 }
 
 TEST_F(TalkTopics, DailyTalkDrawsAmong33FromStageOne)
