@@ -1,13 +1,14 @@
 #pragma once
 // Helpers for the tests of her own reactions: the hour their turns are
 // pinned from (support/draw_pin.h), telling what `para` makes of the raw
-// parameters a handler left, the clips a device was told to play, and small
-// synthetic picture files (cursor files: support/cursors.h).
+// parameters a handler left, and small synthetic picture files (cursor
+// files: support/cursors.h; the clips a device played: support/sound_log.h).
 
 #include "core/game_state.h"
 #include "support/cursors.h"
 #include "support/draw_pin.h"
 #include "support/game_fixture.h"
+#include "support/sound_log.h"
 
 #include <QColor>
 #include <QImage>
@@ -49,16 +50,6 @@ inline Params afterPara(const GameState& after, Params raw, const QDateTime& now
     s.power = static_cast<int16>(raw.power);
     reference.form().para();
     return paramsOf(s);
-}
-
-// The clip files a voice device was pointed at, in order.
-inline QStringList filesPlayed(const QStringList& log)
-{
-    QStringList files;
-    for (const QString& entry : log)
-        if (entry.startsWith(QLatin1String("FileName=")))
-            files.append(entry.mid(9));
-    return files;
 }
 
 // A picture file of one colour (PNG inside, whatever the name says: the

@@ -43,7 +43,7 @@ TEST_P(IdleRules, LastRuleThatHoldsStaysShown)
     EXPECT_EQ(s.linetext,
               test::forEditions(row.editions, [&row](bool full) { return content::idleLine(row.line, full); }));
     EXPECT_EQ(s.faceno, row.face);
-    EXPECT_EQ(test::filesPlayed(game.device("Form1.MMControl2").takeLog()), row.clips);
+    EXPECT_EQ(test::clipsPlayed(game.device("Form1.MMControl2").takeLog()), row.clips);
     const Params raw{before.mood + row.moodChange, before.hvalue + row.hvalueChange, before.affection,
                      before.power + row.powerChange};
     EXPECT_EQ(test::paramsOf(s), test::afterPara(s, raw, now));
@@ -155,7 +155,7 @@ TEST(IdleTimer, SleepyAndTearfulFacesWakeWithTheirOwnLine)
         EXPECT_EQ(s.linetext, faceno == 11 ? content::kSleepyFaceLine : content::kTearfulFaceLine);
         EXPECT_EQ(s.faceno, faceno);
         EXPECT_EQ(game.form().Picture3.loadedFile, QStringLiteral("kao%1.jpg").arg(faceno));
-        EXPECT_EQ(test::filesPlayed(game.device("Form1.MMControl2").takeLog()),
+        EXPECT_EQ(test::clipsPlayed(game.device("Form1.MMControl2").takeLog()),
                   faceno == 13 ? QStringList{"mirel15.wav"} : QStringList{});
         EXPECT_EQ(test::paramsOf(s), test::afterPara(s, {before.mood, before.hvalue, before.affection,
                                                          before.power + 1},

@@ -42,7 +42,7 @@ protected:
     }
     GameState& s() { return game.state(); }
     Form1& f() { return game.form(); }
-    QStringList clips() { return test::filesPlayed(game.device("Form1.MMControl2").takeLog()); }
+    QStringList clips() { return test::clipsPlayed(game.device("Form1.MMControl2").takeLog()); }
     // Parameters after para for a touch that changed them by these amounts.
     Params expected(Params before, int mood, int hvalue, int power)
     {

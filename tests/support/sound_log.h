@@ -1,8 +1,6 @@
 #pragma once
-// The recording sound system with one log for all its devices: every
-// property assignment and command appears as "<device>: <entry>" in the
-// order the devices were told, across devices (each device also keeps its
-// own log, as a recording device does).
+// What recording sound devices were told: the clips a device's log says it
+// played, and a recording sound system with one log for all its devices.
 
 #include "platform/recording_sound.h"
 
@@ -12,6 +10,23 @@
 
 namespace mirel::test {
 
+// The files played, one per "play" command, from a device log that starts
+// with the device on `lastFile`.
+inline QStringList clipsPlayed(const QStringList& log, QString lastFile = {})
+{
+    QStringList played;
+    for (const QString& entry : log) {
+        if (entry.startsWith(QLatin1String("FileName=")))
+            lastFile = entry.mid(9);
+        else if (entry == QLatin1String("play"))
+            played << lastFile;
+    }
+    return played;
+}
+
+// Every property assignment and command appears as "<device>: <entry>" in
+// the order the devices were told, across devices; each device also keeps
+// its own log, as a recording device does.
 class SharedLogSound : public SoundSystem {
 public:
     std::unique_ptr<SoundDevice> createDevice(const QString& name) override
