@@ -1,11 +1,19 @@
 // The full edition's main window at start and after a restart: its
-// caption, size, panel and start values.
+// caption, size, panel and start values, and the values of its windows that
+// tests common to both editions check (core/window_facts.h).
 
 #include "core/startup_support.h"
+#include "core/window_facts.h"
 
 #include <QTemporaryDir>
 #include <array>
 #include <gtest/gtest.h>
+
+namespace mirel::test {
+
+const WindowFacts kWindowFacts{"オープニング", 0, QSize(265, 553)};
+
+} // namespace mirel::test
 
 using namespace mirel;
 

@@ -1,11 +1,20 @@
 // The platonic edition's main window at start: its caption, size, colour,
-// pinned parameters and the controls it does without.
+// pinned parameters and the controls it does without, and the values of its
+// windows that tests common to both editions check (core/window_facts.h).
 
 #include "core/startup_support.h"
+#include "core/window_facts.h"
 
 #include <array>
 #include <gtest/gtest.h>
 #include <initializer_list>
+
+namespace mirel::test {
+
+// The platonic 50/50 is stage 2.
+const WindowFacts kWindowFacts{"タイトル", 2, QSize(265, 545)};
+
+} // namespace mirel::test
 
 using namespace mirel;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The values in which the editions' windows differ where a test common to
 // both editions checks them, defined once per edition
-// (window_facts_full.cpp, window_facts_platonic.cpp).
+// (test_startup_full.cpp, test_startup_platonic.cpp).
 
 #include <QSize>
 
