@@ -12,11 +12,12 @@
 #include <gtest/gtest.h>
 
 using namespace mirel;
+
+namespace {
+
 using test::IdleRules;
 using test::RuleRow;
 using test::Params;
-
-namespace {
 
 // ---------------------------------------------------------------- idle rules
 

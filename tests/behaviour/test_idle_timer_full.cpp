@@ -17,17 +17,7 @@ const RuleRow kFullRows[] = {
     // rest, the mood penalty included.
     {"Scene3Affection50Draw2Rule14", 30, 2, 3, 50, 14, 28, {"mirel18.wav", "mirel11.wav"}, 0, 0, 1, Editions::Full},
     {"Scene1Affection60Draw4Rule15", 30, 4, 1, 60, 15, 16, {"mirel17.wav", "mirel261.wav"}, 0, 0, 1, Editions::Full},
-    {"Scene3Affection49Draw2Rule17",
-     30,
-     2,
-     3,
-     49,
-     17,
-     4,
-     {"mirel18.wav", "mirel20.wav", "mirel44.wav"},
-     -1,
-     0,
-     1,
+    {"Scene3Affection49Draw2Rule17", 30, 2, 3, 49, 17, 4, {"mirel18.wav", "mirel20.wav", "mirel44.wav"}, -1, 0, 1,
      Editions::Full},
 };
 

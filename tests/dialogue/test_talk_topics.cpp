@@ -10,13 +10,14 @@
 
 using namespace mirel;
 using content::TalkPool;
+
+namespace {
+
 using test::Editions;
 using test::kNoClip;
 using test::Outcome;
 using test::Row;
 using test::TalkTopics;
-
-namespace {
 
 // --- daily talk ----------------------------------------------------------------
 

@@ -10,12 +10,13 @@
 
 using namespace mirel;
 using content::TalkPool;
+
+namespace {
+
 using test::Editions;
 using test::Outcome;
 using test::Row;
 using test::TalkTopics;
-
-namespace {
 
 // --- daily talk ----------------------------------------------------------------
 

@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 using namespace mirel;
-using test::MenuTest;
 
 namespace {
+
+using test::MenuTest;
 
 // The entries it offers: test_menus_full.cpp, test_menus_platonic.cpp.
 TEST_F(MenuTest, TalkMenuAtStart)

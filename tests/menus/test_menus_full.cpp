@@ -7,9 +7,10 @@
 #include <initializer_list>
 
 using namespace mirel;
-using test::MenuTest;
 
 namespace {
+
+using test::MenuTest;
 
 QStringList labels(std::initializer_list<int> entries)
 {

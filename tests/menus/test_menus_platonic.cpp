@@ -7,9 +7,10 @@
 #include <gtest/gtest.h>
 
 using namespace mirel;
-using test::MenuTest;
 
 namespace {
+
+using test::MenuTest;
 
 TEST_F(MenuTest, TalkMenuHasNoSecretTalk)
 {
