@@ -1,32 +1,24 @@
 #pragma once
-// Helpers for the tests of her own reactions: pinning the random draw,
-// telling what `para` makes of the raw parameters a handler left, the clips
-// a device was told to play, and small synthetic picture and cursor files.
+// Helpers for the tests of her own reactions: the hour their turns are
+// pinned from (support/draw_pin.h), telling what `para` makes of the raw
+// parameters a handler left, and small synthetic picture files (cursor
+// files: support/cursors.h; the clips a device played: support/sound_log.h).
 
-#include "core/draw.h"
 #include "core/game_state.h"
+#include "support/cursors.h"
+#include "support/draw_pin.h"
 #include "support/game_fixture.h"
+#include "support/sound_log.h"
 
-#include <QByteArray>
 #include <QColor>
-#include <QFile>
 #include <QImage>
 #include <QStringList>
 #include <ostream>
 
 namespace mirel::test {
 
-// A moment (in the fixture's day) whose draw 1..n is `wanted`.
-inline QDateTime secondWithDraw(int n, int wanted)
-{
-    VirtualTime probe;
-    for (int s = 0; s < 3600; ++s) {
-        probe.setNow(QDateTime(QDate(2000, 1, 1), QTime(12, 0, 0)).addSecs(s));
-        if (draw(probe, n) == wanted)
-            return probe.now();
-    }
-    return {};
-}
+// The hour the turns of these tests are pinned from.
+inline const QTime kTurnHour{12, 0};
 
 struct Params {
     int mood, hvalue, affection, power;
@@ -60,16 +52,6 @@ inline Params afterPara(const GameState& after, Params raw, const QDateTime& now
     return paramsOf(s);
 }
 
-// The clip files a voice device was pointed at, in order.
-inline QStringList filesPlayed(const QStringList& log)
-{
-    QStringList files;
-    for (const QString& entry : log)
-        if (entry.startsWith(QLatin1String("FileName=")))
-            files.append(entry.mid(9));
-    return files;
-}
-
 // A picture file of one colour (PNG inside, whatever the name says: the
 // programs tell the type from the content).
 inline void writeSolidPicture(const QString& path, QSize size, QColor colour)
@@ -77,61 +59,6 @@ inline void writeSolidPicture(const QString& path, QSize size, QColor colour)
     QImage img(size, QImage::Format_RGB32);
     img.fill(colour);
     img.save(path, "PNG");
-}
-
-// A one-image cursor file (type 2) with a 32-bit picture and the hotspot in
-// its directory entry.
-inline QByteArray cursorBytes(const QImage& picture, QPoint hotspot)
-{
-    const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
-    const int w = img.width(), h = img.height();
-    const int maskStride = ((w + 31) / 32) * 4;
-    QByteArray b;
-    auto put16 = [&b](int v) {
-        b.append(char(v & 0xff));
-        b.append(char((v >> 8) & 0xff));
-    };
-    auto put32 = [&b](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            b.append(char((v >> (8 * i)) & 0xff));
-    };
-    put16(0);
-    put16(2);
-    put16(1);
-    b.append(char(w));
-    b.append(char(h));
-    b.append(char(0));
-    b.append(char(0));
-    put16(hotspot.x());
-    put16(hotspot.y());
-    put32(quint32(40 + w * h * 4 + maskStride * h));
-    put32(22);
-    put32(40);
-    put32(quint32(w));
-    put32(quint32(2 * h));
-    put16(1);
-    put16(32);
-    for (int i = 0; i < 6; ++i)
-        put32(0);
-    for (int y = h - 1; y >= 0; --y)
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = img.pixel(x, y);
-            b.append(char(qBlue(p)));
-            b.append(char(qGreen(p)));
-            b.append(char(qRed(p)));
-            b.append(char(qAlpha(p)));
-        }
-    b.append(QByteArray(maskStride * h, '\0'));
-    return b;
-}
-
-inline void writeCursor(const QString& path, QColor colour, QPoint hotspot)
-{
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(colour);
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(cursorBytes(img, hotspot));
 }
 
 } // namespace mirel::test

@@ -2,10 +2,9 @@
 // time: the blink, the pause after an idle line, and how commands and touches
 // move the next tick.
 
-#include "scenario.h"
+#include "support/scenario_run.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 using namespace mirel;
@@ -15,17 +14,9 @@ namespace {
 // Runs a script and returns its dumps, one per `dump` line.
 std::vector<QJsonObject> dumpsOf(const QString& script)
 {
-    Scenario scenario(QStringLiteral(MIREL_PROGRAM_DIR));
-    QString text = script, out, notes;
-    QTextStream in(&text), o(&out), n(&notes);
-    const int rc = scenario.runScript(in, o, n);
-    o.flush();
-    n.flush();
-    EXPECT_EQ(rc, 0) << notes.toStdString();
-    std::vector<QJsonObject> dumps;
-    for (const QString& line : out.split('\n', Qt::SkipEmptyParts))
-        dumps.push_back(QJsonDocument::fromJson(line.toUtf8()).object());
-    return dumps;
+    const test::ScriptRun run = test::runScript(script);
+    EXPECT_EQ(run.rc, 0) << run.notes.toStdString();
+    return {run.dumps.begin(), run.dumps.end()};
 }
 
 int idleticks(const QJsonObject& d) { return d["state"]["idleticks"].toInt(); }

@@ -1,7 +1,10 @@
 // The idle timer: the blink, the idle rules and their order, the user-line
 // path, the faces with their own closed eyes, and when the timer stands still.
+// The rules that differ between the editions are in test_idle_timer_full.cpp
+// and test_idle_timer_platonic.cpp.
 
 #include "behaviour/behaviour_support.h"
+#include "behaviour/idle_rules.h"
 #include "content/idle_lines.h"
 #include "forms/form1.h"
 
@@ -9,72 +12,21 @@
 #include <gtest/gtest.h>
 
 using namespace mirel;
-using test::Params;
 
 namespace {
 
+using test::IdleRules;
+using test::RuleRow;
+using test::Params;
+
 // ---------------------------------------------------------------- idle rules
-
-struct RuleRow {
-    const char* name;
-    int mood;
-    int d;                  // the draw 1..4
-    int scene;
-    int affection;
-    int line;               // idle line left shown
-    int face;               // full edition
-    int platonicFace;
-    QStringList clips;      // every clip played, in order
-    int moodChange;         // before para, besides the rule's own line
-    int hvalueChange;
-    int powerChange;
-    bool fullOnly = false;
-    bool platonicOnly = false;
-};
-
-void PrintTo(const RuleRow& row, std::ostream* os) { *os << row.name; }
-
-const RuleRow kRuleRows[] = {
-    {"Mood45Draw3Rule8", 45, 3, 0, 0, 8, 12, 12, {"mirel13.wav"}, 0, 0, 1},
-    {"Mood75Draw3Rules8_10_12", 75, 3, 0, 0, 12, 5, 5, {"mirel13.wav", "mirel25.wav", "mirel25.wav"}, 0, 0, 1},
-    {"Mood75Draw1Rules6_10", 75, 1, 0, 0, 10, 2, 2, {"mirel45.wav", "mirel25.wav"}, 0, 0, 1},
-    {"Mood75Draw2Rule11", 75, 2, 0, 0, 11, 30, 0, {"mirel00.wav", "mirel25.wav", "mirel11.wav"}, 0, 0, 1},
-    {"Mood75Draw4Rule13", 75, 4, 0, 0, 13, 2, 2, {"mirel11.wav", "mirel25.wav", "mirel10.wav"}, 0, 0, 1},
-    {"Mood39Draw2Rule2", 39, 2, 0, 0, 2, 3, 3, {"mirel18.wav"}, -1, 0, 1},
-    {"Mood40Draw2Rule7", 40, 2, 0, 0, 7, 14, 14, {"mirel00.wav"}, 0, 0, 1},
-    {"Mood30Draw4Rule4", 30, 4, 0, 0, 4, 3, 3, {"mirel17.wav"}, -1, 0, 1},
-    // Rule 1 fires, then rule 5 wins and lowers the parameters; the mood
-    // penalty follows: 3 -> 2 -> 1.
-    {"Mood3Rule5Wins", 3, 1, 0, 0, 5, 15, 15, {"mirel17.wav", "mirel19.wav"}, -2, -3, -2},
-    {"Mood5Rule5", 5, 3, 0, 0, 5, 15, 15, {"mirel18.wav", "mirel19.wav"}, -2, -3, -2},
-    {"Mood6NoRule5", 6, 3, 0, 0, 3, 4, 4, {"mirel18.wav"}, -1, 0, 1},
-    // Outfit poses: rule 16 always, rule 17 with a low draw.
-    {"Scene1Draw3Rule16", 50, 3, 1, 0, 16, 3, 3, {"mirel13.wav", "mirel20.wav"}, 0, 0, 1},
-    {"Scene3Draw1Rule17", 50, 1, 3, 0, 17, 4, 4, {"mirel45.wav", "mirel20.wav", "mirel44.wav"}, 0, 0, 1},
-    {"Scene7NoOutfitRule", 50, 1, 7, 0, 6, 1, 1, {"mirel45.wav"}, 0, 0, 1},
-    // Full edition: once she likes you, rules 14 and 15 answer the outfit and
-    // skip the rest, the mood penalty included.
-    {"Scene3Affection50Draw2Rule14", 30, 2, 3, 50, 14, 28, 28, {"mirel18.wav", "mirel11.wav"}, 0, 0, 1, true},
-    {"Scene1Affection60Draw4Rule15", 30, 4, 1, 60, 15, 16, 16, {"mirel17.wav", "mirel261.wav"}, 0, 0, 1, true},
-    {"Scene3Affection49Draw2Rule17", 30, 2, 3, 49, 17, 4, 4, {"mirel18.wav", "mirel20.wav", "mirel44.wav"}, -1, 0,
-     1, true},
-    // Platonic edition: no rules 14 and 15, the outfit rules answer instead.
-    {"PlatonicScene3Affection50Draw2Rule17", 30, 2, 3, 50, 17, 4, 4,
-     {"mirel18.wav", "mirel20.wav", "mirel44.wav"}, -1, 0, 1, false, true},
-};
-
-class IdleRules : public ::testing::TestWithParam<RuleRow> {};
 
 TEST_P(IdleRules, LastRuleThatHoldsStaysShown)
 {
     const RuleRow& row = GetParam();
-    if (row.fullOnly && !kFullEdition)
-        GTEST_SKIP() << "full edition rule";
-    if (row.platonicOnly && kFullEdition)
-        GTEST_SKIP() << "platonic edition rule";
     test::GameFixture game;
     game.startAndOpenMain();
-    const QDateTime now = test::secondWithDraw(4, row.d);
+    const QDateTime now = test::whenDrawGives(4, row.d, test::kTurnHour);
     game.time.setNow(now);
     GameState& s = game.state();
     s.mood = static_cast<int16>(row.mood);
@@ -89,9 +41,10 @@ TEST_P(IdleRules, LastRuleThatHoldsStaysShown)
     game.form().Timer1_Timer();
 
     EXPECT_EQ(s.eventflag, row.d);
-    EXPECT_EQ(s.linetext, content::idleLine(row.line, kFullEdition));
-    EXPECT_EQ(s.faceno, kFullEdition ? row.face : row.platonicFace);
-    EXPECT_EQ(test::filesPlayed(game.device("Form1.MMControl2").takeLog()), row.clips);
+    EXPECT_EQ(s.linetext,
+              test::forEditions(row.editions, [&row](bool full) { return content::idleLine(row.line, full); }));
+    EXPECT_EQ(s.faceno, row.face);
+    EXPECT_EQ(test::clipsPlayed(game.device("Form1.MMControl2").takeLog()), row.clips);
     const Params raw{before.mood + row.moodChange, before.hvalue + row.hvalueChange, before.affection,
                      before.power + row.powerChange};
     EXPECT_EQ(test::paramsOf(s), test::afterPara(s, raw, now));
@@ -100,15 +53,38 @@ TEST_P(IdleRules, LastRuleThatHoldsStaysShown)
     EXPECT_EQ(QString(game.form().Label1.caption).remove(QChar(13)), s.linetext);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IdleRules, ::testing::ValuesIn(kRuleRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The rows both editions share.
+const RuleRow kSharedRows[] = {
+    {"Mood45Draw3Rule8", 45, 3, 0, 0, 8, 12, {"mirel13.wav"}, 0, 0, 1},
+    {"Mood75Draw3Rules8_10_12", 75, 3, 0, 0, 12, 5, {"mirel13.wav", "mirel25.wav", "mirel25.wav"}, 0, 0, 1},
+    {"Mood75Draw1Rules6_10", 75, 1, 0, 0, 10, 2, {"mirel45.wav", "mirel25.wav"}, 0, 0, 1},
+    {"Mood75Draw4Rule13", 75, 4, 0, 0, 13, 2, {"mirel11.wav", "mirel25.wav", "mirel10.wav"}, 0, 0, 1},
+    {"Mood39Draw2Rule2", 39, 2, 0, 0, 2, 3, {"mirel18.wav"}, -1, 0, 1},
+    {"Mood40Draw2Rule7", 40, 2, 0, 0, 7, 14, {"mirel00.wav"}, 0, 0, 1},
+    {"Mood30Draw4Rule4", 30, 4, 0, 0, 4, 3, {"mirel17.wav"}, -1, 0, 1},
+    // Rule 1 fires, then rule 5 wins and lowers the parameters; the mood
+    // penalty follows: 3 -> 2 -> 1.
+    {"Mood3Rule5Wins", 3, 1, 0, 0, 5, 15, {"mirel17.wav", "mirel19.wav"}, -2, -3, -2},
+    {"Mood5Rule5", 5, 3, 0, 0, 5, 15, {"mirel18.wav", "mirel19.wav"}, -2, -3, -2},
+    {"Mood6NoRule5", 6, 3, 0, 0, 3, 4, {"mirel18.wav"}, -1, 0, 1},
+    // Outfit poses: rule 16 always, rule 17 with a low draw.
+    {"Scene1Draw3Rule16", 50, 3, 1, 0, 16, 3, {"mirel13.wav", "mirel20.wav"}, 0, 0, 1},
+    {"Scene3Draw1Rule17", 50, 1, 3, 0, 17, 4, {"mirel45.wav", "mirel20.wav", "mirel44.wav"}, 0, 0, 1},
+    {"Scene7NoOutfitRule", 50, 1, 7, 0, 6, 1, {"mirel45.wav"}, 0, 0, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, IdleRules, ::testing::ValuesIn(kSharedRows), test::idleRuleName);
+
+// ---------------------------------------------------------------- the lines
 
 TEST(IdleLines, SeventeenShortLinesWithTheGivenSamples)
 {
-    for (int n = 1; n <= content::kIdleLineCount; ++n) {
-        const QString line = content::idleLine(n, kFullEdition);
-        EXPECT_FALSE(line.isEmpty()) << n;
-        EXPECT_LE(line.size(), 40) << n << ": one short sentence";
+    for (const bool fullEdition : {true, false}) {
+        for (int n = 1; n <= content::kIdleLineCount; ++n) {
+            const QString line = content::idleLine(n, fullEdition);
+            EXPECT_FALSE(line.isEmpty()) << n;
+            EXPECT_LE(line.size(), 40) << n << ": one short sentence";
+        }
     }
     EXPECT_TRUE(content::idleLine(0, true).isEmpty());
     EXPECT_TRUE(content::idleLine(18, true).isEmpty());
@@ -130,7 +106,7 @@ TEST(IdleTimer, UserLinesReplaceTheRulesAndPowerStillRises)
         SCOPED_TRACE(byMenuMode ? "menumode 99" : "com2 1");
         test::GameFixture game;
         game.startAndOpenMain();
-        const QDateTime now = test::secondWithDraw(4, 3);
+        const QDateTime now = test::whenDrawGives(4, 3, test::kTurnHour);
         game.time.setNow(now);
         GameState& s = game.state();
         Form1& f = game.form();
@@ -166,7 +142,7 @@ TEST(IdleTimer, SleepyAndTearfulFacesWakeWithTheirOwnLine)
         SCOPED_TRACE(faceno);
         test::GameFixture game;
         game.startAndOpenMain();
-        const QDateTime now = test::secondWithDraw(4, 1);
+        const QDateTime now = test::whenDrawGives(4, 1, test::kTurnHour);
         game.time.setNow(now);
         GameState& s = game.state();
         s.mood = 30;   // rules 1 and the penalty would apply: the face path skips them
@@ -180,7 +156,7 @@ TEST(IdleTimer, SleepyAndTearfulFacesWakeWithTheirOwnLine)
         EXPECT_EQ(s.linetext, faceno == 11 ? content::kSleepyFaceLine : content::kTearfulFaceLine);
         EXPECT_EQ(s.faceno, faceno);
         EXPECT_EQ(game.form().Picture3.loadedFile, QStringLiteral("kao%1.jpg").arg(faceno));
-        EXPECT_EQ(test::filesPlayed(game.device("Form1.MMControl2").takeLog()),
+        EXPECT_EQ(test::clipsPlayed(game.device("Form1.MMControl2").takeLog()),
                   faceno == 13 ? QStringList{"mirel15.wav"} : QStringList{});
         EXPECT_EQ(test::paramsOf(s), test::afterPara(s, {before.mood, before.hvalue, before.affection,
                                                          before.power + 1},

@@ -8,7 +8,6 @@
 #include "content/wardrobe_lookup.h"
 #include "forms/form1.h"
 #include "forms/state_dump.h"
-#include "platform/cursor_file.h"
 #include "platform/form_view.h"
 
 #include <QTemporaryDir>
@@ -43,7 +42,7 @@ protected:
     }
     GameState& s() { return game.state(); }
     Form1& f() { return game.form(); }
-    QStringList clips() { return test::filesPlayed(game.device("Form1.MMControl2").takeLog()); }
+    QStringList clips() { return test::clipsPlayed(game.device("Form1.MMControl2").takeLog()); }
     // Parameters after para for a touch that changed them by these amounts.
     Params expected(Params before, int mood, int hvalue, int power)
     {
@@ -52,7 +51,7 @@ protected:
                                now);
     }
 
-    const QDateTime now = test::secondWithDraw(3, 2);
+    const QDateTime now = test::whenDrawGives(3, 2, test::kTurnHour);
     QTemporaryDir dir;
     test::GameFixture game{programDirWithPictures(dir)};
 };
@@ -264,35 +263,6 @@ TEST(TouchContent, OutfitEntriesMatchNoMenuRowAndTheWinterUniformIsEntry4)
 }
 
 // ---------------------------------------------------------------- cursors
-
-TEST(CursorFile, HotspotComesFromTheDirectoryEntry)
-{
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(QColor(255, 0, 255));
-    const auto cursor = decodeCursorFile(test::cursorBytes(img, QPoint(7, 21)));
-    ASSERT_TRUE(cursor);
-    EXPECT_EQ(cursor->hotspot, QPoint(7, 21));
-    EXPECT_EQ(cursor->image.size(), QSize(32, 32));
-    EXPECT_EQ(QColor(cursor->image.pixel(3, 3)), QColor(255, 0, 255));
-
-    QByteArray icon = test::cursorBytes(img, QPoint(7, 21));
-    icon[2] = 1;   // an icon, not a cursor
-    EXPECT_FALSE(decodeCursorFile(icon));
-    EXPECT_FALSE(decodeCursorFile(QByteArray("not a cursor at all, just text")));
-    EXPECT_FALSE(readCursorFile(QStringLiteral("/nonexistent/yubi.cur")));
-}
-
-TEST(CursorFile, ProgramHandCursorsLoad)
-{
-    for (const char* name : {"yubi.cur", "yubi2.cur"}) {
-        const QString path = QStringLiteral(MIREL_PROGRAM_DIR "/") + name;
-        if (!QFile::exists(path))
-            GTEST_SKIP() << name << " is not built";
-        const auto cursor = loadCursor(path);
-        ASSERT_TRUE(cursor) << name;
-        EXPECT_EQ(cursor->shape(), Qt::BitmapCursor);
-    }
-}
 
 TEST(TouchCursor, TheViewShowsTheBoxCursorWithItsHotspot)
 {

@@ -1,41 +1,28 @@
-#include "core/edition.h"
-#include "scenario.h"
+// The scenario driver: the dump, the answers to questions, the music's end,
+// its errors and the view as a picture. What the dump holds of each
+// edition's main window, and its special buttons, are in
+// test_scenario_full.cpp and test_scenario_platonic.cpp.
 
+#include "core/window_facts.h"
+#include "support/scenario_run.h"
+
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace mirel;
+using test::lastDump;
+using test::runScript;
+using test::ScriptRun;
 
 namespace {
 
-struct ScriptRun {
-    int rc;
-    QString out;
-    QString notes;
-};
-
-ScriptRun runScript(const QString& script, const QString& dir = QStringLiteral(MIREL_PROGRAM_DIR))
-{
-    Scenario scenario(dir);
-    QString text = script, out, notes;
-    QTextStream in(&text), o(&out), n(&notes);
-    const int rc = scenario.runScript(in, o, n);
-    o.flush();
-    n.flush();
-    return {rc, out, notes};
-}
-
-QJsonObject lastDump(const ScriptRun& run)
-{
-    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    return lines.isEmpty() ? QJsonObject{} : QJsonDocument::fromJson(lines.last().toUtf8()).object();
-}
-
 TEST(Scenario, DumpAfterStartShowsTheMainWindow)
 {
-    const ScriptRun run = runScript("clock 2026-04-01T08:30:00\nstart\ndump\nclick Form3\ndump\n");
+    const ScriptRun run = runScript(test::kStartScript);
     ASSERT_EQ(run.rc, 0) << run.notes.toStdString();
     const QStringList dumps = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(dumps.size(), 2);
@@ -50,17 +37,6 @@ TEST(Scenario, DumpAfterStartShowsTheMainWindow)
     // Device logs hold what happened since the previous dump only.
     EXPECT_EQ(d["devices"]["Form3.MMControl1"]["log"].toArray(), QJsonArray{"close"});
     EXPECT_EQ(d["pictures"]["Picture1"].toString().isEmpty(), !QFile::exists(MIREL_PROGRAM_DIR "/ho001.vzp"));
-    if constexpr (kFullEdition) {
-        EXPECT_EQ(d["controls"]["Label2"]["caption"].toString(), "21");
-        EXPECT_EQ(d["controls"]["Line4"]["x2"].toInt(), 590);
-        EXPECT_EQ(d["controls"]["Label1"]["fontSize"].toDouble(), 18);
-        EXPECT_EQ(d["controls"]["Label1"]["foreColor"].toArray(), (QJsonArray{128, 0, 0}));
-        EXPECT_TRUE(d["state"].toObject().contains("eventno"));
-    } else {
-        EXPECT_FALSE(d["controls"].toObject().contains("Label2"));
-        EXPECT_FALSE(d["state"].toObject().contains("eventno"));
-        EXPECT_FALSE(d["state"].toObject().contains("gatecostume"));
-    }
 }
 
 TEST(Scenario, ExitWithAnAnswerEndsTheProgram)
@@ -109,19 +85,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScenarioErrorTest,
                                            BadLine{"start\nclick Command99\n", "no button"},
                                            BadLine{"start\nanswer maybe\n", "answer yes|no"}));
 
-TEST(Scenario, PlatonicHasNoSpecialButtons)
-{
-    const ScriptRun run = runScript("start\nclick Form3\nclick Command6\n");
-    EXPECT_EQ(run.rc, kFullEdition ? 0 : 2);
-}
-
 TEST(Scenario, WritesTheViewAsPng)
 {
     QTemporaryDir dir;
     const QString png = dir.filePath("view.png");
     const ScriptRun run = runScript("start\nclick Form3\npng Picture2 " + png + "\n");
     ASSERT_EQ(run.rc, 0) << run.notes.toStdString();
-    EXPECT_EQ(QImage(png).size(), QSize(265, kFullEdition ? 553 : 545));
+    EXPECT_EQ(QImage(png).size(), test::kWindowFacts.view);
 }
 
 } // namespace

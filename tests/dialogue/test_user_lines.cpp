@@ -145,7 +145,7 @@ TEST_F(UserLines, EveryReservedCodePlaysItsClipWithItsFace)
         f().pickuserline();
         EXPECT_EQ(s().voiceno, clip) << code;
         EXPECT_EQ(s().faceno, face) << code;
-        EXPECT_EQ(clips(), test::clipFiles({clip})) << code;
+        EXPECT_EQ(clips(), test::clipFiles(test::Editions::Both, {clip})) << code;
     }
     f().pickuserline();   // 114: face 114, the clip stays
     EXPECT_EQ(s().faceno, 114);
@@ -214,7 +214,7 @@ TEST_F(UserLines, FailedChoiceKeepsTheFileInForce)
 
         choose(QString::fromUtf8(bad));
         EXPECT_EQ(s().linetext, content::kUnreadableFileLine.toString()) << bad;
-        EXPECT_EQ(clips(), test::clipFiles({content::kUnreadableFileVoice})) << bad;
+        EXPECT_EQ(clips(), test::clipFiles(test::Editions::Both, {content::kUnreadableFileVoice})) << bad;
         EXPECT_EQ(f().File1.fileName, "【順番】.csv") << bad;
         EXPECT_EQ(f().linetexts, texts) << bad;
         EXPECT_EQ(s().userlinecount, 3) << bad;
@@ -265,7 +265,7 @@ TEST_F(UserLines, UnreadableFileChangesNothingAndSheSaysSo)
 
     EXPECT_EQ(s().linetext, content::kUnreadableFileLine.toString());
     EXPECT_EQ(s().faceno, content::kUnreadableFileFace);
-    EXPECT_EQ(clips(), test::clipFiles({content::kUnreadableFileVoice}));
+    EXPECT_EQ(clips(), test::clipFiles(test::Editions::Both, {content::kUnreadableFileVoice}));
     EXPECT_EQ(f().linetexts, texts);
     EXPECT_EQ(s().userlinecount, 3);
     EXPECT_EQ(s().userlineorder, 1);

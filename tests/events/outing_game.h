@@ -11,41 +11,13 @@
 #include "platform/virtual_time.h"
 #include "support/draw_pin.h"
 #include "support/pictures.h"
+#include "support/sound_log.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace mirel::test {
-
-// Every device appends "<device>: <property or command>" to one log.
-class SharedLogSound : public SoundSystem {
-public:
-    std::unique_ptr<SoundDevice> createDevice(const QString& name) override
-    {
-        return std::make_unique<Device>(log, name);
-    }
-    QStringList take() { return std::exchange(log, {}); }
-    QStringList log;
-
-private:
-    class Device : public SoundDevice {
-    public:
-        Device(QStringList& log, QString name) : log_(log), name_(std::move(name)) {}
-        void setNotify(bool on) override { add(QStringLiteral("Notify=") + flag(on)); }
-        void setWait(bool on) override { add(QStringLiteral("Wait=") + flag(on)); }
-        void setShareable(bool on) override { add(QStringLiteral("Shareable=") + flag(on)); }
-        void setDeviceType(const QString& type) override { add(QStringLiteral("DeviceType=") + type); }
-        void setFileName(const QString& file) override { add(QStringLiteral("FileName=") + file); }
-        void command(const QString& name) override { add(name); }
-
-    private:
-        static QString flag(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
-        void add(const QString& what) { log_.append(name_ + QStringLiteral(": ") + what); }
-        QStringList& log_;
-        QString name_;
-    };
-};
 
 class OutingGame {
 public:

@@ -3,7 +3,6 @@
 
 #include "content/event_lines.h"
 #include "content/menu_labels.h"
-#include "core/edition.h"
 #include "forms/form1.h"
 #include "events/outing_game.h"
 #include "platform/form_view.h"

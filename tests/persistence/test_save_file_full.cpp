@@ -2,7 +2,6 @@
 // read from, what it rejects, and that a save interrupted between writing
 // and renaming leaves the previous save intact.
 
-#include "core/edition.h"
 #include "persistence/save_file.h"
 
 #include <QDir>

@@ -115,7 +115,7 @@ TEST(Switches, VoiceOffSilencesLaterReactionsAndVoiceOnBringsThemBack)
     game.state().linetext.clear();
     game.state().mood = 50;
     f.Picture2_mousedown(kLeftButton, 200, 300);
-    EXPECT_EQ(test::filesPlayed(game.device("Form1.MMControl2").takeLog()), QStringList{"mirel08.wav"});
+    EXPECT_EQ(test::clipsPlayed(game.device("Form1.MMControl2").takeLog()), QStringList{"mirel08.wav"});
 }
 
 TEST(Switches, MusicOffStaysOffThroughItsRepeatAndSwitchesSurviveARestart)

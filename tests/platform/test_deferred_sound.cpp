@@ -2,9 +2,9 @@
 // devices before it is there reaches the real devices in the same order,
 // and afterwards everything passes straight through.
 
-#include "events/outing_game.h"
 #include "platform/deferred_sound.h"
 #include "platform/recording_sound.h"
+#include "support/sound_log.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 // devices, scripted answers. The program directory is the build's own, or a
 // temporary one that a test fills.
 
-#include "core/edition.h"
 #include "forms/program.h"
 #include "platform/question_box.h"
 #include "platform/recording_sound.h"

@@ -1,8 +1,6 @@
 // The two built programs themselves: the platonic one carries none of the
 // event window's or the save file's texts, the full one does.
 
-#include "core/edition.h"
-
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -17,8 +15,6 @@ bool contains(const QByteArray& program, const QString& text)
 
 TEST(ProgramFiles, OnlyTheFullEditionCarriesTheEventWindowAndTheSaveFile)
 {
-    if constexpr (!mirel::kFullEdition)
-        GTEST_SKIP() << "checked once, from the full edition's tests";
     QFile full(QStringLiteral(MIREL_PROGRAM_DIR "/mirel1"));
     QFile platonic(QStringLiteral(MIREL_PROGRAM_DIR "/mirel"));
     if (!full.open(QIODevice::ReadOnly) || !platonic.open(QIODevice::ReadOnly))

@@ -1,43 +1,21 @@
 // The scenario driver's words for the event window: "click Form2",
 // "choose2 TEXT" and the window in the dump.
 
-#include "core/edition.h"
-#include "scenario.h"
+#include "support/scenario_run.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 using namespace mirel;
+using test::runScript;
+using test::ScriptRun;
 
 namespace {
 
-struct DriverRun {
-    int rc;
-    QList<QJsonObject> dumps;
-    QString notes;
-};
-
-DriverRun run(const QString& script)
-{
-    Scenario scenario(QStringLiteral(MIREL_PROGRAM_DIR));
-    QString text = script, out, notes;
-    QTextStream in(&text), o(&out), n(&notes);
-    DriverRun r{scenario.runScript(in, o, n), {}, {}};
-    o.flush();
-    n.flush();
-    for (const QString& line : out.split('\n', Qt::SkipEmptyParts))
-        r.dumps.append(QJsonDocument::fromJson(line.toUtf8()).object());
-    r.notes = notes;
-    return r;
-}
-
 TEST(EventScenario, AnOutingAndItsWayBackThroughTheDriver)
 {
-    if constexpr (!kFullEdition)
-        GTEST_SKIP() << "the platonic edition has no event window";
-    const DriverRun r = run("start\nclick Form3\ndump\nchoose 犬の散歩【イベント】\ndump\n"
-                      "click Form2\nchoose2 戻る\ndump\nclick Form2\nchoose2 戻る\nwait 100\ndump\n");
+    const ScriptRun r = runScript("start\nclick Form3\ndump\nchoose 犬の散歩【イベント】\ndump\n"
+                                  "click Form2\nchoose2 戻る\ndump\nclick Form2\nchoose2 戻る\nwait 100\ndump\n");
     ASSERT_EQ(r.rc, 0) << r.notes.toStdString();
     ASSERT_EQ(r.dumps.size(), 4);
 
@@ -68,17 +46,6 @@ TEST(EventScenario, AnOutingAndItsWayBackThroughTheDriver)
     EXPECT_TRUE(back["windows"]["Form1"]["visible"].toBool());
     EXPECT_EQ(back["state"]["linetext"].toString(), "えへへっ♪");
     EXPECT_EQ(back["devices"]["Form2.MMControl2"]["fileName"].toString(), "mirel261.wav");
-}
-
-TEST(EventScenario, ThePlatonicDriverKnowsThereIsNoEventWindow)
-{
-    if constexpr (kFullEdition)
-        GTEST_SKIP() << "the full edition has the event window";
-    for (const char* script : {"start\nclick Form3\nclick Form2\n", "start\nclick Form3\nchoose2 戻る\n"}) {
-        const DriverRun r = run(QString::fromUtf8(script));
-        EXPECT_EQ(r.rc, 2) << script;
-        EXPECT_TRUE(r.notes.contains("error: line 3")) << r.notes.toStdString();
-    }
 }
 
 } // namespace

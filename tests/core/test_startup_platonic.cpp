@@ -1,0 +1,40 @@
+// The platonic edition's main window at start: its caption, size, colour,
+// pinned parameters and the controls it does without, and the values of its
+// windows that tests common to both editions check (core/window_facts.h).
+
+#include "core/startup_support.h"
+#include "core/window_facts.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <initializer_list>
+
+namespace mirel::test {
+
+// The platonic 50/50 is stage 2.
+const WindowFacts kWindowFacts{"タイトル", 2, QSize(265, 545)};
+
+} // namespace mirel::test
+
+using namespace mirel;
+
+namespace {
+
+TEST(StartUp, MainWindowOfThePlatonicEdition)
+{
+    test::GameFixture game;
+    game.startAndOpenMain();
+    const GameState& s = game.state();
+    Form1& f = game.form();
+    EXPECT_EQ(f.caption, "るみなすちゃっと＆きせかえ　ＰＩＫＯＲＡミレルっち　プラトニックバージョン");
+    EXPECT_EQ(f.clientSize, QSize(611, 586));
+    EXPECT_EQ(f.backColor, (Color{255, 128, 0}));
+    EXPECT_TRUE(f.backgroundPicture.isEmpty());
+    EXPECT_EQ(s.linetext, "ルミナスチャット　ＰＩＫＯＲＡミレルっち　プラトニックバージョン");
+    EXPECT_EQ((std::array{s.mood, s.hvalue, s.affection, s.power}), (std::array<int16, 4>{50, 50, 5, 100}));
+    for (const Control* absent : std::initializer_list<const Control*>{&f.Command5, &f.Command6, &f.Command8, &f.Label2,
+                                                                       &f.Label9, &f.Line1, &f.Shape1})
+        EXPECT_FALSE(f.hasControl(*absent)) << absent->name.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The full edition's talk: daily talk among 34 entries and its last word
+// when she is fond of you, the secret talk, the present in praise entry 5,
+// every quarrel line, 18 tips, the affection step of one, fortune entry 11
+// and serious talk from affection 1 (the topics both editions share are in
+// test_talk_topics.cpp).
+
+#include "dialogue/talk_topics_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirel;
+using content::TalkPool;
+
+namespace {
+
+using test::Editions;
+using test::Outcome;
+using test::Row;
+using test::TalkTopics;
+
+// --- daily talk ----------------------------------------------------------------
+
+TEST_F(TalkTopics, DailyTalkEntriesFromStageOne)
+{
+    expectDailyEntriesFromStageOne(Editions::Full, 34);
+}
+
+TEST_F(TalkTopics, DailyTalkDrawsAmong34FromStageOne)
+{
+    // The last thirty-fourth: entry 34.
+    reset(1);
+    EXPECT_EQ(turnAt(1, 34, 34).line, content::talkLine(TalkPool::Daily, 34));
+}
+
+TEST_F(TalkTopics, DailyTalkStateAtStageFiveOutdoorsPlaysClip55)
+{
+    const Outcome o = dailyTalkInABadMoodOutdoorsAtStageFive();
+    EXPECT_EQ(o.clips, clips({13, 26, 19, 55}, Editions::Full));
+}
+
+// Fond of you, and e = 1: the full edition's last word.
+TEST_F(TalkTopics, DailyTalkFondOfYouHasTheLastWord)
+{
+    const Outcome o = dailyTalkFondOfYou(34);
+    EXPECT_EQ(o.line, content::talkLine(TalkPool::DailyState, 3));
+    EXPECT_EQ(o.face, 7);
+    EXPECT_EQ(o.clips, clips({10, 28}));
+}
+
+// --- the secret talk -------------------------------------------------------------
+
+constexpr Row kSecret[8] = {{3, 20}, {4, 19}, {3, 19}, {3, 19}, {3, 19}, {4, 15}, {3, 19}, {4, 20}};
+
+TEST_F(TalkTopics, SecretTalkEntriesAndClosingChanges)
+{
+    for (int k = 1; k <= 8; ++k) {
+        reset(2);
+        const Outcome o = turnAt(3, 8, k);
+        EXPECT_EQ(o.line, content::talkLine(TalkPool::Secret, k)) << AT(k);
+        EXPECT_EQ(o.face, kSecret[k - 1].face) << AT(k);
+        EXPECT_EQ(o.clips, clips({kSecret[k - 1].clip})) << AT(k);
+        EXPECT_EQ((std::array{o.hvalue, o.mood, o.power}), (std::array{1, -6 + 2, 1})) << AT(k);
+    }
+}
+
+TEST_F(TalkTopics, SecretTalkAwayFromTheEverydayPoseAndItsEarlyEnd)
+{
+    constexpr int group[8] = {1, 2, 3, 3, 4, 4, 5, 6};
+    constexpr Row outside[6] = {{7, 20}, {10, 5}, {7, 46}, {4, 19}, {10, 19}, {8, 8}};
+    for (int k = 1; k <= 8; ++k) {
+        reset(0);
+        game.state().scene = 3;
+        const Outcome o = turnAt(3, 8, k);
+        const Row& row = outside[group[k - 1] - 1];
+        EXPECT_EQ(o.line, content::talkLine(TalkPool::SecretOutside, group[k - 1])) << AT(k);
+        EXPECT_EQ(o.face, row.face) << AT(k);
+        EXPECT_EQ(o.clips, clips({kSecret[k - 1].clip, row.clip})) << AT(k);
+    }
+    for (int k = 1; k <= 8; ++k) {
+        reset(4);
+        const Outcome o = turnAt(3, 8, k);
+        EXPECT_EQ(o.face, 9) << AT(k);
+        if (k <= 2) {
+            EXPECT_EQ(o.line, content::talkLine(TalkPool::SecretClose, 1)) << AT(k);
+            EXPECT_EQ(o.clips, clips({kSecret[k - 1].clip, 55}, Editions::Full)) << AT(k);
+            EXPECT_EQ((std::array{o.hvalue, o.mood, o.power}), (std::array{1, -6 + 4, 1})) << AT(k);
+        } else {
+            // Ends at once: no parameter changes at all.
+            EXPECT_EQ(o.line, content::talkLine(TalkPool::SecretClose, 2)) << AT(k);
+            EXPECT_EQ(o.clips, clips({kSecret[k - 1].clip, 55, 55}, Editions::Full)) << AT(k);
+            EXPECT_EQ((std::array{o.hvalue, o.mood, o.power}), (std::array{0, 0, 0})) << AT(k);
+        }
+    }
+}
+
+// --- praise, quarrel, advice -----------------------------------------------------
+
+TEST_F(TalkTopics, PraiseEntryFiveMentionsThePresent)
+{
+    reset(1);
+    EXPECT_EQ(turnAt(4, 6, 5).line, content::talkLine(TalkPool::Praise, 5));
+}
+
+TEST_F(TalkTopics, QuarrelSaysTheDrawnEntry)
+{
+    for (int k = 1; k <= 8; ++k) {
+        reset(1);
+        const Outcome o = turnAt(5, 8, k);
+        const int clip = k == 7 ? 15 : k == 8 ? 46 : 19;
+        EXPECT_EQ(o.line, content::talkLine(TalkPool::Quarrel, k)) << AT(k);
+        EXPECT_EQ(o.clips, clips({clip})) << AT(k);
+    }
+}
+
+TEST_F(TalkTopics, AdviceTipsAlwaysEndWithClip14)
+{
+    constexpr int faces[18] = {1, 22, 1, 1, 12, 3, 1, 22, 2, 2, 12, 20, 21, 12, 2, 2, 3, 3};
+    for (int k = 1; k <= 18; ++k) {
+        reset(1);
+        const Outcome o = turnAt(6, 18, k);
+        EXPECT_EQ(o.line, content::talkLine(TalkPool::Advice, k)) << AT(k);
+        EXPECT_EQ(o.face, faces[k - 1]) << AT(k);
+        EXPECT_EQ(o.clips, clips({14})) << AT(k);
+        EXPECT_EQ((std::array{o.power, o.mood}), (std::array{-2, -2})) << AT(k);
+    }
+}
+
+// --- love, fortune, serious talk --------------------------------------------------
+
+TEST_F(TalkTopics, LoveAddsOneToALowAffection)
+{
+    for (int k = 1; k <= 10; ++k) {
+        reset(4);
+        game.state().affection = 3;
+        game.state().outdoor = 1;
+        EXPECT_EQ(turnAt(7, 10, k).affection, 1) << AT(k);
+    }
+}
+
+TEST_F(TalkTopics, FortuneEntriesAndEntrySevensTwoClips)
+{
+    expectFortuneEntries(11);
+    // The last eleventh of the seconds: entry 11.
+    reset(1);
+    EXPECT_EQ(turnAt(8, 11, 11).line, content::talkLine(TalkPool::Fortune, 11));
+}
+
+TEST_F(TalkTopics, SeriousTalkRefusal)
+{
+    for (int affection : {0, 1}) {
+        reset(1);
+        game.state().affection = static_cast<int16>(affection);
+        game.state().outdoor = 1;
+        const Outcome o = turnAt(11, 18, 1);
+        if (affection == 0) {
+            EXPECT_EQ(o.line, content::talkLine(TalkPool::SeriousRefusal, 1)) << affection;
+            EXPECT_EQ(o.face, 17);
+            EXPECT_EQ(o.clips, clips({17}));
+            EXPECT_EQ(o.mood, -2);
+        } else {
+            EXPECT_EQ(o.line, content::talkLine(TalkPool::Serious, 1)) << affection;
+            EXPECT_EQ(o.mood, 3 + 1);
+        }
+        EXPECT_EQ(o.outdoor, 0);
+    }
+}
+
+// --- the lines themselves ---------------------------------------------------------
+
+TEST(TalkLines, EveryReachableEntryOfTheFullEditionHasALine)
+{
+    test::expectReachableLines({
+        {TalkPool::Daily, 34},
+        {TalkPool::DailyState, 3},
+        {TalkPool::Secret, 8},
+        {TalkPool::SecretOutside, 6},
+        {TalkPool::SecretClose, 2},
+        {TalkPool::Advice, 18},
+        {TalkPool::Fortune, 11},
+        // The platonic edition's own lines are never taken here.
+        {TalkPool::PraisePlatonic, 0},
+        {TalkPool::AdvicePlatonic, 0},
+    });
+}
+
+} // namespace
