@@ -36,6 +36,8 @@
 
 namespace {
 
+using mirel::DeviceCommand;
+
 constexpr int kRate = 44100;
 constexpr int kBytesPerFrame = 4; // 16 bit stereo, as the system opens it
 constexpr int kLoud = 500;
@@ -281,7 +283,7 @@ void firstSound(benchmark::State& state, const char* type, Start start, bool fro
             break;
         }
         outputSeconds += double(sound - before) / (kRate * kBytesPerFrame);
-        device.command("close");
+        device.command(DeviceCommand::Close);
         DiskOutput::pump(120);
     }
     state.counters["output_ms"] = benchmark::Counter(1000 * outputSeconds / double(state.iterations()));
@@ -290,11 +292,11 @@ void firstSound(benchmark::State& state, const char* type, Start start, bool fro
 void BM_VoiceToFirstSound(benchmark::State& state)
 {
     firstSound(state, "waveaudio", [](mirel::SoundDevice& d) {
-        d.command("close");
+        d.command(DeviceCommand::Close);
         d.setFileName("clip.wav");
-        d.command("Open");
-        d.command("stop");
-        d.command("play");
+        d.command(DeviceCommand::Open);
+        d.command(DeviceCommand::Stop);
+        d.command(DeviceCommand::Play);
     });
 }
 BENCHMARK(BM_VoiceToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -305,11 +307,11 @@ void BM_VoiceToFirstSoundFromQuiet(benchmark::State& state)
     firstSound(
         state, "waveaudio",
         [](mirel::SoundDevice& d) {
-            d.command("close");
+            d.command(DeviceCommand::Close);
             d.setFileName("clip.wav");
-            d.command("Open");
-            d.command("stop");
-            d.command("play");
+            d.command(DeviceCommand::Open);
+            d.command(DeviceCommand::Stop);
+            d.command(DeviceCommand::Play);
         },
         true);
 }
@@ -319,9 +321,9 @@ void BM_MusicToFirstSound(benchmark::State& state)
 {
     firstSound(state, "sequencer", [](mirel::SoundDevice& d) {
         d.setFileName("tune.mid");
-        d.command("Open");
-        d.command("stop");
-        d.command("play");
+        d.command(DeviceCommand::Open);
+        d.command(DeviceCommand::Stop);
+        d.command(DeviceCommand::Play);
     });
 }
 BENCHMARK(BM_MusicToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -339,8 +341,8 @@ void BM_RepeatGap(benchmark::State& state)
     }
     mirel::SoundDevice& music = out.device("sequencer");
     music.done = [&music](int) {
-        music.command("prev");
-        music.command("play");
+        music.command(DeviceCommand::Prev);
+        music.command(DeviceCommand::Play);
     };
     double sum = 0;
     double worst = 0;
@@ -348,10 +350,10 @@ void BM_RepeatGap(benchmark::State& state)
     for (auto _ : state) {
         const off_t from = out.written();
         music.setFileName("loop.mid");
-        music.command("Open");
-        music.command("play");
+        music.command(DeviceCommand::Open);
+        music.command(DeviceCommand::Play);
         DiskOutput::pump(2300);
-        music.command("close");
+        music.command(DeviceCommand::Close);
         const std::vector<int> level = out.levels(from);
         std::vector<size_t> onsets;
         size_t lastSound = 0;
@@ -391,12 +393,12 @@ void BM_CpuOverTwoSeconds(benchmark::State& state)
     }
     mirel::SoundDevice& voice = out.device("waveaudio");
     voice.setFileName("clip.wav");
-    voice.command("Open");
+    voice.command(DeviceCommand::Open);
     mirel::SoundDevice& music = out.device("sequencer");
     music.setFileName("tune.mid");
-    music.command("Open");
+    music.command(DeviceCommand::Open);
     if (playing) {
-        music.command("play");
+        music.command(DeviceCommand::Play);
         DiskOutput::pump(300); // past the start
     } else if (!out.waitUntilClosed(5000)) {
         state.SkipWithError("the output did not close");

@@ -13,13 +13,13 @@ void VoiceAndMusic::voice()
         return;
     const int n = state_.voiceno;
     if (n >= 1 && n <= 98)
-        MMControl2.command(QStringLiteral("close"));
+        MMControl2.command(DeviceCommand::Close);
     const QString file = content::voiceFile(n, fullVoices_);
     if (!file.isEmpty())
         MMControl2.setFileName(file);
-    MMControl2.command(QStringLiteral("Open"));
-    MMControl2.command(QStringLiteral("stop"));
-    MMControl2.command(QStringLiteral("play"));
+    MMControl2.command(DeviceCommand::Open);
+    MMControl2.command(DeviceCommand::Stop);
+    MMControl2.command(DeviceCommand::Play);
 }
 
 void VoiceAndMusic::music()
@@ -29,17 +29,17 @@ void VoiceAndMusic::music()
     const QString file = content::mainMusicFile(state_.musicno);
     if (!file.isEmpty())
         MMControl1.setFileName(file);
-    MMControl1.command(QStringLiteral("Open"));
-    MMControl1.command(QStringLiteral("stop"));
-    MMControl1.command(QStringLiteral("play"));
+    MMControl1.command(DeviceCommand::Open);
+    MMControl1.command(DeviceCommand::Stop);
+    MMControl1.command(DeviceCommand::Play);
 }
 
 void VoiceAndMusic::mmcontrol1_done(int /*notifyCode*/)
 {
     if (state_.musicloop == 1)
         return;
-    MMControl1.command(QStringLiteral("prev"));
-    MMControl1.command(QStringLiteral("play"));
+    MMControl1.command(DeviceCommand::Prev);
+    MMControl1.command(DeviceCommand::Play);
 }
 
 } // namespace mirel

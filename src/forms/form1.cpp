@@ -217,8 +217,8 @@ void Form1::Form_load()
 void Form1::Command7_Click()
 {
     state_.musicloop = 1;
-    MMControl1->command(QStringLiteral("prev"));
-    MMControl1->command(QStringLiteral("play"));
+    MMControl1->command(DeviceCommand::Prev);
+    MMControl1->command(DeviceCommand::Play);
     setStartParameters();
     state_.outdoor = 0;
     state_.wardrobesets = 0;

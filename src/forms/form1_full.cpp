@@ -46,7 +46,7 @@ void Form1::Command6_Click()
 void Form1::hmode()
 {
     state_.ineventwindow = 1;   // the idle timer stands still meanwhile
-    MMControl1->command(QStringLiteral("close"));
+    MMControl1->command(DeviceCommand::Close);
     visible = false;
     if (createEventWindow)
         createEventWindow();   // discards the old one, loads and shows a new one

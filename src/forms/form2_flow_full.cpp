@@ -118,10 +118,10 @@ void Form2::leaveevent()
     main_.MMControl1->setFileName(content::mainMusicFile(0));
     visible = false;   // its devices stay open for the steps below
     main_.visible = true;
-    main_.MMControl2->command(QStringLiteral("close"));
+    main_.MMControl2->command(DeviceCommand::Close);
     main_.music();
-    MMControl3->command(QStringLiteral("close"));
-    MMControl2->command(QStringLiteral("close"));
+    MMControl3->command(DeviceCommand::Close);
+    MMControl2->command(DeviceCommand::Close);
     main_.para();
     state_.linetext = content::kBackFromOutingLine.toString();
     state_.faceno = content::kBackFromOutingFace;

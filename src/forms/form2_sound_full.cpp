@@ -15,13 +15,13 @@ void Form2::voice()
         return;
     const int n = state_.voiceno;
     if (n >= 1 && n <= 98)
-        MMControl2->command(QStringLiteral("close"));
+        MMControl2->command(DeviceCommand::Close);
     const QString file = content::voiceFile(n, true);
     if (!file.isEmpty())
         MMControl2->setFileName(file);
-    MMControl2->command(QStringLiteral("Open"));
-    MMControl2->command(QStringLiteral("stop"));
-    MMControl2->command(QStringLiteral("play"));
+    MMControl2->command(DeviceCommand::Open);
+    MMControl2->command(DeviceCommand::Stop);
+    MMControl2->command(DeviceCommand::Play);
 }
 
 void Form2::music()
@@ -31,10 +31,10 @@ void Form2::music()
     const QStringView file = content::eventMusicFile(state_.musicno);
     if (!file.isEmpty())
         MMControl3->setFileName(file.toString());
-    MMControl3->command(QStringLiteral("close"));
-    MMControl3->command(QStringLiteral("Open"));
-    MMControl3->command(QStringLiteral("stop"));
-    MMControl3->command(QStringLiteral("play"));
+    MMControl3->command(DeviceCommand::Close);
+    MMControl3->command(DeviceCommand::Open);
+    MMControl3->command(DeviceCommand::Stop);
+    MMControl3->command(DeviceCommand::Play);
 }
 
 } // namespace mirel

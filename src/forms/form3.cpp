@@ -23,16 +23,16 @@ void Form3::Form_load()
     MMControl1->setShareable(false);
     MMControl1->setDeviceType(QStringLiteral("sequencer"));
     MMControl1->setFileName(content::kOpeningMusic.toString());
-    MMControl1->command(QStringLiteral("Open"));
-    MMControl1->command(QStringLiteral("stop"));
-    MMControl1->command(QStringLiteral("play"));
+    MMControl1->command(DeviceCommand::Open);
+    MMControl1->command(DeviceCommand::Stop);
+    MMControl1->command(DeviceCommand::Play);
 }
 
 void Form3::Form_click()
 {
     if (!visible)
         return;
-    MMControl1->command(QStringLiteral("close"));
+    MMControl1->command(DeviceCommand::Close);
     visible = false;
     if (openMainWindow_)
         openMainWindow_();

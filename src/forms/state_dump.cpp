@@ -55,36 +55,35 @@ QJsonObject stateJson(const GameState& s)
 
 QJsonObject controlJson(const Control& c)
 {
-    QJsonObject o;
-    if (auto* label = dynamic_cast<const Label*>(&c)) {
-        o["caption"] = label->caption;
-        o["fontSize"] = label->fontSize;
-        o["foreColor"] = color(label->foreColor);
-        o["visible"] = label->visible;
-    } else if (auto* button = dynamic_cast<const CommandButton*>(&c)) {
-        o["visible"] = button->visible;
-        o["enabled"] = button->enabled;
-    } else if (auto* list = dynamic_cast<const ListBox*>(&c)) {
-        o["items"] = QJsonArray::fromStringList(list->items);
-        o["text"] = list->text;
-        o["backColor"] = color(list->backColor);
-        o["foreColor"] = color(list->foreColor);
-    } else if (auto* files = dynamic_cast<const FileListBox*>(&c)) {
-        o["files"] = QJsonArray::fromStringList(files->files);
-        o["fileName"] = files->fileName;
-        o["visible"] = files->visible;
-        o["enabled"] = files->enabled;
-    } else if (auto* bar = dynamic_cast<const ScrollBar*>(&c)) {
-        o["value"] = bar->value();
-        o["enabled"] = bar->enabled;
-        o["min"] = bar->min;
-        o["max"] = bar->max;
-    } else if (auto* line = dynamic_cast<const LineShape*>(&c)) {
-        o["x2"] = line->x2;
-    } else {
-        return {};
-    }
-    return o;
+    return visitControl(c, Overloaded{
+        [](const Label& label) {
+            return QJsonObject{{"caption", label.caption},
+                               {"fontSize", label.fontSize},
+                               {"foreColor", color(label.foreColor)},
+                               {"visible", label.visible}};
+        },
+        [](const CommandButton& button) {
+            return QJsonObject{{"visible", button.visible}, {"enabled", button.enabled}};
+        },
+        [](const ListBox& list) {
+            return QJsonObject{{"items", QJsonArray::fromStringList(list.items)},
+                               {"text", list.text},
+                               {"backColor", color(list.backColor)},
+                               {"foreColor", color(list.foreColor)}};
+        },
+        [](const FileListBox& files) {
+            return QJsonObject{{"files", QJsonArray::fromStringList(files.files)},
+                               {"fileName", files.fileName},
+                               {"visible", files.visible},
+                               {"enabled", files.enabled}};
+        },
+        [](const ScrollBar& bar) {
+            return QJsonObject{
+                {"value", bar.value()}, {"enabled", bar.enabled}, {"min", bar.min}, {"max", bar.max}};
+        },
+        [](const LineShape& line) { return QJsonObject{{"x2", line.x2}}; },
+        [](const Control&) { return QJsonObject{}; },
+    });
 }
 
 QJsonObject windowJson(const FormModel& form)

@@ -56,8 +56,8 @@ void MemoryAndSave::Command8_Click()
 {
     GameState& s = state_;
     s.musicloop = 1;
-    c_.MMControl1.command(QStringLiteral("prev"));
-    c_.MMControl1.command(QStringLiteral("play"));
+    c_.MMControl1.command(DeviceCommand::Prev);
+    c_.MMControl1.command(DeviceCommand::Play);
     const MemorySlot& m = s.memoryslot;
     s.mood = m.mood;
     s.hvalue = m.hvalue;

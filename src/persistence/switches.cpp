@@ -23,7 +23,7 @@ void Switches::toggleVoice()
 {
     if (state_.voiceoff == 0) {
         state_.voiceoff = 1;
-        MMControl2.command(QStringLiteral("close"));   // a clip still playing stops now
+        MMControl2.command(DeviceCommand::Close);   // a clip still playing stops now
     } else {
         state_.voiceoff = 0;   // the next voice call opens the device again
     }
@@ -34,7 +34,7 @@ void Switches::toggleMusic()
 {
     if (state_.musicoff == 0) {
         state_.musicoff = 1;
-        MMControl1.command(QStringLiteral("close"));
+        MMControl1.command(DeviceCommand::Close);
     } else {
         state_.musicoff = 0;
         reactions_.music();

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace mirel {
 
@@ -159,5 +160,44 @@ struct PictureBox : Control {
     // Paints the whole image in the box's back colour.
     void clear();
 };
+
+// Every kind of control, named once: `visitControl` calls `visit` with the
+// control as its own kind. The view, the dump and the scenario driver handle
+// controls by kind through it, each with one overload per kind it cares for
+// (see `Overloaded`) and one taking `Control&` (or `const Control&`) for the
+// rest; a new kind is added here and nowhere else.
+template <class C, class Visit>
+decltype(auto) visitControl(C& control, Visit&& visit)
+{
+    static_assert(std::is_same_v<std::remove_const_t<C>, Control>);
+    auto as = [&control]<class Kind>(Kind*) {
+        return dynamic_cast<std::conditional_t<std::is_const_v<C>, const Kind, Kind>*>(&control);
+    };
+    if (auto* c = as(static_cast<Label*>(nullptr)))
+        return visit(*c);
+    if (auto* c = as(static_cast<CommandButton*>(nullptr)))
+        return visit(*c);
+    if (auto* c = as(static_cast<ListBox*>(nullptr)))
+        return visit(*c);
+    if (auto* c = as(static_cast<FileListBox*>(nullptr)))
+        return visit(*c);
+    if (auto* c = as(static_cast<ScrollBar*>(nullptr)))
+        return visit(*c);
+    if (auto* c = as(static_cast<LineShape*>(nullptr)))
+        return visit(*c);
+    if (auto* c = as(static_cast<Shape*>(nullptr)))
+        return visit(*c);
+    if (auto* c = as(static_cast<PictureBox*>(nullptr)))
+        return visit(*c);
+    return visit(control);
+}
+
+// A visitor made of lambdas, one per kind.
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 } // namespace mirel

@@ -70,7 +70,7 @@ public:
     {
         apply([file = inFolder(state_->folder, name)](SoundDevice& d) { d.setFileName(file); });
     }
-    void command(const QString& name) override { apply([name](SoundDevice& d) { d.command(name); }); }
+    void command(DeviceCommand command) override { apply([command](SoundDevice& d) { d.command(command); }); }
 
     // `real` is nullptr when no real system came: the device stays silent.
     void adopt(std::unique_ptr<SoundDevice> real)

@@ -211,59 +211,66 @@ void FormView::deliver(const std::function<void()>& handler)
 void FormView::build()
 {
     for (Control* control : model_.controls()) {
-        QWidget* widget = nullptr;
-        if (auto* label = dynamic_cast<Label*>(control)) {
-            auto* w = new LabelView(this);
-            w->setTextFormat(Qt::PlainText);
-            w->setWordWrap(true);
-            w->setAlignment(label->centered ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-            widget = w;
-        } else if (auto* button = dynamic_cast<CommandButton*>(control)) {
-            auto* w = new PictureButton(*button, this);
-            const QString name = button->name;
-            w->pressed = [this, name](int b) { deliver([this, name, b] { model_.buttonMouseDown(name, b); }); };
-            connect(w, &QAbstractButton::clicked, this,
-                    [this, name] { deliver([this, name] { model_.buttonClick(name); }); });
-            widget = w;
-        } else if (auto* list = dynamic_cast<ListBox*>(control)) {
-            auto* w = new CommandList(this);
-            connect(w, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
-                const QString text = item->text();
-                deliver([this, list, text] {
-                    list->select(text);
-                    model_.listClick(list->name);
+        QWidget* widget = visitControl(*control, Overloaded{
+            [this](Label& label) -> QWidget* {
+                auto* w = new LabelView(this);
+                w->setTextFormat(Qt::PlainText);
+                w->setWordWrap(true);
+                w->setAlignment(label.centered ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+                return w;
+            },
+            [this](CommandButton& button) -> QWidget* {
+                auto* w = new PictureButton(button, this);
+                const QString name = button.name;
+                w->pressed = [this, name](int b) { deliver([this, name, b] { model_.buttonMouseDown(name, b); }); };
+                connect(w, &QAbstractButton::clicked, this,
+                        [this, name] { deliver([this, name] { model_.buttonClick(name); }); });
+                return w;
+            },
+            [this](ListBox& list) -> QWidget* {
+                auto* w = new CommandList(this);
+                connect(w, &QListWidget::itemClicked, this, [this, list = &list](QListWidgetItem* item) {
+                    const QString text = item->text();
+                    deliver([this, list, text] {
+                        list->select(text);
+                        model_.listClick(list->name);
+                    });
                 });
-            });
-            widget = w;
-        } else if (auto* files = dynamic_cast<FileListBox*>(control)) {
-            auto* w = new QListWidget(this);
-            w->setFocusPolicy(Qt::NoFocus);
-            connect(w, &QListWidget::itemClicked, this, [this, files](QListWidgetItem* item) {
-                const QString text = item->text();
-                deliver([this, files, text] {
-                    files->fileName = text;
-                    model_.fileListClick(files->name);
+                return w;
+            },
+            [this](FileListBox& files) -> QWidget* {
+                auto* w = new QListWidget(this);
+                w->setFocusPolicy(Qt::NoFocus);
+                connect(w, &QListWidget::itemClicked, this, [this, files = &files](QListWidgetItem* item) {
+                    const QString text = item->text();
+                    deliver([this, files, text] {
+                        files->fileName = text;
+                        model_.fileListClick(files->name);
+                    });
                 });
-            });
-            widget = w;
-        } else if (auto* bar = dynamic_cast<ScrollBar*>(control)) {
-            auto* w = new QScrollBar(bar->vertical ? Qt::Vertical : Qt::Horizontal, this);
-            connect(w, &QScrollBar::valueChanged, this, [this, bar](int v) {
-                if (refreshing_)
-                    return;
-                deliver([bar, v] { bar->setValue(v); });
-            });
-            widget = w;
-        } else if (auto* picture = dynamic_cast<PictureBox*>(control)) {
-            if (!QRect(QPoint(0, 0), model_.clientSize).intersects(picture->geometry))
-                continue;   // boxes placed outside the client area are never seen
-            auto* w = new PictureView(*picture, this);
-            const QString name = picture->name;
-            w->pressed = [this, name](int b, int x, int y) {
-                deliver([this, name, b, x, y] { model_.pictureMouseDown(name, b, x, y); });
-            };
-            widget = w;
-        }
+                return w;
+            },
+            [this](ScrollBar& bar) -> QWidget* {
+                auto* w = new QScrollBar(bar.vertical ? Qt::Vertical : Qt::Horizontal, this);
+                connect(w, &QScrollBar::valueChanged, this, [this, bar = &bar](int v) {
+                    if (refreshing_)
+                        return;
+                    deliver([bar, v] { bar->setValue(v); });
+                });
+                return w;
+            },
+            [this](PictureBox& picture) -> QWidget* {
+                if (!QRect(QPoint(0, 0), model_.clientSize).intersects(picture.geometry))
+                    return nullptr;   // boxes placed outside the client area are never seen
+                auto* w = new PictureView(picture, this);
+                const QString name = picture.name;
+                w->pressed = [this, name](int b, int x, int y) {
+                    deliver([this, name, b, x, y] { model_.pictureMouseDown(name, b, x, y); });
+                };
+                return w;
+            },
+            [](Control&) -> QWidget* { return nullptr; },
+        });
         if (!widget)
             continue;   // lines and shapes are painted by the form itself
         widget->setGeometry(control->geometry);
@@ -276,41 +283,50 @@ void FormView::refreshControl(Control& control, QWidget& widget)
     widget.setVisible(control.visible);
     widget.setEnabled(control.enabled);
     widget.setToolTip(control.toolTip);
-    if (auto* label = dynamic_cast<Label*>(&control)) {
-        auto& w = static_cast<QLabel&>(widget);
-        QFont font(label->fontName);
-        font.setPointSizeF(label->fontSize);
-        font.setBold(label->bold);
-        w.setFont(font);
-        w.setAutoFillBackground(label->opaque);
-        setColors(w, label->backColor, label->foreColor);
-        QString text = label->caption;
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-        w.setText(text);
-    } else if (auto* button = dynamic_cast<CommandButton*>(&control)) {
-        static_cast<PictureButton&>(widget).setFace(inFolder(model_.fileFolder, button->picture));
-        widget.update();
-    } else if (auto* list = dynamic_cast<ListBox*>(&control)) {
-        auto& w = static_cast<QListWidget&>(widget);
-        setColors(w, list->backColor, list->foreColor);
-        setItems(w, list->items);
-    } else if (auto* files = dynamic_cast<FileListBox*>(&control)) {
-        auto& w = static_cast<QListWidget&>(widget);
-        setItems(w, files->files);
-        const auto found = w.findItems(files->fileName, Qt::MatchExactly);
-        w.setCurrentItem(found.isEmpty() ? nullptr : found.first());
-    } else if (auto* bar = dynamic_cast<ScrollBar*>(&control)) {
-        auto& w = static_cast<QScrollBar&>(widget);
-        w.setRange(std::min(bar->min, bar->max), std::max(bar->min, bar->max));
-        w.setSingleStep(bar->smallChange);
-        w.setPageStep(bar->largeChange);
-        w.setValue(bar->value());
-    } else if (auto* picture = dynamic_cast<PictureBox*>(&control)) {
-        auto& w = static_cast<PictureView&>(widget);
-        if (w.shownVersion != picture->version)
-            w.update();
-        w.showCursor(inFolder(model_.fileFolder, picture->mouseIcon.isEmpty() ? model_.cursorFile : picture->mouseIcon));
-    }
+    visitControl(control, Overloaded{
+        [&widget](Label& label) {
+            auto& w = static_cast<QLabel&>(widget);
+            QFont font(label.fontName);
+            font.setPointSizeF(label.fontSize);
+            font.setBold(label.bold);
+            w.setFont(font);
+            w.setAutoFillBackground(label.opaque);
+            setColors(w, label.backColor, label.foreColor);
+            QString text = label.caption;
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+            w.setText(text);
+        },
+        [this, &widget](CommandButton& button) {
+            static_cast<PictureButton&>(widget).setFace(inFolder(model_.fileFolder, button.picture));
+            widget.update();
+        },
+        [&widget](ListBox& list) {
+            auto& w = static_cast<QListWidget&>(widget);
+            setColors(w, list.backColor, list.foreColor);
+            setItems(w, list.items);
+        },
+        [&widget](FileListBox& files) {
+            auto& w = static_cast<QListWidget&>(widget);
+            setItems(w, files.files);
+            const auto found = w.findItems(files.fileName, Qt::MatchExactly);
+            w.setCurrentItem(found.isEmpty() ? nullptr : found.first());
+        },
+        [&widget](ScrollBar& bar) {
+            auto& w = static_cast<QScrollBar&>(widget);
+            w.setRange(std::min(bar.min, bar.max), std::max(bar.min, bar.max));
+            w.setSingleStep(bar.smallChange);
+            w.setPageStep(bar.largeChange);
+            w.setValue(bar.value());
+        },
+        [this, &widget](PictureBox& picture) {
+            auto& w = static_cast<PictureView&>(widget);
+            if (w.shownVersion != picture.version)
+                w.update();
+            w.showCursor(
+                inFolder(model_.fileFolder, picture.mouseIcon.isEmpty() ? model_.cursorFile : picture.mouseIcon));
+        },
+        [](Control&) {},
+    });
 }
 
 void FormView::refresh()
@@ -346,16 +362,20 @@ void FormView::paintEvent(QPaintEvent*)
     for (Control* control : model_.controls()) {
         if (!control->visible)
             continue;
-        if (auto* line = dynamic_cast<LineShape*>(control)) {
-            QPen pen(toQColor(line->color), line->borderWidth);
-            pen.setCapStyle(Qt::FlatCap);
-            p.setPen(pen);
-            p.drawLine(line->x1, line->y1, line->x2, line->y2);
-        } else if (auto* shape = dynamic_cast<Shape*>(control)) {
-            p.setPen(QPen(toQColor(shape->borderColor), shape->borderWidth));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(shape->geometry.adjusted(0, 0, -1, -1));
-        }
+        visitControl(*control, Overloaded{
+            [&p](LineShape& line) {
+                QPen pen(toQColor(line.color), line.borderWidth);
+                pen.setCapStyle(Qt::FlatCap);
+                p.setPen(pen);
+                p.drawLine(line.x1, line.y1, line.x2, line.y2);
+            },
+            [&p](Shape& shape) {
+                p.setPen(QPen(toQColor(shape.borderColor), shape.borderWidth));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(shape.geometry.adjusted(0, 0, -1, -1));
+            },
+            [](Control&) {},   // the other controls are widgets of their own
+        });
     }
 }
 

@@ -20,7 +20,7 @@ public:
         fileName = name;
         log.append(QStringLiteral("FileName=") + name);
     }
-    void command(const QString& name) override { log.append(name); }
+    void command(DeviceCommand command) override { log.append(deviceCommandName(command)); }
 
     // Reports the natural end of playback, as the real device would (the
     // handler may destroy the device).

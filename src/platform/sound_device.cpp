@@ -2,6 +2,18 @@
 
 namespace mirel {
 
+QString deviceCommandName(DeviceCommand command)
+{
+    switch (command) {
+    case DeviceCommand::Open: return QStringLiteral("Open");
+    case DeviceCommand::Close: return QStringLiteral("close");
+    case DeviceCommand::Stop: return QStringLiteral("stop");
+    case DeviceCommand::Play: return QStringLiteral("play");
+    case DeviceCommand::Prev: return QStringLiteral("prev");
+    }
+    return {};
+}
+
 namespace {
 class SilentDevice : public SoundDevice {
 public:
@@ -10,7 +22,7 @@ public:
     void setShareable(bool) override {}
     void setDeviceType(const QString&) override {}
     void setFileName(const QString&) override {}
-    void command(const QString&) override {}
+    void command(DeviceCommand) override {}
 };
 } // namespace
 

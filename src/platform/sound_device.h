@@ -1,13 +1,19 @@
 #pragma once
 // The sound device the windows drive: a multimedia control that is steered
-// only by assigning properties and sending named commands, and that reports
-// the natural end of playback through `done`.
+// only by assigning properties and sending commands, and that reports the
+// natural end of playback through `done`.
 
 #include <QString>
 #include <functional>
 #include <memory>
 
 namespace mirel {
+
+enum class DeviceCommand { Open, Close, Stop, Play, Prev };
+
+// A command as the logs and the tests spell it: "Open", "close", "stop",
+// "play", "prev".
+QString deviceCommandName(DeviceCommand command);
 
 class SoundDevice {
 public:
@@ -18,11 +24,10 @@ public:
     virtual void setShareable(bool on) = 0;
     virtual void setDeviceType(const QString& type) = 0;   // "sequencer" or "waveaudio"
     virtual void setFileName(const QString& fileName) = 0; // a relative name is read from the folder the system was given, else the current directory
-    // "Open", "close", "stop", "play", "prev", spelled exactly so. Any other
-    // text is ignored. "play" returns at once; playback runs in the background.
-    virtual void command(const QString& name) = 0;
+    // Play returns at once; playback runs in the background.
+    virtual void command(DeviceCommand command) = 0;
 
-    // Called on the GUI thread when playback started by "play" has finished
+    // Called on the GUI thread when playback started by Play has finished
     // by itself. The argument is the notify code (unused by the program).
     std::function<void(int notifyCode)> done;
 };

@@ -71,7 +71,7 @@ TEST_P(Switches, EntryTogglesTellsTheDevicesAndCostsAMoodPoint)
     byte& value = switchOf(game, row.which);
     value = static_cast<byte>(row.from);
     if (row.which == Switch::Music && row.from == 1)
-        game.device("Form1.MMControl1").command(QStringLiteral("close"));
+        game.device("Form1.MMControl1").command(DeviceCommand::Close);
     game.device("Form1.MMControl1").takeLog();
     game.state().mood = 40;
     const Params before = test::paramsOf(game.state());

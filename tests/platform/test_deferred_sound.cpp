@@ -18,6 +18,7 @@
 namespace {
 
 using mirel::DeferredSoundSystem;
+using mirel::DeviceCommand;
 using mirel::RecordingDevice;
 using mirel::RecordingSoundSystem;
 using mirel::SoundDevice;
@@ -30,9 +31,9 @@ void setUpAndPlay(SoundDevice& d, const QString& file)
     d.setShareable(false);
     d.setDeviceType("sequencer");
     d.setFileName(file);
-    d.command("Open");
-    d.command("stop");
-    d.command("play");
+    d.command(DeviceCommand::Open);
+    d.command(DeviceCommand::Stop);
+    d.command(DeviceCommand::Play);
 }
 
 const QStringList kSetUpAndPlay{"Notify=false", "Wait=true", "Shareable=false", "DeviceType=sequencer",
@@ -65,9 +66,9 @@ TEST_F(DeferredSound, CommandsBeforeTheSystemArrivesReachItInOrder)
 {
     auto opening = deferred_.createDevice("Form3.MMControl1");
     setUpAndPlay(*opening, "bgm100.mid");
-    opening->command("close");
+    opening->command(DeviceCommand::Close);
     opening->setFileName("bgm152.mid");
-    opening->command("Open");
+    opening->command(DeviceCommand::Open);
     begin();
     deferred_.settle();
 
@@ -76,7 +77,7 @@ TEST_F(DeferredSound, CommandsBeforeTheSystemArrivesReachItInOrder)
     expected << "close" << "FileName=bgm152.mid" << "Open";
     EXPECT_EQ(real("Form3.MMControl1")->takeLog(), expected);
     // From now on straight through.
-    opening->command("play");
+    opening->command(DeviceCommand::Play);
     EXPECT_EQ(real("Form3.MMControl1")->takeLog(), QStringList{"play"});
 }
 
@@ -102,7 +103,7 @@ TEST_F(DeferredSound, DevicesCreatedAfterwardsGoStraightThrough)
     deferred_.settle();
     auto voice = deferred_.createDevice("Form1.MMControl2");
     voice->setFileName("mirel00.wav");
-    voice->command("Open");
+    voice->command(DeviceCommand::Open);
     EXPECT_EQ(real("Form1.MMControl2")->takeLog(), (QStringList{"FileName=mirel00.wav", "Open"}));
 }
 
@@ -145,12 +146,12 @@ TEST(DeferredSoundOrder, CommandsToSeveralDevicesKeepTheirOrder)
     auto mainMusic = deferred.createDevice("Form1.MMControl1");
     auto opening = deferred.createDevice("Form3.MMControl1");
     opening->setFileName("bgm100.mid");
-    opening->command("play");
+    opening->command(DeviceCommand::Play);
     mainMusic->setFileName("bgm152.mid");
-    mainMusic->command("play");
-    opening->command("close");
+    mainMusic->command(DeviceCommand::Play);
+    opening->command(DeviceCommand::Close);
     opening.reset();
-    mainMusic->command("stop");
+    mainMusic->command(DeviceCommand::Stop);
     deferred.begin([&real] {
         auto system = std::make_unique<mirel::test::SharedLogSound>();
         real = system.get();
@@ -161,7 +162,7 @@ TEST(DeferredSoundOrder, CommandsToSeveralDevicesKeepTheirOrder)
     EXPECT_EQ(real->take(), (QStringList{"Form3.MMControl1: FileName=bgm100.mid", "Form3.MMControl1: play",
                                          "Form1.MMControl1: FileName=bgm152.mid", "Form1.MMControl1: play",
                                          "Form3.MMControl1: close", "Form1.MMControl1: stop"}));
-    mainMusic->command("play");
+    mainMusic->command(DeviceCommand::Play);
     EXPECT_EQ(real->take(), QStringList{"Form1.MMControl1: play"});
 }
 
@@ -176,7 +177,7 @@ TEST(DeferredSoundWithoutOutput, DevicesStaySilent)
     deferred.settle();
     EXPECT_TRUE(deferred.settled());
     setUpAndPlay(*music, "bgm152.mid");
-    music->command("close");
+    music->command(DeviceCommand::Close);
     EXPECT_FALSE(done);
 }
 

@@ -28,6 +28,7 @@
 
 namespace {
 
+using mirel::DeviceCommand;
 using mirel::SoundDevice;
 using mirel::SoundSystem;
 
@@ -240,11 +241,11 @@ public:
 // What the main window's `voice` does with a clip.
 void voiceCommands(SoundDevice& d, const QString& file)
 {
-    d.command(QStringLiteral("close"));
+    d.command(DeviceCommand::Close);
     d.setFileName(file);
-    d.command(QStringLiteral("Open"));
-    d.command(QStringLiteral("stop"));
-    d.command(QStringLiteral("play"));
+    d.command(DeviceCommand::Open);
+    d.command(DeviceCommand::Stop);
+    d.command(DeviceCommand::Play);
 }
 
 // Each test plays into its own output file in a temporary directory, which is
@@ -389,14 +390,14 @@ TEST_P(SdlSoundPlays, StopThenPlayGoesOnWhereItStopped)
     int dones = 0;
     d.done = [&](int) {
         ++dones;
-        d.command(QStringLiteral("close"));
+        d.command(DeviceCommand::Close);
     };
     voice(d, QString::fromLatin1(GetParam().file));
     ASSERT_TRUE(pumpUntilHeard(3000));
     pumpFor(200);
-    d.command(QStringLiteral("stop"));
+    d.command(DeviceCommand::Stop);
     pumpFor(400);
-    d.command(QStringLiteral("play"));
+    d.command(DeviceCommand::Play);
     pumpUntil([&] { return dones > 0; }, 3000);
     pumpFor(200);
     const Heard heard = finish();
@@ -463,8 +464,8 @@ TEST_P(SdlSoundBadFile, StaysSilentAndSaysSoOnce)
     d.done = [&](int) { ++dones; };
     for (int i = 0; i < 3; ++i) {
         voice(d, QString::fromLatin1(c.file));
-        d.command(QStringLiteral("prev"));
-        d.command(QStringLiteral("play"));
+        d.command(DeviceCommand::Prev);
+        d.command(DeviceCommand::Play);
         pumpFor(100);
     }
     const Heard heard = finish();
@@ -541,14 +542,14 @@ TEST_F(SdlSound, InterruptedPlaybackRaisesNoDone)
 
     // close, stop and prev while playing, on both kinds of device; each
     // piece would have ended by itself within the pause that follows.
-    for (const char* interruption : {"close", "stop", "prev"}) {
+    for (DeviceCommand interruption : {DeviceCommand::Close, DeviceCommand::Stop, DeviceCommand::Prev}) {
         for (SoundDevice* d : {&wave, &music}) {
             voice(*d, d == &wave ? "clip.wav" : "tune.mid");
             pumpFor(30);
-            d->command(QString::fromLatin1(interruption));
+            d->command(interruption);
         }
         pumpFor(400);
-        EXPECT_EQ(dones, 0) << interruption;
+        EXPECT_EQ(dones, 0) << mirel::deviceCommandName(interruption).toStdString();
     }
     finish();
 }
@@ -589,7 +590,7 @@ TEST_F(SdlSound, ClosingADeviceLeavesAnotherDevicesMusicPlaying)
     pumpFor(300);
     voice(second, "second.mid"); // takes the stream over once loaded
     pumpFor(600);
-    first.command(QStringLiteral("close")); // does not own the stream any more
+    first.command(DeviceCommand::Close); // does not own the stream any more
     ASSERT_TRUE(pumpUntil([&] { return secondDone > 0; }, 3000));
     pumpFor(300);
     const Heard heard = finish();
@@ -639,7 +640,7 @@ TEST_F(SdlSound, ClosingWhileLoadingStaysSilent)
     int dones = 0;
     music.done = [&](int) { ++dones; };
     voice(music, "tune.mid");
-    music.command(QStringLiteral("close"));
+    music.command(DeviceCommand::Close);
     pumpFor(700);
     EXPECT_TRUE(heardSoFar().silent());
     voice(music, "tune.mid");
@@ -661,8 +662,8 @@ TEST_F(SdlSound, RepeatStartsRightAfterTheLastNote)
     music.done = [&](int) { // what the main window's mmcontrol1_done does
         onGuiThread = onGuiThread && QThread::currentThread() == qApp->thread();
         ++starts;
-        music.command(QStringLiteral("prev"));
-        music.command(QStringLiteral("play"));
+        music.command(DeviceCommand::Prev);
+        music.command(DeviceCommand::Play);
     };
     voice(music, "loop.mid");
     pumpUntil([&] { return starts >= 4; }, 4000);
@@ -739,13 +740,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [](SoundDevice&, SoundDevice& m) {
                       voiceCommands(m, "long.mid");
                       pumpFor(300);
-                      m.command("stop");
+                      m.command(DeviceCommand::Stop);
                   }},
         QuietCase{"piece_closed",
                   [](SoundDevice&, SoundDevice& m) {
                       voiceCommands(m, "long.mid");
                       pumpFor(300);
-                      m.command("close");
+                      m.command(DeviceCommand::Close);
                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -760,9 +761,9 @@ TEST_F(SdlSound, StoppedPieceResumesAfterTheOutputClosed)
     voice(music, "tune.mid");
     ASSERT_TRUE(pumpUntilHeard(3000));
     pumpFor(200);
-    music.command("stop");
+    music.command(DeviceCommand::Stop);
     ASSERT_TRUE(pumpUntilOutputCloses(8000));
-    music.command("play");
+    music.command(DeviceCommand::Play);
     ASSERT_TRUE(pumpUntil([&] { return dones > 0; }, 3000));
     // What is left of the piece: about 0.4 s, not the whole 0.6 s again.
     const Heard heard = heardSoFar();

@@ -65,9 +65,9 @@ private:
             RecordingDevice::setFileName(file);
             share();
         }
-        void command(const QString& name) override
+        void command(DeviceCommand command) override
         {
-            RecordingDevice::command(name);
+            RecordingDevice::command(command);
             share();
         }
 

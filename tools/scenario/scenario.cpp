@@ -33,18 +33,20 @@ QJsonArray colorJson(Color c) { return QJsonArray{c.r, c.g, c.b}; }
 QJsonObject eventControlJson(const Control& c)
 {
     QJsonObject o{{"visible", c.visible}};
-    if (auto* label = dynamic_cast<const Label*>(&c)) {
-        o["caption"] = label->caption;
-        o["fontSize"] = label->fontSize;
-        o["foreColor"] = colorJson(label->foreColor);
-    } else if (auto* list = dynamic_cast<const ListBox*>(&c)) {
-        o["items"] = QJsonArray::fromStringList(list->items);
-        o["text"] = list->text;
-    } else if (auto* line = dynamic_cast<const LineShape*>(&c)) {
-        o["x2"] = line->x2;
-    } else if (auto* picture = dynamic_cast<const PictureBox*>(&c)) {
-        o["loadedFile"] = picture->loadedFile;
-    }
+    visitControl(c, Overloaded{
+        [&o](const Label& label) {
+            o["caption"] = label.caption;
+            o["fontSize"] = label.fontSize;
+            o["foreColor"] = colorJson(label.foreColor);
+        },
+        [&o](const ListBox& list) {
+            o["items"] = QJsonArray::fromStringList(list.items);
+            o["text"] = list.text;
+        },
+        [&o](const LineShape& line) { o["x2"] = line.x2; },
+        [&o](const PictureBox& picture) { o["loadedFile"] = picture.loadedFile; },
+        [](const Control&) {},
+    });
     return o;
 }
 

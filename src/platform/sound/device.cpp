@@ -27,20 +27,17 @@ Device::~Device()
     hub_->remove(id_);
 }
 
-void Device::command(const QString& name)
+void Device::command(DeviceCommand command)
 {
     if (!hub_->isOpen())
         return;
-    if (name == QLatin1String("Open"))
-        open();
-    else if (name == QLatin1String("close"))
-        release();
-    else if (name == QLatin1String("stop"))
-        stop();
-    else if (name == QLatin1String("play"))
-        play();
-    else if (name == QLatin1String("prev"))
-        prev();
+    switch (command) {
+    case DeviceCommand::Open: open(); break;
+    case DeviceCommand::Close: release(); break;
+    case DeviceCommand::Stop: stop(); break;
+    case DeviceCommand::Play: play(); break;
+    case DeviceCommand::Prev: prev(); break;
+    }
 }
 
 void Device::detach()

@@ -44,7 +44,7 @@ public:
     void setShareable(bool) override {}
     void setDeviceType(const QString& type) override { deviceType_ = type; }
     void setFileName(const QString& fileName) override { fileName_ = fileName; }
-    void command(const QString& name) override;
+    void command(DeviceCommand command) override;
 
     // The system is closing: let go of everything while the output still runs.
     void detach();
