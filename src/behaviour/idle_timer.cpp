@@ -4,8 +4,10 @@
 
 #include "behaviour/idle_timer.h"
 
+#include "appearance/actions.h"
 #include "behaviour/idle_edition.h"
 #include "content/idle_lines.h"
+#include "content/wardrobe_lookup.h"
 #include "core/draw.h"
 
 namespace mirel {
@@ -62,7 +64,30 @@ constexpr IdleRule kRules[] = {
     {17, [](const GameState& s, int d) { return inOutfitPose(s) && d <= 2; }, 4, 44, Extra::PreloadAnnoyed},
 };
 
+// The row of `lines` for pose `scene` and draw d, if there is one.
+const content::PoseIdleLine* poseLine(std::span<const content::PoseIdleLine> lines, int scene, int d)
+{
+    for (const content::PoseIdleLine& row : lines)
+        if (row.scene == scene && d >= row.fromDraw && d <= row.toDraw)
+            return &row;
+    return nullptr;
+}
+
 } // namespace
+
+// She says a pose's idle line.
+void IdleTimer::poseReaction(const content::PoseIdleLine& row)
+{
+    speak(state_, reactions_, row.say);
+    apply(state_, row.change);
+    if (!row.standsUp)
+        return;
+    if (const int costume = costumeNumber(state_)) {
+        const content::WardrobeEntry& entry = content::wardrobeEntry(costume);
+        Picture1.loadPicture(QString::fromLatin1(entry.picture));
+        state_.scene = static_cast<int16>(entry.scene);
+    }
+}
 
 // Phase 0: the eyes shut for a moment.
 void IdleTimer::blink()
@@ -109,6 +134,15 @@ void IdleTimer::idleReaction()
     } else {
         bool skipped = false;
         for (const IdleRule& rule : kRules) {
+            if (rule.number == 14 && s.outdoor == 1 && s.scene == 6 && d >= 3) {
+                // Out of doors with her, between the cheerful rules and the
+                // outfit rules: this ends the reaction.
+                if (const content::PoseIdleLine* row = poseLine(kIdleEdition.outdoorLines, 6, d)) {
+                    poseReaction(*row);
+                    skipped = true;
+                    break;
+                }
+            }
             if (!rule.holds(s, d))
                 continue;
             if (rule.extra == Extra::PreloadAnnoyed)
@@ -127,6 +161,9 @@ void IdleTimer::idleReaction()
                 break;
             }
         }
+        if (!skipped)
+            if (const content::PoseIdleLine* row = poseLine(kIdleEdition.poseLines, s.scene, d))
+                poseReaction(*row);   // in one of the action menu's poses
         if (!skipped && s.mood < 40)
             s.mood -= 1;   // left alone in a bad mood, she sulks further
     }

@@ -11,6 +11,10 @@
 
 namespace mirel {
 
+namespace content {
+struct PoseIdleLine;
+}
+
 class IdleTimer {
 public:
     // `body` and `faceBox` take the closed eyes of a blink; `conversation`
@@ -27,6 +31,7 @@ public:
 private:
     void blink();          // phase 0: the eyes shut for a moment
     void idleReaction();   // phase 1: she reacts to being left alone
+    void poseReaction(const content::PoseIdleLine& row);
 
     GameState& state_;
     const MainWindowFields& fields_;

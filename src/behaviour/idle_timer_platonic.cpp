@@ -1,10 +1,11 @@
 // The platonic edition's idle reactions: its own lines, rule 11 keeps the
-// face already shown, and no outfit rules of good humour.
+// face already shown, no outfit rules of good humour, and its own reaction
+// in the one pose it reaches (shy, after a tug at her sleeve).
 
 #include "behaviour/idle_edition.h"
 
 namespace mirel {
 
-const IdleEdition kIdleEdition{false, 0, false};
+const IdleEdition kIdleEdition{false, 0, false, {}, content::kPlatonicPoseIdleLines};
 
 } // namespace mirel

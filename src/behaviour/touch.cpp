@@ -3,8 +3,10 @@
 
 #include "behaviour/touch.h"
 
+#include "appearance/actions.h"
+#include "behaviour/touch_edition.h"
+#include "content/action_entries.h"
 #include "content/touch_lines.h"
-#include "content/wardrobe_lookup.h"
 #include "core/draw.h"
 
 namespace mirel {
@@ -20,20 +22,9 @@ struct Region {
 constexpr Region kWaist{85, 150, 340, 470};   // T1 and T2
 constexpr Region kHead{50, 180, 0, 150};      // T3
 
-// Wardrobe entries whose waist answers a touch of its own.
+// Wardrobe entries whose side answers with the costume's shy pose.
 constexpr int kWinterUniform = 4;   // "制服（冬服）"
 constexpr int kCardigan = 8;
-
-struct OutfitTouch {
-    int entry;
-    QStringView line;
-    QStringView listEntry;
-};
-
-constexpr OutfitTouch kOutfitTouches[] = {
-    {kWinterUniform, content::kWinterUniformTouchLine, content::kWinterUniformTouchEntry},
-    {kCardigan, content::kCardiganTouchLine, content::kCardiganTouchEntry},
-};
 
 } // namespace
 
@@ -47,10 +38,10 @@ void Touch::Picture2_mousedown(int /*button*/, int x, int y)
 
     const int X = x + s.viewx;
     const int Y = y + s.viewy;
-    const OutfitTouch* outfit = nullptr;
-    for (const OutfitTouch& t : kOutfitTouches)
-        if (!outfit && kWaist.contains(X, Y) && s.costume == content::wardrobeLabel(t.entry) && s.scene == 0)
-            outfit = &t;
+    const int costume = costumeNumber(s);
+    const content::ActionEntry* shyPose = nullptr;
+    if (kWaist.contains(X, Y) && s.scene == 0 && (costume == kWinterUniform || costume == kCardigan))
+        shyPose = content::shyRow(costume);
 
     if (s.linetext == content::kTouchComplaintLine || s.mood <= 10) {
         s.linetext = content::kTouchTooMuchLine.toString();
@@ -58,12 +49,12 @@ void Touch::Picture2_mousedown(int /*button*/, int x, int y)
         s.faceno = 4;
         s.voiceno = 18;
         reactions_.voice();
-    } else if (outfit) {
-        // The outfit's own reaction: her line, then the entry passed to the
-        // command list as if it had been clicked, on the outfit's picture.
-        s.linetext = outfit->line.toString();
-        c_.List1.select(outfit->listEntry.toString());
-        c_.Picture1.loadPicture(QString::fromLatin1(content::wardrobeEntry(outfit->entry).picture));
+    } else if (shyPose) {
+        // A tug at her sleeve: her line, then the costume's shy pose passed
+        // to the command list as if it had been chosen, on its picture.
+        s.linetext = shyPose->says[0].line.toString();
+        c_.List1.select(shyPose->label.toString());
+        c_.Picture1.loadPicture(content::actionPicture(*shyPose, costume));
         List1_Click();
         s.faceno = 26;
         s.voiceno = 8;
@@ -82,15 +73,14 @@ void Touch::Picture2_mousedown(int /*button*/, int x, int y)
             s.voiceno = 5;
             reactions_.voice();
         }
-        // The draw is made as always; only the full edition's further
-        // regions would read it.
-        [[maybe_unused]] const int r = draw(clock_, 3);
+        const int r = draw(clock_, 3);
         if (kHead.contains(X, Y)) {
             s.linetext = content::kTouchHeadLine.toString();
             s.faceno = 15;
             s.power += 2;
             s.mood -= 2;
         }
+        furtherTouchRegions(s, reactions_, X, Y, r);
         s.mood -= 2;
         s.hvalue += 1;
         if (s.mood <= 10)

@@ -3,12 +3,11 @@
 // The idle timer runs these after its own rules: the reaction out of doors
 // (pose 6 with `outdoor` 1, and only for the draw d of 3 or 4) comes right
 // after the cheerful rules and ends the reaction; the reactions for the
-// shy, sitting and active poses (2, 4, 5) come after the outfit rules and
-// are followed by the usual sulk in a bad mood. Each row holds for the
-// draws d from `fromDraw` to `toDraw` (1..4).
-//
-// The asleep row (pose 8) is kept apart: after it she stays asleep instead
-// of saying a waking line, and the timer uses it only if it chooses to.
+// shy, sitting and active poses (2, 4, 5) and asleep (8) come after the
+// outfit rules and are followed by the usual sulk in a bad mood. Asleep she
+// mumbles in her sleep whatever the draw, with her eyes still shut (face
+// 20), so the reaction of an earlier rule never wakes her. Each row holds
+// for the draws d from `fromDraw` to `toDraw` (1..4).
 
 #include "content/action_entries.h"
 
@@ -22,6 +21,7 @@ struct PoseIdleLine {
     int toDraw;
     Say say;
     Change change;
+    bool standsUp = false;   // then she is back in her costume's own pose
 };
 
 // Full edition, out of doors (pose 6, `outdoor` 1): then the tail.
@@ -38,16 +38,14 @@ inline constexpr std::array kPoseIdleLines = {
     PoseIdleLine{4, 3, 4, {u"ねえ、　キミも　すわったら？　ここ、　あいてるよ", 5, 21}, {1, 0, 0, 0}},
     PoseIdleLine{5, 1, 2, {u"はあ、はあ・・・　ちょっと　がんばりすぎちゃったかも", 10, 15}, {0, 0, 0, -2}},
     PoseIdleLine{5, 3, 4, {u"まだまだ　いけるよ！　ほら、　キミも　いっしょに！", 23, 16}, {1, 0, 0, -1}},
+    PoseIdleLine{8, 1, 4, {u"すー・・・すー・・・　むにゃ・・・　あと　五分だけ・・・", 20, 15}, {0, 0, 0, 2}},
 };
 
-// Full edition, asleep (pose 8): she talks in her sleep and sleeps on.
-inline constexpr PoseIdleLine kAsleepIdleLine{
-    8, 1, 4, {u"すー・・・すー・・・　むにゃ・・・　あと　五分だけ・・・", 20, kNoVoice}, {0, 0, 0, 2}};
-
 // Platonic edition: the only pose it reaches is the shy one (after the
-// touch at her side). Its clips are among those the platonic edition has.
+// tug at her sleeve), and it has no menu to leave it: she says she is fine
+// and stands as before. Its clips are among those the platonic edition has.
 inline constexpr std::array kPlatonicPoseIdleLines = {
-    PoseIdleLine{2, 1, 4, {u"えへへ・・・　ちょっと　てれちゃった。　もう　だいじょうぶだよ", 16, 26}, {}},
+    PoseIdleLine{2, 1, 4, {u"えへへ・・・　ちょっと　てれちゃった。　もう　だいじょうぶだよ", 16, 26}, {}, true},
 };
 
 namespace pose_idle_checks {
@@ -82,6 +80,7 @@ static_assert(pose_idle_checks::covers(kOutdoorIdleLines, 6, 3, 4));
 static_assert(pose_idle_checks::covers(kPoseIdleLines, 2, 1, 4));
 static_assert(pose_idle_checks::covers(kPoseIdleLines, 4, 1, 4));
 static_assert(pose_idle_checks::covers(kPoseIdleLines, 5, 1, 4));
+static_assert(pose_idle_checks::covers(kPoseIdleLines, 8, 1, 4));
 static_assert(pose_idle_checks::covers(kPlatonicPoseIdleLines, 2, 1, 4));
 static_assert(pose_idle_checks::valid(kOutdoorIdleLines, false) && pose_idle_checks::valid(kPoseIdleLines, false));
 static_assert(pose_idle_checks::valid(kPlatonicPoseIdleLines, true));

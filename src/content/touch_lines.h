@@ -1,6 +1,7 @@
 #pragma once
-// What she says when she is touched, the entries that a touch on certain
-// outfits passes to the command list, and the hand cursors of her view.
+// What she says when she is touched, and the hand cursors of her view. (A
+// tug at her sleeve in some outfits answers with the costume's shy pose, in
+// content/action_entries.h.)
 
 #include <QStringView>
 
@@ -15,14 +16,6 @@ inline constexpr QStringView kTouchTooMuchLine = u"いいかげんにしてよ�
 inline constexpr QStringView kTouchInPoseLine = u"やめてよ～っ！";
 // A touch on the head.
 inline constexpr QStringView kTouchHeadLine = u"あたまたたかないでっ！";
-
-// A touch at her waist in the winter uniform or in the cardigan: her line,
-// and the command-list entry the touch passes on. No menu offers these
-// entries and no row handles them.
-inline constexpr QStringView kWinterUniformTouchLine = u"ひゃっ！　そこ、　くすぐったいってば～っ！";
-inline constexpr QStringView kWinterUniformTouchEntry = u"わきばらをつつく";
-inline constexpr QStringView kCardiganTouchLine = u"きゃっ！　カーディガン、　のびちゃうでしょ～っ！";
-inline constexpr QStringView kCardiganTouchEntry = u"カーディガンをひっぱる";
 
 // The hand over her view, and the pressed hand.
 inline constexpr QStringView kHandCursor = u"yubi.cur";

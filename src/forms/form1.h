@@ -29,6 +29,7 @@
 #include <memory>
 
 #if MIREL_FULL_EDITION
+#include "appearance/actions.h"
 #include "dialogue/friends.h"
 #include "events/outings.h"
 #include "persistence/memory.h"
@@ -98,7 +99,11 @@ public:
     void Command5_Click();   // per-costume action menu
     void Command6_Click();   // special menu
     void Command8_Click() { memory_.Command8_Click(); }   // memory load
-    void actionRows(int& actioncode) { wardrobe_.actionRows(actioncode); }      // 10
+    void actionRows(int& actioncode)   // 10 for the colour variant, 0 for a pose
+    {
+        wardrobe_.actionRows(actioncode);
+        actions_.poseRows();
+    }
     void friendRows(int& actioncode) { friends_.friendRows(actioncode); }      // 14, 15
     void friendTalk(int actioncode) { friends_.friendTalk(actioncode); }       // 14, 15
     void outingRows() { outings_.outingRows(); }
@@ -150,6 +155,7 @@ private:
     IdleTimer idleTimer_;
     Touch touch_;
 #if MIREL_FULL_EDITION
+    Actions actions_;
     Friends friends_;
     MemoryAndSave memory_;
     Outings outings_;

@@ -18,6 +18,7 @@ void Form1::Command5_Click()
         return;
     if (isCostume(state_.costume, 12) && state_.level >= 1)
         List1.addItem(label::kColourVariant.toString());
+    actions_.offerEntries();
 }
 
 void Form1::Command6_Click()

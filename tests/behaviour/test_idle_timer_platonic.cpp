@@ -1,7 +1,13 @@
 // The platonic edition's own idle rules: its line 11 with its face, and no
 // rules 14 and 15 (the test is in test_idle_timer.cpp).
 
+#include "behaviour/behaviour_support.h"
 #include "behaviour/idle_rules.h"
+#include "content/pose_idle_lines.h"
+#include "content/wardrobe_lookup.h"
+#include "forms/form1.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,3 +28,30 @@ const RuleRow kPlatonicRows[] = {
 INSTANTIATE_TEST_SUITE_P(Table, IdleRules, ::testing::ValuesIn(kPlatonicRows), mirel::test::idleRuleName);
 
 } // namespace
+
+// After a tug at her sleeve (the shy pose) she says she is fine and stands
+// in her costume's own pose again, whatever the draw.
+TEST(IdleInPoses, AfterTheShyPoseSheStandsAsBefore)
+{
+    using namespace mirel;
+    const content::WardrobeEntry& cardigan = content::wardrobeEntry(8);
+    for (int d = 1; d <= 4; ++d) {
+        SCOPED_TRACE(d);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        test::writeSolidPicture(dir.filePath(cardigan.picture), {400, 820}, QColor(250, 250, 250));
+        test::GameFixture game(dir.path());
+        game.startAndOpenMain();
+        game.time.setNow(test::whenDrawGives(4, d, test::kTurnHour));
+        GameState& s = game.state();
+        s.mood = 50;
+        s.costume = content::wardrobeLabel(8);
+        s.scene = 2;
+        s.faceno = 99;
+        s.idleticks = 1;
+        game.form().Timer1_Timer();
+        EXPECT_EQ(s.linetext, content::kPlatonicPoseIdleLines[0].say.line);
+        EXPECT_EQ(s.scene, cardigan.scene);
+        EXPECT_EQ(game.form().Picture1.loadedFile, cardigan.picture);
+    }
+}

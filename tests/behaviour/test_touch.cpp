@@ -2,7 +2,8 @@
 // outfits, the protest at a touch too many, the short wait afterwards and the
 // hand cursors.
 
-#include "behaviour/behaviour_support.h"
+#include "behaviour/touch_fixture.h"
+#include "content/action_entries.h"
 #include "content/menu_labels.h"
 #include "content/touch_lines.h"
 #include "content/wardrobe_lookup.h"
@@ -15,48 +16,11 @@
 
 using namespace mirel;
 using test::Params;
-
 namespace {
+class Touches : public test::TouchFixture {};
+} // namespace
 
-// Her pictures as plain colours in a program directory of the test's own.
-QString programDirWithPictures(const QTemporaryDir& dir)
-{
-    for (const char* body : {"ho001.vzp", "ho000.vzp", "ho022.vzp"})
-        test::writeSolidPicture(dir.filePath(body), {400, 820}, QColor(250, 250, 250));
-    for (int n = 0; n <= 30; ++n)
-        test::writeSolidPicture(dir.filePath(QStringLiteral("kao%1.jpg").arg(n, 2, 10, QChar('0'))), {185, 145},
-                                QColor(0, 8 * n, 0));
-    return dir.path();
-}
-
-class Touch : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        game.startAndOpenMain();
-        game.time.setNow(now);
-        s().mood = 50;
-        s().hvalue = 30;
-        s().power = 50;
-    }
-    GameState& s() { return game.state(); }
-    Form1& f() { return game.form(); }
-    QStringList clips() { return test::clipsPlayed(game.device("Form1.MMControl2").takeLog()); }
-    // Parameters after para for a touch that changed them by these amounts.
-    Params expected(Params before, int mood, int hvalue, int power)
-    {
-        return test::afterPara(s(), {before.mood + mood, before.hvalue + hvalue, before.affection,
-                                     before.power + power},
-                               now);
-    }
-
-    const QDateTime now = test::whenDrawGives(3, 2, test::kTurnHour);
-    QTemporaryDir dir;
-    test::GameFixture game{programDirWithPictures(dir)};
-};
-
-TEST_F(Touch, OutsideTheMiddleShotOrDuringAVisitOnlyCursorAndMenuModeChange)
+TEST_F(Touches, OutsideTheMiddleShotOrDuringAVisitOnlyCursorAndMenuModeChange)
 {
     struct Case {
         const char* name;
@@ -82,7 +46,7 @@ TEST_F(Touch, OutsideTheMiddleShotOrDuringAVisitOnlyCursorAndMenuModeChange)
     }
 }
 
-TEST_F(Touch, HeadAtMood50)
+TEST_F(Touches, HeadAtMood50)
 {
     const Params before = test::paramsOf(s());
     f().Picture2_mousedown(kLeftButton, 100, 50);
@@ -97,7 +61,7 @@ TEST_F(Touch, HeadAtMood50)
     EXPECT_EQ(f().Timer1.interval(), 2000);
 }
 
-TEST_F(Touch, HeadRegionIsClosedAndFollowsTheScrollOffsets)
+TEST_F(Touches, HeadRegionIsClosedAndFollowsTheScrollOffsets)
 {
     struct Case {
         int viewx, viewy, x, y;
@@ -121,7 +85,7 @@ TEST_F(Touch, HeadRegionIsClosedAndFollowsTheScrollOffsets)
     }
 }
 
-TEST_F(Touch, OutsideAllRegionsAtMood12TakesTheTouchBack)
+TEST_F(Touches, OutsideAllRegionsAtMood12TakesTheTouchBack)
 {
     s().mood = 12;
     const Params before = test::paramsOf(s());
@@ -132,7 +96,7 @@ TEST_F(Touch, OutsideAllRegionsAtMood12TakesTheTouchBack)
     EXPECT_EQ(test::paramsOf(s()), expected(before, -2, 0, 0)) << "mood 10: the hvalue point is taken back";
 }
 
-TEST_F(Touch, OutsideAllRegionsAtMood13KeepsTheHvaluePoint)
+TEST_F(Touches, OutsideAllRegionsAtMood13KeepsTheHvaluePoint)
 {
     s().mood = 13;
     const Params before = test::paramsOf(s());
@@ -140,7 +104,7 @@ TEST_F(Touch, OutsideAllRegionsAtMood13KeepsTheHvaluePoint)
     EXPECT_EQ(test::paramsOf(s()), expected(before, -2, +1, 0));
 }
 
-TEST_F(Touch, TwoTouchesInARowMakeHerCross)
+TEST_F(Touches, TwoTouchesInARowMakeHerCross)
 {
     f().Picture2_mousedown(kLeftButton, 200, 300);
     ASSERT_EQ(s().linetext, content::kTouchComplaintLine);
@@ -157,7 +121,7 @@ TEST_F(Touch, TwoTouchesInARowMakeHerCross)
     EXPECT_EQ(f().Timer1.interval(), 2000);
 }
 
-TEST_F(Touch, AnyTouchAtMood10OrLessIsOneTooMany)
+TEST_F(Touches, AnyTouchAtMood10OrLessIsOneTooMany)
 {
     s().mood = 10;
     s().linetext = "ほかのセリフ";
@@ -166,7 +130,7 @@ TEST_F(Touch, AnyTouchAtMood10OrLessIsOneTooMany)
     EXPECT_EQ(s().faceno, 4);
 }
 
-TEST_F(Touch, InAPoseSheProtests)
+TEST_F(Touches, InAPoseSheProtests)
 {
     struct Case {
         int scene;
@@ -185,51 +149,39 @@ TEST_F(Touch, InAPoseSheProtests)
     }
 }
 
-// The waist of the winter uniform (T1) and of the cardigan (T2).
-struct OutfitCase {
-    const char* name;
-    int entry;
-    QStringView line;
-    const char* picture;
-};
-
-class OutfitTouch : public Touch, public ::testing::WithParamInterface<OutfitCase> {};
-
-TEST_P(OutfitTouch, PassesItsEntryToTheDispatchAndTakesAPose)
+// A tug at the sleeve of the winter uniform (T1) and of the cardigan (T2):
+// the costume's shy pose goes to the dispatch as if it had been chosen.
+// What the dispatch makes of it is the edition's (test_touch_full.cpp,
+// test_touch_platonic.cpp).
+TEST_F(Touches, TheSleeveOfTwoOutfitsPassesTheirShyPoseToTheDispatch)
 {
-    const OutfitCase& c = GetParam();
-    s().costume = content::wardrobeLabel(c.entry);
-    s().scene = 0;
-    f().Picture1.loadPicture(QStringLiteral("ho001.vzp"));
-    f().List1.addItem(QStringLiteral("なにか"));
-    const GameState atDispatch = s();
-    const Params before = test::paramsOf(s());
+    for (const int entry : {4, 8}) {
+        SCOPED_TRACE(entry);
+        const content::ActionEntry* pose = content::shyRow(entry);
+        ASSERT_NE(pose, nullptr);
+        s().costume = content::wardrobeLabel(entry);
+        s().scene = 0;
+        s().mood = 50;
+        s().linetext.clear();
+        f().List1.addItem(QStringLiteral("なにか"));
+        clips();
 
-    f().Picture2_mousedown(kLeftButton, 85, 340);   // the region's corner: X 85, Y 340
+        f().Picture2_mousedown(kLeftButton, 85, 340);   // the region's corner: X 85, Y 340
 
-    EXPECT_EQ(s().linetext, c.line);
-    EXPECT_EQ(s().faceno, 26);
-    EXPECT_EQ(s().scene, 2);
-    EXPECT_EQ(f().Picture1.loadedFile, c.picture) << "the outfit's own picture again";
-    EXPECT_TRUE(f().List1.items.isEmpty()) << "the dispatch ran and closed the list";
-    EXPECT_EQ(s().musicloop, 0);
-    EXPECT_EQ(clips(), QStringList{"mirel08.wav"});
-    // The dispatch's para ran on the line's turn; then the touch's changes.
-    const Params afterDispatch = test::afterPara(atDispatch, before, now);
-    EXPECT_EQ(test::paramsOf(s()), test::afterPara(s(), {afterDispatch.mood - 2, afterDispatch.hvalue + 1,
-                                                         afterDispatch.affection, afterDispatch.power},
-                                                   now));
-    EXPECT_EQ(f().Timer1.interval(), 2000);
-    EXPECT_EQ(f().Picture2.mouseIcon, "yubi.cur");
+        EXPECT_EQ(s().faceno, 26);
+        EXPECT_EQ(s().scene, 2);
+        EXPECT_EQ(f().Picture1.loadedFile, pose->picture.toString());
+        EXPECT_TRUE(f().List1.items.isEmpty()) << "the dispatch ran and closed the list";
+        EXPECT_EQ(s().musicloop, 0);
+        const QStringList played = clips();
+        ASSERT_FALSE(played.isEmpty());
+        EXPECT_EQ(played.last(), "mirel08.wav") << "the startled clip is the last";
+        EXPECT_EQ(f().Timer1.interval(), 2000);
+        EXPECT_EQ(f().Picture2.mouseIcon, "yubi.cur");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WinterUniformAndCardigan, OutfitTouch,
-    ::testing::Values(OutfitCase{"WinterUniform", 4, content::kWinterUniformTouchLine, "ho000.vzp"},
-                      OutfitCase{"Cardigan", 8, content::kCardiganTouchLine, "ho022.vzp"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(Touch, OutfitRegionNeedsTheOutfitTheRegionAndPoseZero)
+TEST_F(Touches, OutfitRegionNeedsTheOutfitTheRegionAndPoseZero)
 {
     struct Case {
         const char* name;
@@ -251,14 +203,13 @@ TEST_F(Touch, OutfitRegionNeedsTheOutfitTheRegionAndPoseZero)
     }
 }
 
-TEST(TouchContent, OutfitEntriesMatchNoMenuRowAndTheWinterUniformIsEntry4)
+TEST(TouchContent, TheWinterUniformIsEntry4AndBothOutfitsHaveAShyPose)
 {
     EXPECT_EQ(content::wardrobeLabel(4), "制服（冬服）");
-    for (QStringView entry : {content::kWinterUniformTouchEntry, content::kCardiganTouchEntry}) {
-        EXPECT_EQ(content::wardrobeEntryByLabel(entry.toString()), nullptr);
-        for (QStringView label : {content::label::kDailyTalk, content::label::kBack, content::label::kJustPause,
-                                  content::label::kColourVariant})
-            EXPECT_NE(entry, label);
+    for (const int entry : {4, 8}) {
+        const content::ActionEntry* pose = content::shyRow(entry);
+        ASSERT_NE(pose, nullptr);
+        EXPECT_EQ(pose->scene, 2);
     }
 }
 
@@ -297,5 +248,3 @@ TEST(TouchCursor, TheViewShowsTheBoxCursorWithItsHotspot)
     view.refresh();
     EXPECT_EQ(picture->cursor().shape(), Qt::ArrowCursor);
 }
-
-} // namespace

@@ -1,6 +1,7 @@
 // The full edition's menus: the secret talk and the keeping entries, the
 // wardrobe's gates, the special and the action menu.
 
+#include "content/action_entries.h"
 #include "menus/menu_fixture.h"
 
 #include <gtest/gtest.h>
@@ -77,15 +78,21 @@ TEST_F(MenuTest, SpecialMenu)
     EXPECT_EQ(f().List1.items, QStringList{"戻る"});
 }
 
-TEST_F(MenuTest, ActionMenuOffersTheColourVariant)
+TEST_F(MenuTest, ActionMenuOffersTheColourVariantThenTheCostumesOwnEntries)
 {
     s().costume = content::wardrobeLabel(12);
-    s().level = 1;
-    f().Command5_Click();
-    EXPECT_EQ(f().List1.items, QStringList{"色違い"});
-    s().level = 0;
-    f().Command5_Click();
-    EXPECT_TRUE(f().List1.items.isEmpty());
+    for (const int level : {0, 1, 5}) {
+        SCOPED_TRACE(level);
+        s().level = static_cast<byte>(level);
+        QStringList expected;
+        if (level >= 1)
+            expected << "色違い";
+        for (const content::ActionEntry* row : content::actionMenu(12, level, 0))
+            expected << row->label.toString();
+        f().Command5_Click();
+        EXPECT_EQ(f().List1.items, expected);
+        EXPECT_GE(f().List1.items.size(), 2);
+    }
 }
 
 TEST_F(MenuTest, UnknownAndStaleEntriesRunTheTurnsPara)

@@ -1,0 +1,56 @@
+// Her own actions: the action menu's entries for the costume she wears and
+// the poses they put her in.
+
+#include "appearance/actions.h"
+
+#include "content/action_entries.h"
+#include "content/wardrobe_lookup.h"
+#include "core/draw.h"
+
+namespace mirel {
+
+int costumeNumber(const GameState& state)
+{
+    const content::WardrobeEntry* entry = content::wardrobeEntryByLabel(state.costume);
+    return entry ? entry->number : 0;
+}
+
+void speak(GameState& state, Reactions& reactions, const content::Say& say)
+{
+    state.linetext = say.line.toString();
+    state.faceno = static_cast<byte>(say.face);
+    if (say.voice == content::kNoVoice)
+        return;
+    state.voiceno = static_cast<int16>(say.voice);
+    reactions.voice();
+}
+
+void apply(GameState& state, const content::Change& change)
+{
+    add(state.mood, change.mood);
+    add(state.hvalue, change.hvalue);
+    add(state.affection, change.affection);
+    add(state.power, change.power);
+}
+
+void Actions::offerEntries()
+{
+    for (const content::ActionEntry* row : content::actionMenu(costumeNumber(state_), state_.level, state_.outdoor))
+        List1.addItem(row->label.toString());
+}
+
+void Actions::poseRows()
+{
+    const int costume = costumeNumber(state_);
+    const content::ActionEntry* row = content::actionRow(costume, List1.text);
+    if (!row)
+        return;
+    Picture1.loadPicture(content::actionPicture(*row, costume));
+    state_.scene = static_cast<int16>(content::actionScene(*row, costume));
+    if (row->outdoor != content::kKeepOutdoor)
+        state_.outdoor = static_cast<byte>(row->outdoor);
+    speak(state_, reactions_, row->says[drawIndex(clock_, row->sayCount())]);
+    apply(state_, row->change);
+}
+
+} // namespace mirel

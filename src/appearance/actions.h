@@ -1,0 +1,50 @@
+#pragma once
+// Her own actions (full edition): the action menu's entries for the costume
+// she wears, and the pose each entry puts her in. The rows are content
+// (content/action_entries.h); this room offers them and runs the one chosen.
+
+#include "core/game_state.h"
+#include "core/reactions.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+
+namespace mirel {
+
+namespace content {
+struct ActionEntry;
+struct Say;
+struct Change;
+} // namespace content
+
+class Actions {
+public:
+    // `list` offers the entries and holds the chosen one; `body` receives
+    // the pose's picture.
+    Actions(GameState& state, const Clock& clock, Reactions& reactions, ListBox& list, PictureBox& body)
+        : state_(state), clock_(clock), reactions_(reactions), List1(list), Picture1(body)
+    {
+    }
+
+    // Appends the entries of the costume worn, for her stage and for where
+    // she is (at home or out of doors).
+    void offerEntries();
+    // Row section of the dispatch: the chosen entry's pose. It leaves
+    // `actioncode` alone, so the dispatch goes on to the reactions.
+    void poseRows();
+
+private:
+    GameState& state_;
+    const Clock& clock_;
+    Reactions& reactions_;
+    ListBox& List1;
+    PictureBox& Picture1;
+};
+
+// The costume worn as a wardrobe entry number, or 0 for none.
+int costumeNumber(const GameState& state);
+// She says `say`: its line, face and clip (a line without a clip leaves the
+// clip that plays).
+void speak(GameState& state, Reactions& reactions, const content::Say& say);
+void apply(GameState& state, const content::Change& change);
+
+} // namespace mirel

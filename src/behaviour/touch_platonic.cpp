@@ -1,0 +1,9 @@
+// The platonic edition answers a touch with the head region only.
+
+#include "behaviour/touch_edition.h"
+
+namespace mirel {
+
+void furtherTouchRegions(GameState&, Reactions&, int, int, int) {}
+
+} // namespace mirel
