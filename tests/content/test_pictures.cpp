@@ -92,6 +92,8 @@ TEST(Pictures, EveryPictureDecodesByContentAtItsSize) {
     expected.push_back({"nanae01.vzp", 404, 824});
     expected.push_back({"i01.vzp", 637, 479});
     expected.push_back({"i02.vzp", 637, 479});
+    for (const char* photo : {"i03.vzp", "i04.vzp", "i05.vzp"})  // the photo walk in the flower park
+        expected.push_back({photo, 637, 479});
     for (const auto& f : facePictures()) expected.push_back({f.file, 185, 145});
     for (const auto& e : expected) {
         SCOPED_TRACE(e.file);
