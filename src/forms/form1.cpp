@@ -65,7 +65,7 @@ Form1::Form1(GameState& state, Ports& ports)
       touch_(state, ports.clock, *this, {List1, Picture1, Picture2, Timer1}, [this] { List1_Click(); }),
 #if MIREL_FULL_EDITION
       actions_(state, ports.clock, *this, List1, Picture1),
-      friends_(state, *this, ports.clock, List1, Picture1),
+      friends_(state, *this, ports.clock, List1, Picture1), specials_(state, ports.clock, *this, List1),
       memory_(state, *this, *this, {Command8, Timer1, *MMControl1}, picture_, ports.programDir),
       outings_(state, List1, [this] { hmode(); }),
 #endif

@@ -31,6 +31,7 @@
 #if MIREL_FULL_EDITION
 #include "appearance/actions.h"
 #include "dialogue/friends.h"
+#include "events/special_times.h"
 #include "events/outings.h"
 #include "persistence/memory.h"
 #endif
@@ -106,6 +107,8 @@ public:
     }
     void friendRows(int& actioncode) { friends_.friendRows(actioncode); }      // 14, 15
     void friendTalk(int actioncode) { friends_.friendTalk(actioncode); }       // 14, 15
+    void specialRows(int& actioncode) { specials_.specialRows(actioncode); }   // 21..28
+    void specialEntry(int actioncode) { specials_.specialEntry(actioncode); }  // 21..28
     void outingRows() { outings_.outingRows(); }
     void memorySave() { memory_.memorySave(); }       // 50
     void saveToFile() { memory_.saveToFile(); }       // 54
@@ -157,6 +160,7 @@ private:
 #if MIREL_FULL_EDITION
     Actions actions_;
     Friends friends_;
+    SpecialTimes specials_;
     MemoryAndSave memory_;
     Outings outings_;
 #endif

@@ -38,6 +38,7 @@ void Form1::List1_Click()
 #if MIREL_FULL_EDITION
     actionRows(actioncode);
     friendRows(actioncode);
+    specialRows(actioncode);
     outingRows();
 #endif
 
@@ -69,6 +70,10 @@ void Form1::List1_Click()
         break;
     case kYuzuhaTalk: case kNanaeTalk:
         friendTalk(actioncode);
+        break;
+    case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28:
+        static_assert(kSpecialFirst == 21 && kSpecialLast == 28);
+        specialEntry(actioncode);
         break;
     case kMemorySave:
         memorySave();

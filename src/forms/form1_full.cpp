@@ -4,6 +4,7 @@
 #include "forms/form1.h"
 
 #include "content/menu_labels.h"
+#include "content/photo_session.h"
 #include "menus/menu_gates.h"
 
 namespace mirel {
@@ -19,6 +20,9 @@ void Form1::Command5_Click()
     if (isCostume(state_.costume, 12) && state_.level >= 1)
         List1.addItem(label::kColourVariant.toString());
     actions_.offerEntries();
+    if (isCostume(state_.costume, content::kPhotoSessionCostume) && state_.level >= content::kPhotoSessionLevel &&
+        state_.outdoor == 0)
+        List1.addItem(content::kPhotoSessionLabel.toString());
 }
 
 void Form1::Command6_Click()
@@ -36,10 +40,12 @@ void Form1::Command6_Click()
         List1.addItem(label::kDogWalk.toString());
     if (outingReady && state_.affection >= 1)
         List1.addItem(label::kLunch.toString());
+    specials_.offerGroup(1);
     if (scene == 9) {
         List1.addItem(label::kBack.toString());
         return;
     }
+    specials_.offerGroup(2);
     List1.addItem(label::kVisitYuzuha.toString());
     List1.addItem(label::kVisitNanae.toString());
 }

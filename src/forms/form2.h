@@ -15,6 +15,9 @@
 namespace mirel {
 
 class Form1;
+namespace content {
+struct PhotoShot;
+}
 
 class Form2 : public FormModel {
 public:
@@ -31,7 +34,7 @@ public:
     Label Label3;     // "ＰＯＷＥＲ"
     ListBox List1;
     Timer Timer1;     // the wipe's delay
-    Timer Timer2;     // serves only the further event flow
+    Timer Timer2;     // the photo session's shutter
     std::unique_ptr<SoundDevice> MMControl2;   // voice
     std::unique_ptr<SoundDevice> MMControl3;   // music
 
@@ -42,11 +45,14 @@ public:
     void Form_click();
     void List1_Click();
     void Timer1_Timer();
+    void Timer2_Timer();   // the photo session's shutter
     // The window manager's close box: the way back without the wipe.
     void closeBox();
 
     // Procedures.
     void mireluevent();   // starts the outing `eventno`
+    void photoevent();    // starts the photo session
+    void photoaction();   // the shot chosen in the list
     void eventmenu();     // the gauge and the list
     void eventwipe();     // black stripes, then Timer1
     void eventaction();   // handles the chosen entry
@@ -61,6 +67,7 @@ public:
     void listClick(const QString& list) override;
 
 private:
+    bool inPhotoSession() const;
     void loadWindowPicture(const QString& fileName);
     void setGauge();
     void repaint();
@@ -69,6 +76,7 @@ private:
     Ports& ports_;
     Form1& main_;
     QImage surface_;   // the window picture and the stripes drawn on it
+    const content::PhotoShot* shutterShot_ = nullptr;   // the shot whose shutter is still to come
 };
 
 // Creates the event window, runs its load handler and shows it.

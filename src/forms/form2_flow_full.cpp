@@ -3,6 +3,7 @@
 
 #include "content/event_lines.h"
 #include "content/menu_labels.h"
+#include "content/photo_session.h"
 #include "content/sound_tables.h"
 #include "core/draw.h"
 #include "forms/form1.h"
@@ -21,8 +22,8 @@ const content::Outing& outing(int eventno)
     return eventno == content::kLunch.eventno ? content::kLunch : content::kDogWalk;
 }
 
-// The one event of the further flow that leaves the picture unstriped.
-constexpr int kUnwipedEvent = 31;
+// The one event whose entries leave the picture unstriped.
+constexpr int kUnwipedEvent = content::kPhotoShootEvent;
 
 } // namespace
 
@@ -37,6 +38,8 @@ void Form2::Form_load()
     eventmenu();
     if (isOuting(state_.eventno))
         mireluevent();
+    else if (state_.eventno == content::kPhotoSessionEvent)
+        photoevent();
     setGauge();
     repaint();
     music();   // the piece starts over
@@ -62,6 +65,9 @@ void Form2::mireluevent()
 void Form2::eventmenu()
 {
     setGauge();
+    if (inPhotoSession())
+        for (const content::PhotoShot& shot : content::kPhotoShots)
+            List1.addItem(shot.label.toString());
     List1.addItem(content::label::kBack.toString());
     setGauge();
     repaint();
@@ -99,6 +105,8 @@ void Form2::eventaction()
     state_.musicloop = 0;
     if (List1.text == content::label::kBack)
         leaveevent();
+    else if (inPhotoSession())
+        photoaction();
 }
 
 void Form2::closeBox()
@@ -112,6 +120,7 @@ void Form2::closeBox()
 
 void Form2::leaveevent()
 {
+    Timer2.setEnabled(false);   // a shutter still to come stays unheard
     state_.musicno = 0;
     state_.voiceno = 0;
     voice();

@@ -57,7 +57,7 @@ Form2::Form2(GameState& state, Ports& ports, Form1& mainWindow)
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
     Timer1.tick = [this] { Timer1_Timer(); };
-    Timer2.tick = [] {};   // nothing of the outings happens on it
+    Timer2.tick = [this] { Timer2_Timer(); };   // only the photo session sets it going
 
     MMControl2 = ports.sound.createDevice(QStringLiteral("Form2.MMControl2"));
     MMControl3 = ports.sound.createDevice(QStringLiteral("Form2.MMControl3"));

@@ -2,7 +2,7 @@
 // A whole program for the outings: virtual time, one sound log shared by
 // every device in the order the commands were given, and a program folder
 // with synthetic pictures (the outing pictures are tagged 61 and 62 in
-// their blue channel).
+// their blue channel, the photo session's 63 to 65).
 
 #include "core/draw.h"
 #include "forms/program.h"
@@ -32,6 +32,8 @@ public:
         writeTestPictures(d);
         writePicture(d, "i01.vzp", codedPicture({637, 479}, kDogWalkTag));
         writePicture(d, "i02.vzp", codedPicture(lunchSize, kLunchTag));
+        for (int n : {3, 4, 5})   // the photo session's: tagged 63, 64, 65
+            writePicture(d, QStringLiteral("i0%1.vzp").arg(n), codedPicture({637, 479}, 60 + n));
         program = std::make_unique<Program>(Ports{time, time, sound, questions, dir_.path(), {}});
         program->start();
         program->form3().formClick();

@@ -65,17 +65,19 @@ TEST_F(MenuTest, SpecialMenu)
 {
     f().Command6_Click();
     EXPECT_EQ(s().gatecostume, content::wardrobeLabel(1));
-    EXPECT_EQ(f().List1.items, (QStringList{"ゆずはちゃん【友達】", "ななえちゃん【友達】"}));
+    // At full power a game is one of the special entries (their gates have
+    // their own test).
+    EXPECT_EQ(f().List1.items, (QStringList{"ゲームで対戦", "ゆずはちゃん【友達】", "ななえちゃん【友達】"}));
     s().scene = 7;
     s().mood = 60;
     s().affection = 1;
     f().Command6_Click();
-    EXPECT_EQ(f().List1.items, (QStringList{"犬の散歩【イベント】", "お弁当【イベント】", "ゆずはちゃん【友達】",
-                                            "ななえちゃん【友達】"}));
+    EXPECT_EQ(f().List1.items, (QStringList{"犬の散歩【イベント】", "お弁当【イベント】", "お茶にする", "ゲームで対戦",
+                                            "ゆずはちゃん【友達】", "ななえちゃん【友達】"}));
     s().scene = 9;
     f().yuzuha = 1;
     f().Command6_Click();
-    EXPECT_EQ(f().List1.items, QStringList{"戻る"});
+    EXPECT_EQ(f().List1.items, QStringList{"戻る"});   // a visit keeps its menu
 }
 
 TEST_F(MenuTest, ActionMenuOffersTheColourVariantThenTheCostumesOwnEntries)

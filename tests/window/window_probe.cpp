@@ -201,8 +201,8 @@ struct Band {
     int top, bottom;
 };
 
-// Rows of text: runs of pixel rows holding ink, gaps of up to two rows
-// closed (a row of text is taller than any gap inside it).
+// Rows of text: runs of pixel rows holding ink, a gap of one blank row
+// closed (the list's rows of Japanese text stand only two blank rows apart).
 std::vector<Band> textRows(const QImage& image, Rgb back, Rgb fore)
 {
     std::vector<Band> bands;
@@ -213,7 +213,7 @@ std::vector<Band> textRows(const QImage& image, Rgb back, Rgb fore)
             any = ink(rgbOf(image.pixel(x, y)), back, fore);
         if (!any)
             continue;
-        if (!bands.empty() && y - lastInk <= 3)
+        if (!bands.empty() && y - lastInk <= 2)
             bands.back().bottom = y;
         else
             bands.push_back({y, y});

@@ -1,0 +1,62 @@
+#pragma once
+// The photo session in the flower park (full edition): an event of the event
+// window that the cardigan's action menu opens. She greets you with the
+// camera; each shot chosen from the window's list plays the session's own
+// tune (`musicno` 1), shows her pose with "はいっ、ぽーず！", and a moment
+// later, at the shutter, what she thinks of the photo. "戻る" takes her home
+// as after an outing.
+//
+// Event numbers: the main window opens the session as event 13; from the
+// first shot on it is event 31, whose entries change the picture without
+// the black stripes (a shot is not a change of place).
+
+#include "content/action_entries.h"
+
+#include <QStringView>
+#include <array>
+
+namespace mirel::content {
+
+inline constexpr int kPhotoSessionEvent = 13;
+inline constexpr int kPhotoShootEvent = 31;
+inline constexpr int kPhotoSessionMusic = 1;   // "bgm02.mid"
+
+// The entry of the cardigan's action menu that opens the session, from
+// stage 1 on and at home; it costs and gives like an outing.
+inline constexpr QStringView kPhotoSessionLabel = u"写真を撮りに行く【イベント】";
+inline constexpr int kPhotoSessionCostume = 8;
+inline constexpr int kPhotoSessionLevel = 1;
+inline constexpr int kPhotoSessionAffection = 1;
+
+// Her greeting in the park: the picture, the clip and one of three lines.
+inline constexpr QStringView kPhotoParkPicture = u"i03.vzp";
+inline constexpr int kPhotoGreetingVoice = 27;
+inline constexpr std::array<QStringView, 3> kPhotoGreetings = {
+    u"じゃーん、　カメラ　持ってきたよ！　今日は　キミが　カメラマンね♪",
+    u"お花畑、　きれいだね！　ここで　いっぱい　写真　とろうよ",
+    u"いい天気で　よかった～♪　さあ、　どこで　とる？",
+};
+
+// The shots: the window's entry, the pose's picture, what she says posing
+// (clip 4, "はいっ、ぽーず！") and, at the shutter, one of two lines.
+struct PhotoShot {
+    QStringView label;
+    QStringView picture;
+    QStringView poseLine;
+    std::array<Say, 2> afterShutter;   // faces are not shown in the event window
+};
+
+inline constexpr int kPoseVoice = 4;
+inline constexpr int kShutterMs = 1500;
+inline constexpr Change kPerShot{1, 0, 0, -1};
+
+inline constexpr std::array kPhotoShots = {
+    PhotoShot{u"ピースで一枚", u"i04.vzp", u"はいっ、ぽーず！　ぶいっ♪",
+              {Say{u"パシャッ！　・・・えへへ、　かわいく　とれた？", 27, 26},
+               Say{u"パシャッ！　もう一枚　とる？　つぎは　もっと　いい顔　するね！", 12, 10}}},
+    PhotoShot{u"お花といっしょに", u"i05.vzp", u"はいっ、ぽーず！　お花と　わたし、　どっちが　かわいい？",
+              {Say{u"パシャッ！　・・・わあ、　お花、　きれいに　とれてる！", 27, 32},
+               Say{u"パシャッ！　えへへ・・・　ちょっと　てれちゃうね", 16, 26}}},
+};
+
+} // namespace mirel::content

@@ -1,0 +1,117 @@
+#pragma once
+// The special menu's own entries (full edition): things to do together at
+// home or at school, and the present she prepared. The menu offers the first
+// group before its way back from a visit, the second group after it (the
+// present last), each entry while its gate holds. A chosen entry runs its
+// action code (21..28): one of its lines (the draw picks), with its face and
+// clip, and its changes; the present also clears `hiddenparam`.
+//
+// The present: praise that pleases her (praise entry 5) makes her say
+// "ありがとうっ！ お礼にプレゼントを用意したよ。 スペシャルメニューを見てね"
+// and sets `hiddenparam`; the special menu then offers "プレゼントを開ける"
+// until it is opened: homemade cookies.
+
+#include "content/action_entries.h"
+
+#include <array>
+
+namespace mirel::content {
+
+inline constexpr int kAnywhere = -1;   // offered at home and out of doors
+
+struct SpecialGate {
+    int minLevel = 0;
+    int minAffection = 0;
+    int minPower = 0;
+    int maxPower = 32767;
+    int outdoor = kAnywhere;      // 0 at home only, 1 out of doors only
+    bool inGateCostume = false;   // only while she wears wardrobe entry 1 (`gatecostume`)
+    bool present = false;         // only while `hiddenparam` is 1
+};
+
+struct SpecialEntry {
+    int code;          // 21..28
+    QStringView label;
+    int group;         // 1 or 2
+    SpecialGate gate;
+    std::array<Say, 2> says;   // the second may be empty
+    Change change;
+
+    constexpr int sayCount() const { return says[1].line.size() == 0 ? 1 : 2; }
+};
+
+inline constexpr int kPresentCode = 28;
+
+inline constexpr std::array kSpecialEntries = {
+    // First group.
+    SpecialEntry{21, u"いっしょに宿題", 1, {.minLevel = 1, .minPower = 30, .outdoor = 0},
+     lines({u"ここの問題、　いっしょに　考えてくれる？　・・・あっ、　わかった！", 23, 16},
+           {u"ふたりでやると　宿題も　あっという間だね！", 12, 25}),
+     Change{1, 0, 1, -3}},
+    SpecialEntry{22, u"お茶にする", 1, {.minAffection = 1, .outdoor = 0},
+     lines({u"紅茶、　いれてみたよ。　おさとうは　いくつ？", 5, 11},
+           {u"ふー、ふー・・・　あちちっ！　・・・えへへ、　ちょっと　熱かった", 26, 26}),
+     Change{2, 0, 0, 3}},
+    SpecialEntry{23, u"ゲームで対戦", 1, {.minPower = 40, .outdoor = 0},
+     lines({u"やったあっ！　わたしの勝ち～♪　もう一回　やる？", 27, 25},
+           {u"あうう、　負けちゃった・・・　つぎは　ぜったい　勝つからね！", 25, 28}),
+     Change{3, 0, 0, -4}},
+    SpecialEntry{24, u"歌を聞かせて", 1, {.minLevel = 2, .minPower = 20},
+     lines({u"ふんふふーん♪　・・・え、　ちゃんと　歌うの？　て、てれるなあ", 30, 45},
+           {u"ら～ら～ら～♪　どうだった？　ちょっとは　じょうずに　なったかな", 9, 11}),
+     Change{2, 1, 1, 0}},
+    SpecialEntry{25, u"夏祭りの約束", 1, {.inGateCostume = true},
+     lines({u"今度の　夏祭り、　いっしょに　行こうね。　金魚すくい、　まけないよ！", 27, 21},
+           {u"ゆびきりげんまん♪　・・・約束、　わすれないでね", 16, 43}),
+     Change{2, 0, 2, 0}},
+    // Second group.
+    SpecialEntry{26, u"星を見る", 2, {.minLevel = 3, .minPower = 20},
+     lines({u"見て見て、　流れ星！　・・・お願いごと、　まにあったかな", 27, 25},
+           {u"きれいだね・・・　星って　見てると　なんだか　落ち着くね", 9, 11}),
+     Change{2, 0, 1, -1}},
+    SpecialEntry{27, u"お昼寝タイム", 2, {.maxPower = 30},
+     lines({u"ふわぁ・・・　ちょっとだけ　お昼寝するね。　おやすみ～", 11, 15}),
+     Change{1, 0, 0, 10}},
+    SpecialEntry{kPresentCode, u"プレゼントを開ける", 2, {.present = true},
+     lines({u"じゃーん！　手作りクッキーだよ。　ほめてくれた　お礼、　受け取ってね♪", 27, 27},
+           {u"はい、　どうぞっ！　クッキー、　キミのために　がんばって　焼いたんだ", 16, 23}),
+     Change{5, 2, 3, 0}},
+};
+
+namespace special_checks {
+
+constexpr bool wellFormed()
+{
+    int code = 21;
+    for (const SpecialEntry& e : kSpecialEntries) {
+        if (e.code != code++ || (e.group != 1 && e.group != 2) || e.label.size() == 0)
+            return false;
+        for (int i = 0; i < e.sayCount(); ++i)
+            if (!action_checks::saysAreValid(e.says[i]))
+                return false;
+        if (e.gate.present != (e.code == kPresentCode) || (e.gate.present && e.group != 2))
+            return false;
+    }
+    return code <= 29;
+}
+
+// No label is another menu's or an action's: the dispatch finds rows by text.
+constexpr bool labelsAreOurOwn()
+{
+    for (const SpecialEntry& e : kSpecialEntries) {
+        for (const ActionEntry& a : kActionEntries)
+            if (action_checks::same(e.label, a.label))
+                return false;
+        for (const SpecialEntry& other : kSpecialEntries)
+            if (&other != &e && action_checks::same(e.label, other.label))
+                return false;
+    }
+    return true;
+}
+
+} // namespace special_checks
+
+static_assert(special_checks::wellFormed());
+static_assert(special_checks::labelsAreOurOwn());
+
+} // namespace mirel::content

@@ -1,0 +1,33 @@
+#pragma once
+// The special menu's own entries (full edition): what they offer and when,
+// and what she does when one is chosen (action codes 21..28).
+
+#include "core/game_state.h"
+#include "core/reactions.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+
+namespace mirel {
+
+class SpecialTimes {
+public:
+    SpecialTimes(GameState& state, const Clock& clock, Reactions& reactions, ListBox& list)
+        : state_(state), clock_(clock), reactions_(reactions), List1(list)
+    {
+    }
+
+    // Append the entries of group 1 or 2 whose gates hold.
+    void offerGroup(int group);
+    // Row section of the dispatch: the chosen entry's code (21..28).
+    void specialRows(int& actioncode);
+    // Codes 21..28: her line, face and clip, and the entry's changes.
+    void specialEntry(int actioncode);
+
+private:
+    GameState& state_;
+    const Clock& clock_;
+    Reactions& reactions_;
+    ListBox& List1;
+};
+
+} // namespace mirel

@@ -1,0 +1,55 @@
+// The special menu's own entries: things to do together, and the present.
+
+#include "events/special_times.h"
+
+#include "appearance/actions.h"
+#include "content/special_entries.h"
+#include "core/draw.h"
+
+namespace mirel {
+
+namespace {
+
+bool gateHolds(const content::SpecialGate& g, const GameState& s)
+{
+    return s.level >= g.minLevel && s.affection >= g.minAffection && s.power >= g.minPower &&
+           s.power <= g.maxPower && (g.outdoor == content::kAnywhere || s.outdoor == g.outdoor) &&
+           (!g.inGateCostume || s.costume == s.gatecostume) && (!g.present || s.hiddenparam == 1);
+}
+
+const content::SpecialEntry* entryWithCode(int code)
+{
+    for (const content::SpecialEntry& e : content::kSpecialEntries)
+        if (e.code == code)
+            return &e;
+    return nullptr;
+}
+
+} // namespace
+
+void SpecialTimes::offerGroup(int group)
+{
+    for (const content::SpecialEntry& e : content::kSpecialEntries)
+        if (e.group == group && gateHolds(e.gate, state_))
+            List1.addItem(e.label.toString());
+}
+
+void SpecialTimes::specialRows(int& actioncode)
+{
+    for (const content::SpecialEntry& e : content::kSpecialEntries)
+        if (List1.text == e.label)
+            actioncode = e.code;
+}
+
+void SpecialTimes::specialEntry(int actioncode)
+{
+    const content::SpecialEntry* e = entryWithCode(actioncode);
+    if (!e)
+        return;
+    speak(state_, reactions_, e->says[drawIndex(clock_, e->sayCount())]);
+    apply(state_, e->change);
+    if (e->gate.present)
+        state_.hiddenparam = 0;   // the present is opened
+}
+
+} // namespace mirel
