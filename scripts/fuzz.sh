@@ -30,20 +30,37 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 
 work=$build/fuzz-run
 rm -rf "$work"
-failed=()
-for name in conversation save_file cursor picture; do
-  dir=$work/$name
+names=(conversation save_file cursor picture)
+
+# One harness from a fresh copy of its seed corpus; its exit code goes to
+# $dir/rc. -timeout: one input may take at most 10 s; -malloc_limit_mb: a
+# single allocation above 100 MB is a finding (decoders are limited to 32 MB).
+fuzz_one() {
+  local name=$1 dir=$work/$1 seeds_var="seeds_${1}[@]" rc
   mkdir -p "$dir/corpus" "$dir/findings"
-  seeds_var="seeds_${name}[@]"
   cp "${!seeds_var}" "$dir/corpus/"
-  # -timeout: one input may take at most 10 s; -malloc_limit_mb: a single
-  # allocation above 100 MB is a finding (decoders are limited to 32 MB).
   set +e
   "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=100 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/findings/" \
       "$dir/corpus" >"$dir/log" 2>&1
   rc=$?
   set -e
+  echo "$rc" >"$dir/rc"
+}
+
+# The harnesses run side by side, one per core.
+running=0
+for name in "${names[@]}"; do
+  if [ "$running" -ge "$(nproc)" ]; then wait -n; running=$((running - 1)); fi
+  fuzz_one "$name" &
+  running=$((running + 1))
+done
+wait
+
+failed=()
+for name in "${names[@]}"; do
+  dir=$work/$name
+  rc=$(cat "$dir/rc")
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log")
   cov=$(grep -E '^#[0-9]+' "$dir/log" | tail -1 | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' || true)
   if [ "$rc" -ne 0 ]; then
