@@ -11,8 +11,10 @@
 #include "platform/folder_watcher.h"
 #include "platform/form_view.h"
 #include "platform/qt_timer_service.h"
+#include "platform/quit_on_signal.h"
 #include "platform/question_box.h"
 #include "platform/deferred_sound.h"
+#include "platform/single_instance.h"
 #include "platform/sound_module.h"
 
 #include <QApplication>
@@ -92,6 +94,12 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(content::kVersion.toString());
     QGuiApplication::setDesktopFileName(programName);
 
+    // One heroine at a time (per user and edition): a second start brings
+    // the running one's window to the front and ends.
+    SingleInstance instance(programName);
+    if (instance.askRunningToRaise())
+        return 0;
+
     installFontSubstitutions();
     const QString programDir = QCoreApplication::applicationDirPath();
     // Pictures, sounds and conversation files are found beside the program.
@@ -137,11 +145,18 @@ int main(int argc, char** argv)
 
     program.start();
     desktop.show(program);
+    instance.listen([&desktop] { desktop.raiseShown(); });
     std::vector<QWidget*> windows;
     for (const auto& view : desktop.views())
         windows.push_back(view.get());
     AfterFirstPaint soundAfterFirstPaint(windows, [&sound, &app, programDir] {
         sound->begin([&app, programDir] { return openSoundModule(programDir, &app); });
+    });
+    // The end of the session (SIGTERM, SIGHUP) or Ctrl+C ends her as "はい"
+    // to the exit question does, without asking.
+    QuitOnSignal quitOnSignal([&desktop] {
+        desktop.end();
+        QCoreApplication::exit(0);
     });
     // Conversation files added to or removed from the folder show at once.
     FolderWatcher conversationFiles(program.form1().File1, {programDir, userDir}, refreshAll);

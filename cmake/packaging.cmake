@@ -80,4 +80,7 @@ else()
       "libqt6core6, libqt6gui6, libqt6widgets6, libqt6svg6, libsdl2-2.0-0, libsdl2-mixer-2.0-0, \
 libfluidsynth3, timgm6mb-soundfont, fonts-ipafont-gothic")
 endif()
+# On a Wayland desktop the programs run natively with Qt's Wayland plugin
+# (without it, through XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -38,6 +38,19 @@ void Desktop::refresh()
         view->refresh();
 }
 
+void Desktop::raiseShown()
+{
+    if (ended_)
+        return;
+    for (auto& view : views_) {
+        if (!view->isVisible())
+            continue;
+        view->showNormal();   // from the task bar, too
+        view->raise();
+        view->activateWindow();
+    }
+}
+
 void Desktop::end()
 {
     ended_ = true;

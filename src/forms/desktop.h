@@ -32,6 +32,9 @@ public:
     // The program has ended: every window goes, and none shows again
     // before the process is gone.
     void end();
+    // Brings the windows that show to the front (a second start of the
+    // program asks for it).
+    void raiseShown();
     // Drops every view; the windows they showed may go after this.
     void discardViews() { views_.clear(); }
 

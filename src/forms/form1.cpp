@@ -92,6 +92,7 @@ void Form1::placeControls()
     backColor = kProfile.mainBackColor;
     backgroundPicture = kProfile.mainBackground.toString();
 
+    Label1.announced = true;   // her lines
     Label1.bold = true;
     Label1.fontSize = 15.75;
     Label1.backColor = {255, 192, 192};
@@ -272,6 +273,9 @@ void Form1::buttonClick(const QString& button)
         Command8_Click();
 #endif
 }
+
+// Her view tells a screen reader what she wears.
+void Form1::describe() { Picture2.accessibleDescription = state_.costume; }
 
 void Form1::buttonMouseDown(const QString& button, int mouseButton)
 {

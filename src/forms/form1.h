@@ -124,6 +124,8 @@ public:
     const QString& fileInForce() const { return conversation_.fileInForce; }
     const QString& openFacePicture() const { return picture_.openFacePicture(); }
 
+    void describe() override;
+
     // Input from the view and the scenario driver.
     void buttonClick(const QString& button) override;
     void buttonMouseDown(const QString& button, int mouseButton) override;

@@ -61,6 +61,8 @@ public:
     void voice();
     void music();
 
+    void describe() override;   // the place she is at
+
     // Input from the view and the scenario driver.
     void formClick() override;
     void pictureMouseDown(const QString& picture, int mouseButton, int x, int y) override;

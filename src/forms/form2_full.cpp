@@ -4,6 +4,8 @@
 #include "forms/form2.h"
 
 #include "content/event_lines.h"
+#include "content/menu_labels.h"
+#include "content/photo_session.h"
 #include "dialogue/speech.h"
 
 #include <QPainter>
@@ -45,6 +47,7 @@ Form2::Form2(GameState& state, Ports& ports, Form1& mainWindow)
     backColor = kSurfaceColor;
 
     setupLineLabel(Label1, {255, 255, 255});
+    Label1.announced = true;   // her lines
     setupLineLabel(Label2, {192, 0, 0});
     Label3.caption = content::kPowerCaption.toString();
     Label3.bold = true;
@@ -152,6 +155,19 @@ void Form2::Form_click()
 }
 
 void Form2::formClick() { Form_click(); }
+
+void Form2::describe()
+{
+    QStringView entry;
+    if (state_.eventno == content::kDogWalk.eventno)
+        entry = content::label::kDogWalk;
+    else if (state_.eventno == content::kLunch.eventno)
+        entry = content::label::kLunch;
+    else if (state_.eventno == content::kPhotoSessionEvent || state_.eventno == content::kPhotoShootEvent)
+        entry = content::kPhotoSessionLabel;
+    // The menu entry that brought her here, without its mark.
+    Picture.accessibleDescription = entry.toString().remove(QStringLiteral("【イベント】"));
+}
 
 void Form2::pictureMouseDown(const QString& picture, int mouseButton, int /*x*/, int /*y*/)
 {

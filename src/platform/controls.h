@@ -31,6 +31,7 @@ struct Control {
     bool visible = true;
     bool enabled = true;
     QString toolTip;
+    QString accessibleDescription;   // what a screen reader says the control shows
 };
 
 struct Label : Control {
@@ -43,6 +44,7 @@ struct Label : Control {
     Color backColor{255, 255, 255};
     bool opaque = true;          // false: the form shows through
     bool centered = false;
+    bool announced = false;      // a screen reader reads out each new caption (her lines)
 };
 
 struct CommandButton : Control {

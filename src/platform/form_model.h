@@ -30,6 +30,10 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     Control* control(const QString& controlName) const;
 
+    // Brings the controls' accessible descriptions up to date with what the
+    // window shows; views call it before they refresh.
+    virtual void describe() {}
+
     // User input. Each runs the window's handler for that event, if any.
     virtual void formClick() {}
     virtual void buttonClick(const QString& /*button*/) {}

@@ -5,6 +5,7 @@
 #include "platform/logging.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace mirel {
 
 namespace {
@@ -27,7 +30,11 @@ QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
 // "<name>_disabled" pictures beside it are used for those states.
 class PictureButton : public QAbstractButton {
 public:
-    PictureButton(CommandButton& model, QWidget* parent) : QAbstractButton(parent), model_(model) {}
+    PictureButton(CommandButton& model, QWidget* parent) : QAbstractButton(parent), model_(model)
+    {
+        // Tab reaches it; a click does not take the focus from the list.
+        setFocusPolicy(Qt::TabFocus);
+    }
 
     void setFace(const QString& file)
     {
@@ -55,6 +62,29 @@ protected:
             pressed(button);
     }
 
+    // Space, Enter and Return press it as a left click does (its handlers
+    // for the button going down first); the menu key as a right click.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const int key = e->key();
+        const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (!press && key != Qt::Key_Menu) {
+            QAbstractButton::keyPressEvent(e);
+            return;
+        }
+        if (!e->isAutoRepeat() && isEnabled()) {
+            if (pressed)
+                pressed(key == Qt::Key_Menu ? kRightButton : kLeftButton);
+            if (press)
+                click();
+        }
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (e->key() != Qt::Key_Space)
+            QAbstractButton::keyReleaseEvent(e);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -68,17 +98,28 @@ protected:
             p.drawPixmap(rect(), *face);
             if (!isEnabled() && disabled_.isNull())
                 p.fillRect(rect(), QColor(255, 255, 255, 120));
-            return;
+        } else {
+            // No picture: a plain raised button with the fallback caption.
+            p.fillRect(rect(), isDown() ? QColor(200, 200, 200) : QColor(230, 230, 230));
+            p.setPen(QColor(120, 120, 120));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+            p.setPen(isEnabled() ? Qt::black : Qt::gray);
+            p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, model_.caption);
         }
-        // No picture: a plain raised button with the fallback caption.
-        p.fillRect(rect(), isDown() ? QColor(200, 200, 200) : QColor(230, 230, 230));
-        p.setPen(QColor(120, 120, 120));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.setPen(isEnabled() ? Qt::black : Qt::gray);
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, model_.caption);
+        if (hasFocus())
+            paintFocusRing(p);
     }
 
 private:
+    // A dotted ring inside the face, dark enough to be seen on every face.
+    void paintFocusRing(QPainter& p)
+    {
+        p.setPen(QPen(QColor(40, 50, 150), 2, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 6, 6);
+    }
+
     CommandButton& model_;
     QString file_;
     QPixmap normal_, down_, disabled_;
@@ -239,8 +280,8 @@ void FormView::build()
                 return w;
             },
             [this](FileListBox& files) -> QWidget* {
-                auto* w = new QListWidget(this);
-                w->setFocusPolicy(Qt::NoFocus);
+                auto* w = new CommandList(this);
+                w->setFocusPolicy(Qt::TabFocus);   // a click leaves the focus where it was
                 connect(w, &QListWidget::itemClicked, this, [this, files = &files](QListWidgetItem* item) {
                     const QString text = item->text();
                     deliver([this, files, text] {
@@ -276,6 +317,43 @@ void FormView::build()
         widget->setGeometry(control->geometry);
         widgets_[control] = widget;
     }
+    setKeyboardOrder();
+}
+
+// Tab goes through the buttons and lists as one reads the window: row by
+// row from the top, left to right in a row. The command list has the focus
+// first, as before any key was pressed.
+void FormView::setKeyboardOrder()
+{
+    std::vector<QWidget*> order;
+    QWidget* list = nullptr;
+    for (auto& [control, widget] : widgets_) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            order.push_back(widget);
+        if (!list && dynamic_cast<ListBox*>(control))
+            list = widget;
+    }
+    // Rows: a widget whose top lies within 16 pixels of a row's first top
+    // belongs to that row.
+    std::stable_sort(order.begin(), order.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    std::vector<std::pair<int, QWidget*>> rows;
+    int rowTop = 0, row = -1;
+    for (QWidget* w : order) {
+        if (row < 0 || w->y() - rowTop > 16) {
+            rowTop = w->y();
+            ++row;
+        }
+        rows.emplace_back(row, w);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->x() < b.second->x();
+    });
+    for (size_t i = 0; i < rows.size(); ++i)
+        order[i] = rows[i].second;
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    if (list)
+        list->setFocus();
 }
 
 void FormView::refreshControl(Control& control, QWidget& widget)
@@ -283,8 +361,9 @@ void FormView::refreshControl(Control& control, QWidget& widget)
     widget.setVisible(control.visible);
     widget.setEnabled(control.enabled);
     widget.setToolTip(control.toolTip);
+    widget.setAccessibleDescription(control.accessibleDescription);
     visitControl(control, Overloaded{
-        [&widget](Label& label) {
+        [this, &widget](Label& label) {
             auto& w = static_cast<QLabel&>(widget);
             QFont font(label.fontName);
             font.setPointSizeF(label.fontSize);
@@ -294,10 +373,20 @@ void FormView::refreshControl(Control& control, QWidget& widget)
             setColors(w, label.backColor, label.foreColor);
             QString text = label.caption;
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+            if (text == w.text())
+                return;
             w.setText(text);
+            if (label.announced && !text.isEmpty()) {
+                // Her new line: a screen reader reads the label's name out.
+                QAccessibleEvent said(&w, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&said);
+                if (announced)
+                    announced(text);
+            }
         },
         [this, &widget](CommandButton& button) {
             static_cast<PictureButton&>(widget).setFace(inFolder(model_.fileFolder, button.picture));
+            widget.setAccessibleName(button.caption);
             widget.update();
         },
         [&widget](ListBox& list) {
@@ -320,6 +409,7 @@ void FormView::refreshControl(Control& control, QWidget& widget)
         },
         [this, &widget](PictureBox& picture) {
             auto& w = static_cast<PictureView&>(widget);
+            w.setAccessibleName(picture.accessibleDescription);
             if (w.shownVersion != picture.version)
                 w.update();
             w.showCursor(
@@ -336,6 +426,7 @@ void FormView::refresh()
     if (!model_.visible && !isVisible())
         return;
     refreshing_ = true;
+    model_.describe();
     setWindowTitle(model_.caption);
     setFixedSize(model_.clientSize);
     if (model_.backgroundPicture != shownBackground_) {
@@ -383,6 +474,18 @@ void FormView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         deliver([this] { model_.formClick(); });
+}
+
+// Keys no control took: Enter, Return and Space do what a click on the
+// window does (the opening window goes on to the main window).
+void FormView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat()) {
+        deliver([this] { model_.formClick(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormView::closeEvent(QCloseEvent* event)

@@ -22,16 +22,22 @@ public:
     void refresh();
     FormModel& model() const { return model_; }
 
+    // Runs with each new caption of an announced label, as the screen
+    // reader is told of it.
+    std::function<void(const QString&)> announced;
+
     // Renders the whole client area as the user sees it.
     QImage grabClientArea();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void build();
+    void setKeyboardOrder();
     void deliver(const std::function<void()>& handler);
     void refreshControl(Control& control, QWidget& widget);
 

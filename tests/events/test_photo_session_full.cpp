@@ -75,6 +75,8 @@ TEST(PhotoSession, ShotsWithTheirOwnTuneThenHomeAsAfterAnOuting)
     EXPECT_TRUE(std::find(content::kPhotoGreetings.begin(), content::kPhotoGreetings.end(), form2->eventline) !=
                 content::kPhotoGreetings.end());
     EXPECT_EQ(form2->List1.items, shotLabels() << "戻る");
+    form2->describe();
+    EXPECT_EQ(form2->Picture.accessibleDescription, "写真を撮りに行く") << "what a screen reader hears of the view";
     QStringList log = game.sound.take();
     EXPECT_TRUE(musicPlayed(log, "bgm01.mid"));
     EXPECT_TRUE(log.contains("Form2.MMControl2: FileName=mirel262.wav"));

@@ -203,6 +203,7 @@ open_main() {
   id=$(wait_window "^$opening\$")
   size=$(size_of "$id")
   [ "$size" = 640x476 ] || fail "the opening window is $size, want 640x476"
+  second_start
   xdotool mousemove --window "$id" 300 200 click 1
   main=$(wait_window "^$main_caption\$")
   size=$(size_of "$main")
@@ -210,6 +211,17 @@ open_main() {
   if xdotool search --onlyvisible --name "^$opening\$" >/dev/null 2>&1; then
     fail "the opening window is still shown beside the main window"
   fi
+}
+
+# One heroine at a time: a second start raises the first and ends at once,
+# and no second opening window shows.
+second_start() {
+  local rc=0 count
+  timeout 30 "$program" >"$work/second.log" 2>&1 || rc=$?
+  [ "$rc" = 0 ] || fail "a second start ended with $rc, want 0 after raising the first: $(cat "$work/second.log")"
+  count=$(xdotool search --onlyvisible --name "^$opening\$" 2>/dev/null | wc -l)
+  [ "$count" = 1 ] || fail "after a second start $count opening windows show, want 1"
+  kill -0 "$app" 2>/dev/null || fail "the first program ended at the second start"
 }
 
 wait_window() {   # NAME-REGEX → window id
