@@ -27,22 +27,7 @@ bin=$(dirname "$program")
 step_seconds=${MIREL_WALK_STEP_SECONDS:-20}   # the longest a step may take to show
 started=$SECONDS
 
-# Client-area rectangles (x y w h) of the main window's controls; of her
-# view (Picture2) the part the scroll bars leave uncovered.
-if [ "$edition" = mirel1 ]; then
-  opening="オープニング"; main_size=765x586
-  picture2="56 8 264 548"; vscroll="320 8 17 550"; hscroll="56 556 265 17"
-  label1="368 16 321 129"; list1="368 224 321 124"
-  command1="344 496 153 73"; command2="368 152 81 73"; command3="448 152 81 73"
-  command4="640 504 57 57"; command5="528 152 81 73"; command6="608 152 81 73"
-  command7="576 504 57 57"; command8="512 504 57 57"; command9="360 352 89 25"
-else
-  opening="タイトル"; main_size=611x586
-  picture2="8 16 264 544"; vscroll="272 16 17 545"; hscroll="8 560 265 17"
-  label1="296 16 305 145"; list1="296 264 305 124"
-  command1="296 496 153 73"; command2="296 176 81 73"; command3="384 176 81 73"
-  command4="536 512 57 57"; command7="472 512 57 57"; command9="472 176 121 73"
-fi
+source "$(dirname "$0")/geometry.sh"
 speech_back=255,192,192   # the speech label's background in every state
 if [ "$edition" = mirel1 ]; then backdrop=$bin/back_mirel1.jpg; else backdrop=255,128,0; fi
 
