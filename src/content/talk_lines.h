@@ -1,7 +1,8 @@
 #pragma once
 // Mirel's lines for the talk topics: one pool per table, entries numbered
-// from 1 in the order the topics draw or test them. A full-width space marks
-// where the speech label breaks the line.
+// from 1 in the order the topics draw or test them, each with the face and
+// clip it is said with. A full-width space marks where the speech label
+// breaks the line.
 
 #include <QString>
 
@@ -33,9 +34,25 @@ inline constexpr TalkPool kAllTalkPools[] = {
     TalkPool::SeriousRefusal,
 };
 
+inline constexpr int kNoClip = -1;
+
+// One entry: her line, her face, the voice clip played with it (kNoClip:
+// none), the entry's own changes of mood and power, and for the daily
+// talk's outfit lines the wardrobe entry she must wear.
+struct TalkRow {
+    const char16_t* line;
+    int face;
+    int clip = kNoClip;
+    int mood = 0;
+    int power = 0;
+    int wardrobeEntry = 0;
+};
+
 // Number of entries of `pool`.
 int talkPoolSize(TalkPool pool);
-// Entry `k` (1-based) of `pool`; an empty string outside the pool.
+// Entry `k` (1-based) of `pool`; nullptr outside the pool.
+const TalkRow* talkRow(TalkPool pool, int k);
+// Its line; an empty string outside the pool.
 QString talkLine(TalkPool pool, int k);
 
 } // namespace mirel::content

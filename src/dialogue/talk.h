@@ -11,17 +11,8 @@
 
 namespace mirel::talk {
 
+using content::kNoClip;
 using content::TalkPool;
-
-inline constexpr int kNoClip = -1;
-
-// One pool entry: face, voice clip (kNoClip: none) and its own changes.
-struct Entry {
-    int face;
-    int clip;
-    int mood = 0;
-    int power = 0;
-};
 
 // What differs between the editions' talk, as data.
 struct TalkEdition {
@@ -49,12 +40,16 @@ public:
 
     int drawn(int n) const { return draw(clock_, n); }
 
-    void say(TalkPool pool, int k, int face, int clip)
+    // Entry k of a pool: its line, face and clip.
+    void say(TalkPool pool, int k)
     {
-        s_.linetext = content::talkLine(pool, k);
-        s_.faceno = static_cast<byte>(face);
-        if (clip != kNoClip)
-            play(clip);
+        const content::TalkRow* row = content::talkRow(pool, k);
+        if (!row)
+            return;
+        s_.linetext = QString::fromUtf16(row->line);
+        s_.faceno = static_cast<byte>(row->face);
+        if (row->clip != kNoClip)
+            play(row->clip);
     }
     void play(int clip)
     {
@@ -62,11 +57,13 @@ public:
         reactions_.voice();
     }
     // Entry k of a pool and its own changes.
-    void take(TalkPool pool, int k, const Entry& entry)
+    void take(TalkPool pool, int k)
     {
-        say(pool, k, entry.face, entry.clip);
-        add(s_.mood, entry.mood);
-        add(s_.power, entry.power);
+        say(pool, k);
+        if (const content::TalkRow* row = content::talkRow(pool, k)) {
+            add(s_.mood, row->mood);
+            add(s_.power, row->power);
+        }
     }
     bool wearing(int wardrobeEntry) const { return s_.costume == content::wardrobeLabel(wardrobeEntry); }
 

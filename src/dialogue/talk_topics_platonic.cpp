@@ -3,8 +3,6 @@
 
 #include "dialogue/talk.h"
 
-#include <array>
-
 namespace mirel::talk {
 
 const TalkEdition kTalkEdition{
@@ -17,21 +15,13 @@ const TalkEdition kTalkEdition{
     false,
 };
 
-constexpr std::array<int, 3> kAdvicePlatonicFaces = {1, 20, 12};
-
 void Talk::quarrel()
 {
     const int d = drawn(8);
     // Entry 1 first, whatever the draw; entry 5 does not exist here.
-    say(TalkPool::Quarrel, 1, 3, 19);
-    if (d >= 2 && d <= 4)
-        say(TalkPool::Quarrel, d, 3, 19);
-    else if (d == 6)
-        say(TalkPool::Quarrel, 6, 3, 19);
-    else if (d == 7)
-        take(TalkPool::Quarrel, 7, {7, 15, -3});
-    else if (d == 8)
-        take(TalkPool::Quarrel, 8, {7, 46, -2});
+    say(TalkPool::Quarrel, 1);
+    if (d != 1 && d != 5)
+        take(TalkPool::Quarrel, d);
     add(s_.mood, -2);
     add(s_.hvalue, 1);
     add(s_.power, 1);
@@ -43,10 +33,10 @@ void Talk::advice()
 {
     // Three tips; a draw of 1, 4 or 5 leaves the first.
     const int d = drawn(5);
-    say(TalkPool::AdvicePlatonic, 1, kAdvicePlatonicFaces[0], kNoClip);
+    say(TalkPool::AdvicePlatonic, 1);
     if (d == 2 || d == 3)
-        say(TalkPool::AdvicePlatonic, d, kAdvicePlatonicFaces[static_cast<size_t>(d - 1)], kNoClip);
-    play(14);
+        say(TalkPool::AdvicePlatonic, d);
+    play(14);   // every tip in the same voice
     add(s_.power, -2);
     add(s_.mood, -2);
 }

@@ -88,7 +88,9 @@ QJsonObject controlJson(const Control& c)
 
 QJsonObject windowJson(const FormModel& form)
 {
-    return QJsonObject{{"visible", form.visible}, {"caption", form.caption}};
+    return QJsonObject{{"visible", form.visible},
+                       {"caption", form.caption},
+                       {"size", QJsonArray{form.clientSize.width(), form.clientSize.height()}}};
 }
 
 } // namespace
@@ -106,8 +108,10 @@ QJsonObject dumpProgram(Program& program)
     QJsonObject controls;
     for (const Control* c : f.controls()) {
         QJsonObject o = controlJson(*c);
-        if (!o.isEmpty())
-            controls[c->name] = o;
+        // Where it sits in the client area: the real-window tests aim by it.
+        const QRect r = c->geometry;
+        o["rect"] = QJsonArray{r.x(), r.y(), r.width(), r.height()};
+        controls[c->name] = o;
     }
     controls["Timer1"] = QJsonObject{{"enabled", f.Timer1.enabled()}, {"interval", f.Timer1.interval()}};
 

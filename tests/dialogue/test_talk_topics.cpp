@@ -3,6 +3,9 @@
 // order. Each edition's own topics and differences are in
 // test_talk_topics_full.cpp and test_talk_topics_platonic.cpp.
 
+#include "content/sound_tables.h"
+#include "content/talk_lines.h"
+#include "content/wardrobe_lookup.h"
 #include "dialogue/talk_topics_support.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +250,31 @@ TEST(TalkLines, EveryReachableEntryHasALine)
         {TalkPool::Serious, 18},
         {TalkPool::SeriousRefusal, 1},
     });
+}
+
+// Every row is said with a face she has and a clip the table knows; only the
+// outfit lines name a wardrobe entry, and each names one.
+TEST(TalkLines, EveryRowHasAFaceAClipAndOnlyOutfitLinesAnOutfit)
+{
+    for (TalkPool pool : content::kAllTalkPools) {
+        for (int k = 1; k <= content::talkPoolSize(pool); ++k) {
+            SCOPED_TRACE(content::talkLine(pool, k).toStdString());
+            const content::TalkRow* row = content::talkRow(pool, k);
+            ASSERT_NE(row, nullptr);
+            EXPECT_GE(row->face, 1);
+            EXPECT_LE(row->face, 30);
+            if (row->clip > 0)
+                EXPECT_FALSE(content::voiceFile(row->clip, true).isEmpty());
+            else
+                EXPECT_TRUE(row->clip == 0 || row->clip == content::kNoClip);
+            if (pool == TalkPool::DailyCostume)
+                EXPECT_FALSE(content::wardrobeLabel(row->wardrobeEntry).isEmpty());
+            else
+                EXPECT_EQ(row->wardrobeEntry, 0);
+        }
+        EXPECT_EQ(content::talkRow(pool, 0), nullptr);
+        EXPECT_EQ(content::talkRow(pool, content::talkPoolSize(pool) + 1), nullptr);
+    }
 }
 
 } // namespace

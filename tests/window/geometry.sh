@@ -1,20 +1,27 @@
-# Sourced by the real-window tests with $edition set (mirel1 or mirel):
-# the captions and client-area rectangles (x y w h) of the windows'
-# controls; of her view (Picture2) the part the scroll bars leave uncovered.
-if [ "$edition" = mirel1 ]; then
-  opening="オープニング"; main_size=765x586
-  picture2="56 8 264 548"; vscroll="320 8 17 550"; hscroll="56 556 265 17"
-  label1="368 16 321 129"; list1="368 224 321 124"
-  command1="344 496 153 73"; command2="368 152 81 73"; command3="448 152 81 73"
-  command4="640 504 57 57"; command5="528 152 81 73"; command6="608 152 81 73"
-  command7="576 504 57 57"; command8="512 504 57 57"; command9="360 352 89 25"
-else
-  opening="タイトル"; main_size=611x586
-  picture2="8 16 264 544"; vscroll="272 16 17 545"; hscroll="8 560 265 17"
-  label1="296 16 305 145"; list1="296 264 305 124"
-  command1="296 496 153 73"; command2="296 176 81 73"; command3="384 176 81 73"
-  command4="536 512 57 57"; command7="472 512 57 57"; command9="472 176 121 73"
-fi
+# Sourced by the real-window tests with $program, $edition and $probe set:
+# the windows' captions and sizes and the main window's control rectangles
+# (x y w h), read from the scenario driver's dump so that the tests aim
+# where the program draws; of her view (Picture2) the part the scroll bars
+# leave uncovered.
+geometry_dump=$(mktemp)
+printf 'start\nclick Form3\ndump\n' | QT_QPA_PLATFORM=offscreen "$program-script" >"$geometry_dump" 2>/dev/null ||
+  { echo "the scenario driver could not tell the windows' geometry" >&2; exit 1; }
+geometry() {   # PATH → the value, nothing where the dump has none
+  local value
+  value=$("$probe" json "$geometry_dump" 1 "$1" 2>/dev/null) || return 0
+  tr ',' ' ' <<<"$value"
+}
+opening=$(geometry windows.Form3.caption)
+main_caption=$(geometry windows.Form1.caption)
+main_size=$(geometry windows.Form1.size | tr ' ' x)
+for control in Label1 List1 VScroll1 HScroll1 Command1 Command2 Command3 Command4 Command5 Command6 Command7 \
+               Command8 Command9; do
+  declare "${control,,}=$(geometry "controls.$control.rect")"   # empty where the edition has none
+done
+read -r view_x view_y _ <<<"$(geometry controls.Picture2.rect)"
+picture2="$view_x $view_y $(( ${vscroll1%% *} - view_x )) $(( $(cut -d' ' -f2 <<<"$hscroll1") - view_y ))"
+vscroll=$vscroll1; hscroll=$hscroll1
+rm -f "$geometry_dump"
 
 # Where Tab stops in the main window, from the command list on (the list
 # has the focus when the window opens).

@@ -68,8 +68,6 @@ tab_from_to() {   # FROM TO
 }
 key() { xdotool key --delay 30 "$@"; }
 
-main_caption=$(printf 'start\ndump\n' | QT_QPA_PLATFORM=offscreen "$program-script" 2>/dev/null |
-               "$probe" json /dev/stdin 1 windows.Form1.caption)
 
 xvfb_start "$work" || exit 1
 QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &

@@ -375,7 +375,7 @@ QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
 app=$!
 
 # --------------------------------------------------------- the oracle run
-main_caption=""; main=""
+main=""
 oracle_hour=$(date +%H)
 printf 'clock %s\nstart\n' "$(date +%Y-%m-%dT%H:%M:%S)" >"$work/oracle.txt"
 # The oracle's steps are written as the walk goes: `entry_at` reads the
@@ -388,7 +388,6 @@ entry_at() {   # the oracle run reads its own dumps so far
 }
 walk
 oracle_dumps
-main_caption=$("$probe" json "$work/dumps.txt" 1 windows.Form1.caption)
 unset -f entry_at
 entry_at() { "$probe" json "$work/dumps.txt" "$1" controls.List1.items | sed -n "${2}p"; }
 
