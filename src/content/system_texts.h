@@ -25,6 +25,8 @@ inline constexpr QStringView kDefaultConversationFile = u"【説明】.csv";
 inline constexpr QStringView kConversationPattern = u"*.csv";
 
 inline constexpr QStringView kFileListCaption = u"会話ファイル";
+// What a screen reader calls the command list.
+inline constexpr QStringView kCommandListName = u"コマンド";
 inline constexpr QStringView kFileListToolTip =
     u"セリフファイルの選択：初期データ以外にも追加したユーザー作成セリフデータも選択可能です。";
 inline constexpr QStringView kZoomToolTip = u"左クリック：拡大　右クリック：縮小　（ループします）";

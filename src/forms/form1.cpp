@@ -101,6 +101,8 @@ void Form1::placeControls()
     Label10.foreColor = {128, 0, 0};
     Label10.opaque = false;
     File1.toolTip = kFileListToolTip.toString();
+    File1.accessibleDescription = kFileListCaption.toString();
+    List1.accessibleDescription = kCommandListName.toString();
     File1.pattern = kConversationPattern.toString();
     Command1.toolTip = kZoomToolTip.toString();
     setupButton(Command1, "btn_zoom.png", QStringLiteral("拡大／縮小"));

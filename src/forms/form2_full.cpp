@@ -5,6 +5,7 @@
 
 #include "content/event_lines.h"
 #include "content/menu_labels.h"
+#include "content/system_texts.h"
 #include "content/photo_session.h"
 #include "dialogue/speech.h"
 
@@ -55,6 +56,7 @@ Form2::Form2(GameState& state, Ports& ports, Form1& mainWindow)
     Label3.foreColor = {255, 255, 255};
     Shape1.borderColor = {255, 255, 255};
     List1.backColor = {255, 255, 192};
+    List1.accessibleDescription = content::kCommandListName.toString();
     List1.foreColor = {128, 64, 0};
 
     Timer1.setEnabled(false);

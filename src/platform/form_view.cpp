@@ -391,11 +391,13 @@ void FormView::refreshControl(Control& control, QWidget& widget)
         },
         [&widget](ListBox& list) {
             auto& w = static_cast<QListWidget&>(widget);
+            w.setAccessibleName(list.accessibleDescription);
             setColors(w, list.backColor, list.foreColor);
             setItems(w, list.items);
         },
         [&widget](FileListBox& files) {
             auto& w = static_cast<QListWidget&>(widget);
+            w.setAccessibleName(files.accessibleDescription);
             setItems(w, files.files);
             const auto found = w.findItems(files.fileName, Qt::MatchExactly);
             w.setCurrentItem(found.isEmpty() ? nullptr : found.first());

@@ -137,6 +137,8 @@ TEST_F(Access, EveryButtonHasItsNameAndHerViewSaysWhatSheWears)
     }
     auto* list = test::widgetAt<QListWidget>(*view, f.List1);
     EXPECT_EQ(view->focusWidget(), list);
+    EXPECT_EQ(nameOf(list), "コマンド");
+    EXPECT_EQ(nameOf(test::widgetAt<QListWidget>(*view, f.File1)), "会話ファイル");
     const std::vector<QWidget*> stops = tabStops(list);
     for (Control* c : f.controls())
         if (dynamic_cast<CommandButton*>(c) && c->visible)
