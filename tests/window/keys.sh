@@ -30,17 +30,6 @@ fail() {
   exit 1
 }
 
-wait_window() {   # NAME-REGEX → window id
-  local deadline=$((SECONDS + step_seconds)) id
-  while [ $SECONDS -lt $deadline ]; do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.05
-  done
-  fail "window '$1' did not appear"
-}
-
 # Polls until REGION of the main window differs from the picture kept by
 # `keep` in at least 1 % of its pixels.
 keep() { "$probe" shot "$main" "$work/$1.png" $2; }
@@ -104,12 +93,7 @@ changed view "$picture2"
 step="the exit by Tab and Enter, answered with Y"
 tab_from_to list exit
 key Return
-deadline=$((SECONDS + step_seconds)); question=""
-while [ $SECONDS -lt $deadline ] && [ -z "$question" ]; do
-  question=$(xdotool search --onlyvisible --name "ミレルっち" 2>/dev/null | grep -vx "$main" | head -1 || true)
-  [ -n "$question" ] || sleep 0.05
-done
-[ -n "$question" ] || fail "the exit question did not appear"
+question=$(wait_question)
 xdotool windowfocus --sync "$question"
 key y
 deadline=$((SECONDS + step_seconds))

@@ -209,27 +209,6 @@ second_start() {
   kill -0 "$app" 2>/dev/null || fail "the first program ended at the second start"
 }
 
-wait_window() {   # NAME-REGEX → window id
-  local deadline=$((SECONDS + step_seconds)) id
-  while [ $SECONDS -lt $deadline ]; do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.05
-  done
-  fail "window '$1' did not appear"
-}
-
-wait_question() {   # → window id of the exit question
-  local deadline=$((SECONDS + step_seconds)) question=""
-  while [ $SECONDS -lt $deadline ] && [ -z "$question" ]; do
-    question=$(xdotool search --onlyvisible --name "ミレルっち" 2>/dev/null | grep -vx "$main" | head -1 || true)
-    [ -n "$question" ] || sleep 0.05
-  done
-  [ -n "$question" ] || fail "the exit question did not appear"
-  echo "$question"
-}
-
 # While the question is open she already shows her exit face and the line
 # again, as the driver drew them; No closes the question and nothing else.
 answer_no_over_exit_face() {

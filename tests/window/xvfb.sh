@@ -1,7 +1,8 @@
-# Sourced by the real-window tests: a private X server. Xvfb picks a free
-# display and writes its number; the server counts as started once a client
-# can talk to it (else it is tried again), and stopping waits until it has
-# gone, so the next test never meets a server that is still shutting down.
+# Sourced by the real-window tests: a private X server, and the waits for
+# the programs' windows on it. Xvfb picks a free display and writes its
+# number; the server counts as started once a client can talk to it (else
+# it is tried again), and stopping waits until it has gone, so the next
+# test never meets a server that is still shutting down.
 xvfb_pid=""
 
 xvfb_start() {   # WORKDIR: exports DISPLAY
@@ -31,4 +32,27 @@ xvfb_stop() {
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
+}
+
+# Both need $app (the program's pid), $step_seconds and a `fail` of the
+# sourcing script; wait_question also $main (the main window's id).
+wait_window() {   # NAME-REGEX → window id
+  local deadline=$((SECONDS + step_seconds)) id
+  while [ $SECONDS -lt $deadline ]; do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.05
+  done
+  fail "window '$1' did not appear"
+}
+
+wait_question() {   # → window id of the exit question
+  local deadline=$((SECONDS + step_seconds)) question=""
+  while [ $SECONDS -lt $deadline ] && [ -z "$question" ]; do
+    question=$(xdotool search --onlyvisible --name "ミレルっち" 2>/dev/null | grep -vx "$main" | head -1 || true)
+    [ -n "$question" ] || sleep 0.05
+  done
+  [ -n "$question" ] || fail "the exit question did not appear"
+  echo "$question"
 }
