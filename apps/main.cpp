@@ -14,6 +14,7 @@
 #include "platform/quit_on_signal.h"
 #include "platform/question_box.h"
 #include "platform/deferred_sound.h"
+#include "platform/density.h"
 #include "platform/single_instance.h"
 #include "platform/sound_module.h"
 
@@ -128,7 +129,7 @@ int main(int argc, char** argv)
                               desktop.end();
                               QCoreApplication::exit(0);
                           },
-                          userDir});
+                          userDir, densityForRatio(app.devicePixelRatio())});
     // The event window's close box runs its handler instead of closing it
     // behind the model's back.
     desktop.viewCreated = [&refreshAll](FormModel& form, FormView& view) {

@@ -9,6 +9,7 @@
 #   bin/mirel-csv-check     the conversation file checker
 #   share/applications/     the launcher entries
 #   share/icons/hicolor/256x256/apps/  one emblem per program
+#   share/metainfo/         what software centres show of each program
 # The scenario drivers, tests, benchmarks and content generators are
 # development tools and are not installed.
 
@@ -42,6 +43,7 @@ foreach(program ${MIREL_INSTALL_PROGRAMS})
   file(CREATE_LINK ../${MIREL_INSTALL_PROGRAM_DIR}/${program} ${link_dir}/${program} SYMBOLIC)
   install(FILES ${link_dir}/${program} DESTINATION bin)
   install(FILES ${PROJECT_SOURCE_DIR}/apps/${program}.desktop DESTINATION share/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/apps/org.example.${program}.metainfo.xml DESTINATION share/metainfo)
   # The emblem drawn by tools/ui, named like the program.
   install(FILES ${MIREL_PROGRAM_DIR}/${program}.png DESTINATION share/icons/hicolor/256x256/apps)
 endforeach()

@@ -27,8 +27,8 @@ void FaceAndCamera::face()
         Picture3.loadPicture(file);
     if (state_.faceno >= 1 && state_.faceno <= 30)
         openFacePicture_ = file;
-    Picture1.blockCopy(Picture3.image, QRect(0, 0, 110, 80), QPoint(140, 90));
-    Picture1.blockCopy(Picture3.image, QRect(30, 80, 45, 17), QPoint(170, 170));
+    Picture1.blockCopy(Picture3, PictureBox::Layer::Shown, QRect(0, 0, 110, 80), QPoint(140, 90));
+    Picture1.blockCopy(Picture3, PictureBox::Layer::Shown, QRect(30, 80, 45, 17), QPoint(170, 170));
 }
 
 void FaceAndCamera::camera()
@@ -39,17 +39,19 @@ void FaceAndCamera::camera()
     Picture2.clear();
     switch (state_.shotmode) {
     case 0:
-        Picture2.stretchCopy(Picture1.image, QRect(0, 0, 1200, 2460), view);
+        Picture2.stretchCopy(Picture1, PictureBox::Layer::Shown, QRect(0, 0, 1200, 2460), view);
         break;
     case 1:
-        Picture2.stretchCopy(Picture1.image, QRect(state_.viewx + 60, state_.viewy, 800, 1640), view);
+        Picture2.stretchCopy(Picture1, PictureBox::Layer::Shown, QRect(state_.viewx + 60, state_.viewy, 800, 1640),
+                             view);
         break;
     case 2:
         // The bust-up paints the loaded picture; picture painting measures
         // in half pixels, so the rectangle (2·viewx + 130, 2·viewy) 400 × 820
         // is the picture's pixels from (viewx + 65, viewy), 200 × 410, shown
         // at double size.
-        Picture2.stretchCopy(Picture1.picture, QRect(state_.viewx + 65, state_.viewy, 200, 410), QRect(0, 0, 400, 820));
+        Picture2.stretchCopy(Picture1, PictureBox::Layer::Loaded, QRect(state_.viewx + 65, state_.viewy, 200, 410),
+                             QRect(0, 0, 400, 820));
         break;
     default:
         break;
@@ -60,7 +62,7 @@ void FaceAndCamera::loadStartPicture()
 {
     state_.costume = content::kStartCostume.toString();
     Picture1.loadPicture(content::kStartBodyPicture.toString());
-    Picture2.stretchCopy(Picture1.image, QRect(0, 0, 1200, 2460), QRect(0, 0, 800, 1640));
+    Picture2.stretchCopy(Picture1, PictureBox::Layer::Shown, QRect(0, 0, 1200, 2460), QRect(0, 0, 800, 1640));
 }
 
 } // namespace mirel

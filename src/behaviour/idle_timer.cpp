@@ -103,8 +103,8 @@ void IdleTimer::blink()
         Picture3.loadPicture((s.faceno == 11 ? content::kSleepyClosedEyesPicture
                                                : content::kTearfulClosedEyesPicture)
                                    .toString());
-        Picture1.blockCopy(Picture3.image, QRect(0, 0, 110, 80), QPoint(140, 90));
-        Picture1.blockCopy(Picture3.image, QRect(30, 80, 45, 20), QPoint(170, 170));
+        Picture1.blockCopy(Picture3, PictureBox::Layer::Shown, QRect(0, 0, 110, 80), QPoint(140, 90));
+        Picture1.blockCopy(Picture3, PictureBox::Layer::Shown, QRect(30, 80, 45, 20), QPoint(170, 170));
     }
     reactions_.camera();
     Timer1.setInterval(kBlinkMs);

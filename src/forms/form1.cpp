@@ -73,8 +73,10 @@ Form1::Form1(GameState& state, Ports& ports)
 {
     name = QStringLiteral("Form1");
     fileFolder = ports.programDir;
-    for (PictureBox* box : {&Picture1, &Picture2, &Picture3})
+    for (PictureBox* box : {&Picture1, &Picture2, &Picture3}) {
         box->folder = ports.programDir;
+        box->density = ports.pictureDensity;
+    }
     placeControls();
     MMControl1->done = [this](int notifyCode) { mmcontrol1_done(notifyCode); };
     Timer1.tick = [this] { Timer1_Timer(); };

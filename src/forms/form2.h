@@ -77,7 +77,7 @@ private:
     GameState& state_;
     Ports& ports_;
     Form1& main_;
-    QImage surface_;   // the window picture and the stripes drawn on it
+    PictureBox surface_;   // the window picture and the stripes drawn on it (never shown itself)
     const content::PhotoShot* shutterShot_ = nullptr;   // the shot whose shutter is still to come
 };
 

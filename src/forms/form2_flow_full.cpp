@@ -87,9 +87,10 @@ void Form2::eventwipe()
     Timer1.setEnabled(true);
     Timer1.setInterval(100);
     if (state_.eventno != kUnwipedEvent) {
-        QPainter p(&surface_);
-        for (int i = 0; i <= 50; ++i)
-            p.fillRect(QRect(QPoint(0, 10 * i), QPoint(640, 10 * i + 5)), Qt::black);
+        surface_.paint([](QPainter& p) {
+            for (int i = 0; i <= 50; ++i)
+                p.fillRect(QRect(QPoint(0, 10 * i), QPoint(640, 10 * i + 5)), Qt::black);
+        });
     }
     repaint();
 }

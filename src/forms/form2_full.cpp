@@ -38,11 +38,12 @@ Form2::Form2(GameState& state, Ports& ports, Form1& mainWindow)
       Label2("Label2", {24, 16, 329, 81}), Label1("Label1", {22, 15, 329, 81}),
       Label3("Label3", {kGaugeStart, 436, 120, 16}), List1("List1", {528, 420, 97, 48}),
       Timer1("Timer1", ports.timers), Timer2("Timer2", ports.timers), state_(state), ports_(ports),
-      main_(mainWindow)
+      main_(mainWindow), surface_("surface", QRect(QPoint(0, 0), kClient), kSurfaceColor)
 {
     name = QStringLiteral("Form2");
     fileFolder = ports.programDir;
     Picture.folder = ports.programDir;
+    Picture.density = surface_.density = ports.pictureDensity;
     caption = content::kEventCaption.toString();
     clientSize = kClient;
     backColor = kSurfaceColor;
@@ -73,8 +74,6 @@ Form2::Form2(GameState& state, Ports& ports, Form1& mainWindow)
     for (Control* c : std::initializer_list<Control*>{&Picture, &Shape1, &Line4, &Label2, &Label1, &Label3, &List1})
         addControl(*c);
 
-    surface_ = QImage(kClient, QImage::Format_RGB32);
-    surface_.fill(toQColor(kSurfaceColor));
     repaint();
 }
 
@@ -94,14 +93,11 @@ void Form2::loadWindowPicture(const QString& fileName)
 {
     if (!Picture.loadPicture(fileName))
         return;   // a missing picture leaves the window as it was
-    const QImage& loaded = Picture.picture;
-    QPainter p(&surface_);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect loaded = Picture.picture.rect();
     if (loaded.width() >= kClient.width() && loaded.height() >= kClient.height())
-        p.drawImage(QPoint(0, 0), loaded);
+        surface_.blockCopy(Picture, PictureBox::Layer::Loaded, loaded, QPoint(0, 0));
     else
-        p.drawImage(QRect(QPoint(0, 0), kClient), loaded);
-    p.end();
+        surface_.stretchCopy(Picture, PictureBox::Layer::Loaded, loaded, QRect(QPoint(0, 0), kClient));
     repaint();
 }
 
@@ -114,21 +110,20 @@ void Form2::setGauge()
 // then the backdrop and the gauge while they are visible.
 void Form2::repaint()
 {
-    Picture.image = surface_;
-    QPainter p(&Picture.image);
-    if (Shape1.visible) {
-        p.fillRect(Shape1.geometry, QColor(0, 0, 40, 150));
-        p.setPen(QPen(toQColor(Shape1.borderColor), Shape1.borderWidth));
-        p.drawRect(Shape1.geometry.adjusted(0, 0, -1, -1));
-    }
-    if (Line4.visible) {
-        QPen pen(toQColor(Line4.color), Line4.borderWidth);
-        pen.setCapStyle(Qt::FlatCap);
-        p.setPen(pen);
-        p.drawLine(Line4.x1, Line4.y1, Line4.x2, Line4.y2);
-    }
-    p.end();
-    ++Picture.version;
+    Picture.blockCopy(surface_, PictureBox::Layer::Shown, surface_.image.rect(), QPoint(0, 0));
+    Picture.paint([this](QPainter& p) {
+        if (Shape1.visible) {
+            p.fillRect(Shape1.geometry, QColor(0, 0, 40, 150));
+            p.setPen(QPen(toQColor(Shape1.borderColor), Shape1.borderWidth));
+            p.drawRect(Shape1.geometry.adjusted(0, 0, -1, -1));
+        }
+        if (Line4.visible) {
+            QPen pen(toQColor(Line4.color), Line4.borderWidth);
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            p.drawLine(Line4.x1, Line4.y1, Line4.x2, Line4.y2);
+        }
+    });
 }
 
 // The line twice, the red copy 2 pixels right and 1 down; it also becomes

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/density.h"
 #include "platform/in_folder.h"
 #include "platform/logging.h"
 
@@ -113,33 +114,28 @@ QImage decodePicture(QIODevice& device, QString* error)
     return loaded.convertToFormat(QImage::Format_RGB32);
 }
 
-bool PictureBox::loadPicture(const QString& fileName)
+namespace {
+
+QImage loadImage(const QString& path, QString* error)
 {
-    QFile file(inFolder(folder, fileName));
-    QString error;
-    QImage loaded;
-    if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
-    else
-        loaded = decodePicture(file, &error);
-    if (loaded.isNull()) {
-        qCWarning(lcPictures).noquote() << "cannot load picture" << fileName << "-" << error
-                                        << "- the box keeps its picture";
-        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return {};
     }
-    picture = loaded;
-    image.fill(QColor(backColor.r, backColor.g, backColor.b));
-    blockCopy(picture, picture.rect(), QPoint(0, 0));
-    loadedFile = fileName;
-    return true;
+    return decodePicture(file, error);
 }
 
-void PictureBox::stretchCopy(const QImage& src, QRect srcRect, QRect dstRect)
+QRect scaled(QRect r, int by)
 {
-    if (src.isNull() || srcRect.isEmpty() || dstRect.isEmpty())
-        return;
-    // Keep only the part of the source that exists, and the part of the
-    // destination it maps to.
+    return QRect(r.x() * by, r.y() * by, r.width() * by, r.height() * by);
+}
+
+// Draws `srcRect` of `src` over `dstRect` of `onto`, the part of the
+// source that exists onto the part of the target it maps to.
+void drawPart(QImage& onto, const QImage& src, QRect srcRect, QRect dstRect, bool smooth)
+{
     const QRect inside = srcRect.intersected(src.rect());
     if (inside.isEmpty())
         return;
@@ -148,21 +144,104 @@ void PictureBox::stretchCopy(const QImage& src, QRect srcRect, QRect dstRect)
     const QRectF target(dstRect.x() + (inside.x() - srcRect.x()) * sx,
                         dstRect.y() + (inside.y() - srcRect.y()) * sy,
                         inside.width() * sx, inside.height() * sy);
-    QPainter p(&image);
+    QPainter p(&onto);
     p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     p.drawImage(target, src, QRectF(inside));
+}
+
+} // namespace
+
+bool PictureBox::loadPicture(const QString& fileName)
+{
+    QString error;
+    const QImage loaded = loadImage(inFolder(folder, fileName), &error);
+    if (loaded.isNull()) {
+        qCWarning(lcPictures).noquote() << "cannot load picture" << fileName << "-" << error
+                                        << "- the box keeps its picture";
+        return false;
+    }
+    picture = loaded;
+    image.fill(QColor(backColor.r, backColor.g, backColor.b));
+    loadedFile = fileName;
+    if (density > 1) {
+        // The twin, when it is there and has the size it must have; else the
+        // picture enlarged pixel for pixel, as a plain screen would show it.
+        finePicture = loadImage(inFolder(folder, denseFileName(fileName, density)), nullptr);
+        if (finePicture.size() != loaded.size() * density)
+            finePicture = loaded.scaled(loaded.size() * density, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (fine())
+            fineImage.fill(QColor(backColor.r, backColor.g, backColor.b));
+    }
+    blockCopy(*this, Layer::Loaded, picture.rect(), QPoint(0, 0));
+    return true;
+}
+
+bool PictureBox::fine()
+{
+    if (density <= 1)
+        return false;
+    if (fineImage.size() != image.size() * density)
+        fineImage = image.scaled(image.size() * density, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return true;
+}
+
+void PictureBox::stretchCopy(const QImage& src, QRect srcRect, QRect dstRect)
+{
+    if (src.isNull() || srcRect.isEmpty() || dstRect.isEmpty())
+        return;
+    drawPart(image, src, srcRect, dstRect, false);
+    if (fine())
+        drawPart(fineImage, src, srcRect, scaled(dstRect, density), false);
     ++version;
 }
 
-void PictureBox::clear()
+void PictureBox::stretchCopy(const PictureBox& from, Layer layer, QRect srcRect, QRect dstRect)
 {
-    image.fill(QColor(backColor.r, backColor.g, backColor.b));
+    const QImage& src = layer == Layer::Loaded ? from.picture : from.image;
+    if (src.isNull() || srcRect.isEmpty() || dstRect.isEmpty())
+        return;
+    drawPart(image, src, srcRect, dstRect, false);
+    if (fine()) {
+        const QImage& fineSrc = layer == Layer::Loaded ? from.finePicture : from.fineImage;
+        if (from.density == density && !fineSrc.isNull())
+            drawPart(fineImage, fineSrc, scaled(srcRect, density), scaled(dstRect, density), true);
+        else
+            drawPart(fineImage, src, srcRect, scaled(dstRect, density), false);
+    }
     ++version;
 }
 
 void PictureBox::blockCopy(const QImage& src, QRect srcRect, QPoint dst)
 {
     stretchCopy(src, srcRect, QRect(dst, srcRect.size()));
+}
+
+void PictureBox::blockCopy(const PictureBox& from, Layer layer, QRect srcRect, QPoint dst)
+{
+    stretchCopy(from, layer, srcRect, QRect(dst, srcRect.size()));
+}
+
+void PictureBox::paint(const std::function<void(QPainter&)>& draw)
+{
+    {
+        QPainter p(&image);
+        draw(p);
+    }
+    if (fine()) {
+        QPainter p(&fineImage);
+        p.scale(density, density);
+        draw(p);
+    }
+    ++version;
+}
+
+void PictureBox::clear()
+{
+    image.fill(QColor(backColor.r, backColor.g, backColor.b));
+    if (fine())
+        fineImage.fill(QColor(backColor.r, backColor.g, backColor.b));
+    ++version;
 }
 
 } // namespace mirel

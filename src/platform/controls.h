@@ -11,6 +11,8 @@
 #include <functional>
 #include <type_traits>
 
+class QPainter;
+
 namespace mirel {
 
 struct Color {
@@ -140,8 +142,17 @@ QImage decodePicture(QIODevice& device, QString* error = nullptr);
 
 // A picture box: the loaded picture and the current image, which the copies
 // draw into. The image has the box's own size; drawing outside it is clipped.
+//
+// On a dense screen (`density` 2) the box keeps a fine copy of each beside
+// them, `density` times as large: the loaded picture's "@2x" twin, and the
+// image as the same copies compose it from the fine copies of their
+// sources. Every rectangle stays in the box's own pixels; the rules read
+// only `picture` and `image`, the view shows `fineImage` when there is one.
 struct PictureBox : Control {
     PictureBox(QString name, QRect geometry, Color back = {255, 255, 255});
+
+    // Which of a box's pictures a copy reads.
+    enum class Layer { Loaded, Shown };
 
     QImage picture;              // as loaded, never painted on
     QImage image;                // what the box holds now
@@ -150,17 +161,34 @@ struct PictureBox : Control {
     std::uint64_t version = 0;   // bumped at every change of `image`
     QString mouseIcon;           // ".cur" file of the mouse cursor over the box; empty: the window's
     QString folder;              // where relative file names are read from (empty: as given)
+    int density = 1;             // device pixels per pixel of the fine copies; 1: none are kept
+    QImage finePicture;          // `picture` at `density`: its twin, or enlarged when it has none
+    QImage fineImage;            // `image` at `density`
 
-    // Loads a picture file (type found from the content). On failure the box
-    // stays as it was, a warning is logged, and false is returned.
+    // Loads a picture file (type found from the content) and, on a dense
+    // box, its twin. On failure the box stays as it was, a warning is
+    // logged, and false is returned.
     bool loadPicture(const QString& fileName);
     // Copies `srcRect` of `src` into `dstRect` of the image, stretching when
-    // the sizes differ. Parts of `srcRect` outside `src` copy nothing.
+    // the sizes differ. Parts of `srcRect` outside `src` copy nothing. The
+    // fine image gets `src` enlarged (it has no fine copy).
     void stretchCopy(const QImage& src, QRect srcRect, QRect dstRect);
+    // The same from a picture of another box (or this one), its fine copy
+    // into the fine image.
+    void stretchCopy(const PictureBox& from, Layer layer, QRect srcRect, QRect dstRect);
     // Copies `srcRect` of `src` unscaled to `dst`.
     void blockCopy(const QImage& src, QRect srcRect, QPoint dst);
+    void blockCopy(const PictureBox& from, Layer layer, QRect srcRect, QPoint dst);
+    // Paints on the image with `draw`, and with the same calls on the fine
+    // image (the painter scaled to its density).
+    void paint(const std::function<void(QPainter&)>& draw);
     // Paints the whole image in the box's back colour.
     void clear();
+
+private:
+    // The fine image at its size, made from the image when it is missing
+    // (a box made dense after it was drawn on); false on a plain box.
+    bool fine();
 };
 
 // Every kind of control, named once: `visitControl` calls `visit` with the

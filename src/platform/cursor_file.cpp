@@ -1,6 +1,7 @@
 #include "platform/cursor_file.h"
 
 #include "platform/controls.h"
+#include "platform/density.h"
 #include "platform/logging.h"
 
 #include <QBuffer>
@@ -69,8 +70,19 @@ std::optional<CursorPicture> readCursorFile(const QString& fileName)
     return cursor;
 }
 
-std::optional<QCursor> loadCursor(const QString& fileName)
+std::optional<QCursor> loadCursor(const QString& fileName, int density)
 {
+    if (density > 1) {
+        QFile file(denseFileName(fileName, density));
+        if (file.open(QIODevice::ReadOnly)) {
+            if (const auto dense = decodeCursorFile(file.readAll())) {
+                QPixmap pixmap = QPixmap::fromImage(dense->image);
+                pixmap.setDevicePixelRatio(density);
+                // The hotspot of a cursor drawn at a ratio is given in window pixels.
+                return QCursor(pixmap, dense->hotspot.x() / density, dense->hotspot.y() / density);
+            }
+        }
+    }
     const auto cursor = readCursorFile(fileName);
     if (!cursor)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "platform/form_view.h"
 
+#include "platform/density.h"
 #include "platform/in_folder.h"
 #include "platform/cursor_file.h"
 #include "platform/logging.h"
@@ -41,11 +42,12 @@ public:
         if (file == file_)
             return;
         file_ = file;
-        normal_ = QPixmap(file);
+        const int density = densityForRatio(devicePixelRatioF());
+        normal_ = loadDensePixmap(file, density);
         const QFileInfo info(file);
         const QString stem = info.path() + '/' + info.completeBaseName();
-        down_ = QPixmap(stem + "_down." + info.suffix());
-        disabled_ = QPixmap(stem + "_disabled." + info.suffix());
+        down_ = loadDensePixmap(stem + "_down." + info.suffix(), density);
+        disabled_ = loadDensePixmap(stem + "_disabled." + info.suffix(), density);
         update();
     }
 
@@ -169,7 +171,8 @@ public:
         if (file == cursorFile_)
             return;
         cursorFile_ = file;
-        const std::optional<QCursor> cursor = file.isEmpty() ? std::nullopt : loadCursor(file);
+        const std::optional<QCursor> cursor =
+            file.isEmpty() ? std::nullopt : loadCursor(file, densityForRatio(devicePixelRatioF()));
         if (cursor)
             setCursor(*cursor);
         else
@@ -181,7 +184,14 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), toQColor(model_.backColor));
-        p.drawImage(0, 0, model_.image);
+        if (!model_.fineImage.isNull() && devicePixelRatioF() > 1) {
+            // The fine image over the image's own rectangle: at a ratio of 2
+            // pixel for pixel, at a fractional ratio smoothly brought down.
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(model_.image.size())), model_.fineImage);
+        } else {
+            p.drawImage(0, 0, model_.image);
+        }
         shownVersion = model_.version;
     }
     void mousePressEvent(QMouseEvent* e) override
@@ -433,7 +443,9 @@ void FormView::refresh()
     setFixedSize(model_.clientSize);
     if (model_.backgroundPicture != shownBackground_) {
         shownBackground_ = model_.backgroundPicture;
-        background_ = shownBackground_.isEmpty() ? QPixmap() : QPixmap(inFolder(model_.fileFolder, shownBackground_));
+        background_ = shownBackground_.isEmpty() ? QPixmap()
+                                                 : loadDensePixmap(inFolder(model_.fileFolder, shownBackground_),
+                                                                   densityForRatio(devicePixelRatioF()));
         if (!shownBackground_.isEmpty() && background_.isNull())
             qCWarning(lcPictures).noquote() << "cannot load picture" << shownBackground_
                                             << "- the window shows its plain colour";

@@ -1,9 +1,13 @@
 // The heroine's pictures in the program directory: every body, pose, friend,
 // outing and face picture decodes at its size, the faces are all different,
 // and a face pasted into any body or pose picture the way the program pastes
-// it joins the picture without a visible frame.
+// it joins the picture without a visible frame. Each also lies beside it at
+// twice the density ("<name>@2x.<ext>"), drawn finer rather than scaled up,
+// as do the window pictures (a few of them are checked here too).
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -12,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -206,5 +211,147 @@ TEST(Pictures, PastedFacesJoinEveryBodyPictureWithoutASeam) {
         }
     }
 }
+
+// ---------------------------------------------------------------- twice the density
+
+// "ho001.vzp" -> "ho001@2x.vzp"
+std::string atTwiceTheDensity(const std::string& name) {
+    const auto dot = name.rfind('.');
+    return name.substr(0, dot) + "@2x" + name.substr(dot);
+}
+
+TEST(Pictures, EveryPictureLiesBesideAtTwiceTheDensity) {
+    QStringList plain = QDir(kDir).entryList({"*.vzp", "kao*.jpg"}, QDir::Files, QDir::Name);
+    plain.removeIf([](const QString& n) { return n.contains("@2x"); });
+    ASSERT_GE(size_t(plain.size()), pastePictures().size() + facePictures().size());
+    for (const QString& name : plain) {
+        const std::string twice = atTwiceTheDensity(name.toStdString());
+        SCOPED_TRACE(twice);
+        QImageReader reader(kDir + "/" + name);
+        reader.setDecideFormatFromContent(true);
+        const QSize size = reader.size();
+        QByteArray format;
+        const QImage img = readPicture(twice, &format);
+        ASSERT_FALSE(img.isNull()) << "missing or unreadable";
+        EXPECT_EQ(format, "jpeg");
+        EXPECT_EQ(img.size(), size * 2);
+    }
+}
+
+// Premultiplied, so that averaging along a transparent edge does not darken it.
+QImage readPremultiplied(const std::string& name, QByteArray* format = nullptr) {
+    QImageReader reader(kDir + "/" + QString::fromStdString(name));
+    reader.setDecideFormatFromContent(true);
+    if (format) *format = reader.format();
+    QImage img = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(1);  // the reader marks "@2x" files with ratio 2
+    return img;
+}
+
+// The four channels of a pixel.
+std::array<int, 4> channels(QRgb p) { return {qRed(p), qGreen(p), qBlue(p), qAlpha(p)}; }
+
+// Half the size, every 2 x 2 block averaged.
+QImage halved(const QImage& img) {
+    QImage out(img.size() / 2, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            std::array<int, 4> sum{};
+            for (int k = 0; k < 4; ++k) {
+                const auto c = channels(img.pixel(2 * x + k % 2, 2 * y + k / 2));
+                for (int i = 0; i < 4; ++i) sum[i] += c[i];
+            }
+            out.setPixel(x, y, qRgba((sum[0] + 2) / 4, (sum[1] + 2) / 4, (sum[2] + 2) / 4, (sum[3] + 2) / 4));
+        }
+    return out;
+}
+
+double meanAbsDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const auto p = channels(a.pixel(x, y)), q = channels(b.pixel(x, y));
+            for (int i = 0; i < 4; ++i) sum += std::abs(p[i] - q[i]);
+        }
+    return sum / (4.0 * a.width() * a.height());
+}
+
+// Brightness of a premultiplied pixel; the fine detail of a drawing is in its
+// brightness (JPEG keeps the colour at a coarser grid anyway).
+double luma(QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); }
+
+// Detail finer than a plain pixel: how far the brightness strays from the
+// mean of its 2 x 2 block. A picture doubled by repeating pixels has none.
+double blockDetail(const QImage& img) {
+    double sum = 0;
+    for (int y = 0; y + 1 < img.height(); y += 2)
+        for (int x = 0; x + 1 < img.width(); x += 2) {
+            const double v[4] = {luma(img.pixel(x, y)), luma(img.pixel(x + 1, y)), luma(img.pixel(x, y + 1)),
+                                 luma(img.pixel(x + 1, y + 1))};
+            const double mean = (v[0] + v[1] + v[2] + v[3]) / 4;
+            for (double e : v) sum += std::abs(e - mean);
+        }
+    return sum / ((img.width() / 2) * (img.height() / 2) * 4.0);
+}
+
+// Mean squared brightness step to the right and the lower neighbour: crisp
+// edges give high steps, a smooth scaling spreads each edge over two lower ones.
+double edgeEnergy(const QImage& img) {
+    double sum = 0;
+    for (int y = 0; y + 1 < img.height(); ++y)
+        for (int x = 0; x + 1 < img.width(); ++x) {
+            const double p = luma(img.pixel(x, y)), r = luma(img.pixel(x + 1, y)), d = luma(img.pixel(x, y + 1));
+            sum += (p - r) * (p - r) + (p - d) * (p - d);
+        }
+    return sum / (double(img.width() - 1) * (img.height() - 1));
+}
+
+// A picture as the generators store it: JPEG at quality 92, PNG without loss.
+QImage storedAs(const QImage& img, const QByteArray& format) {
+    if (format != "jpeg") return img;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 92);
+    return QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+class DrawnAtTwiceTheDensity : public testing::TestWithParam<const char*> {};
+
+// The picture at twice the density is the same drawing: halved, it gives the
+// plain picture back within JPEG noise (0.2 to 1.7 for these; a shift by one
+// plain pixel gives 2 to 40). And it is drawn, not scaled up from the plain
+// picture: it holds 4 to 6 times the detail inside each plain pixel that the
+// plain picture doubled by repeating pixels has once stored the same way (in
+// a PNG that has none at all), and its edges are crisp, where a smooth
+// scaling spreads each over two pixels and leaves a third of the energy.
+TEST_P(DrawnAtTwiceTheDensity, IsTheSameDrawingWithFinerDetailNotAScaledUpCopy) {
+    QByteArray format;
+    const QImage plain = readPremultiplied(GetParam(), &format);
+    const QImage twice = readPremultiplied(atTwiceTheDensity(GetParam()));
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_EQ(twice.size(), plain.size() * 2);
+
+    EXPECT_LT(meanAbsDifference(halved(twice), plain), 2.5);
+
+    const QImage repeated =
+        storedAs(plain.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), format);
+    EXPECT_GT(blockDetail(twice), std::max(3.0 * blockDetail(repeated), 0.25));
+    const QImage smooth =
+        storedAs(plain.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), format);
+    EXPECT_GT(edgeEnergy(twice), 2.0 * edgeEnergy(smooth));
+}
+
+// A body, an outing and a face (cut out of a larger drawing), and of the
+// window pictures an opening, the backdrop and two button faces, one greyed.
+INSTANTIATE_TEST_SUITE_P(AFewOfEachKind, DrawnAtTwiceTheDensity,
+                         testing::Values("ho001.vzp", "i03.vzp", "kao01.jpg", "title_mirel1.jpg",
+                                         "back_mirel1.jpg", "btn_talk.png", "btn_zoom_disabled.png"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string n = info.param;
+                             std::replace_if(n.begin(), n.end(),
+                                             [](unsigned char c) { return !std::isalnum(c); }, '_');
+                             return n;
+                         });
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The window pictures, button faces, emblem and hand cursors that tools/ui
 // draws at build time: each file is present beside the programs, decodes at
 // the size its window needs, and the cursor files are well-formed with the
-// hotspot on the fingertip.
+// hotspot on the fingertip. Every one but the emblems also lies beside them
+// at twice the density ("<name>@2x.<ext>"); that those are drawn finer, not
+// scaled up, is checked with the heroine's pictures (test_pictures.cpp).
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,48 @@ INSTANTIATE_TEST_SUITE_P(AllFiles, UiPictureSize, testing::ValuesIn(kPictures),
                              std::string n = info.param.file;
                              for (char& c : n)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+// ---------------------------------------------------------------- twice the density
+
+// "btn_talk.png" -> "btn_talk@2x.png"
+std::string atTwiceTheDensity(const std::string& name) {
+    const auto dot = name.rfind('.');
+    return name.substr(0, dot) + "@2x" + name.substr(dot);
+}
+
+// Every picture of the table but the emblems, which are large enough for any screen.
+std::vector<PictureSize> picturesAtTwiceTheDensity() {
+    std::vector<PictureSize> out;
+    for (const PictureSize& p : kPictures)
+        if (std::string(p.file) != "mirel1.png" && std::string(p.file) != "mirel.png") out.push_back(p);
+    return out;
+}
+
+class UiPictureAtTwiceTheDensity : public testing::TestWithParam<PictureSize> {};
+
+TEST_P(UiPictureAtTwiceTheDensity, LiesBesideAtTwiceTheSizeInTheSameFormat) {
+    const PictureSize& p = GetParam();
+    const std::string twice = atTwiceTheDensity(p.file);
+    QImageReader plain(programFile(p.file));
+    plain.setDecideFormatFromContent(true);
+    ASSERT_FALSE(plain.format().isEmpty()) << p.file;
+    QImageReader reader(programFile(twice));
+    reader.setDecideFormatFromContent(true);
+    EXPECT_EQ(reader.format(), plain.format()) << twice;
+    const QImage img = reader.read();
+    ASSERT_FALSE(img.isNull()) << twice << ": " << reader.errorString().toStdString();
+    EXPECT_EQ(img.width(), 2 * p.width) << twice;
+    EXPECT_EQ(img.height(), 2 * p.height) << twice;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllButTheEmblems, UiPictureAtTwiceTheDensity,
+                         testing::ValuesIn(picturesAtTwiceTheDensity()),
+                         [](const testing::TestParamInfo<PictureSize>& info) {
+                             std::string n = info.param.file;
+                             std::replace_if(n.begin(), n.end(),
+                                             [](unsigned char c) { return !std::isalnum(c); }, '_');
                              return n;
                          });
 
@@ -154,6 +199,47 @@ TEST_P(UiCursor, HotspotIsTheFingertip) {
     int handWidth = 0;
     for (int x = 0; x < 32; ++x) handWidth += qAlpha(argb.pixel(x, hy + 18)) > 0;
     EXPECT_GE(handWidth, 12) << "no hand below the fingertip";
+}
+
+// The hands at twice the density are the same pixel art, every pixel a 2 x 2
+// block, in the same single-image format; the hotspot is the top-left pixel
+// of the fingertip's block. Compared byte for byte with the plain file, whose
+// layout the tests above check: colour rows and mask rows run bottom-up in
+// both, so doubled row r comes from plain row r / 2.
+TEST_P(UiCursor, AtTwiceTheDensityEveryPixelIsABlockOfFourAndTheHotspotDoubles) {
+    QFile f(programFile(atTwiceTheDensity(GetParam())));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << atTwiceTheDensity(GetParam()) << " is missing";
+    const QByteArray twice = f.readAll();
+    ASSERT_GE(twice.size(), 22 + 40);
+    EXPECT_EQ(le16(twice, 2), 2u) << "a cursor";
+    EXPECT_EQ(le16(twice, 4), 1u) << "one image";
+    EXPECT_EQ(std::uint8_t(twice[6]), 64);
+    EXPECT_EQ(std::uint8_t(twice[7]), 64);
+    EXPECT_EQ(le16(twice, 10), 2 * le16(bytes, 10)) << "hotspot x";
+    EXPECT_EQ(le16(twice, 12), 2 * le16(bytes, 12)) << "hotspot y";
+
+    const int offset = int(le32(twice, 18)), plainOffset = int(le32(bytes, 18));
+    ASSERT_GE(twice.size(), offset + 40);
+    EXPECT_EQ(le32(twice, offset + 4), 64u) << "width";
+    EXPECT_EQ(le32(twice, offset + 8), 128u) << "height counts colour rows and mask rows";
+    EXPECT_EQ(le16(twice, offset + 14), 32u) << "bits per pixel";
+    const int colour = offset + 40, mask = colour + 64 * 64 * 4, maskStride = 8;
+    ASSERT_EQ(twice.size(), mask + maskStride * 64);
+    EXPECT_EQ(std::uint64_t(offset) + le32(twice, 14), std::uint64_t(twice.size()));
+    const int plainColour = plainOffset + 40, plainMask = plainColour + 32 * 32 * 4;
+    ASSERT_EQ(bytes.size(), plainMask + 4 * 32);
+
+    int differing = 0;
+    for (int row = 0; row < 64; ++row)
+        for (int x = 0; x < 64; ++x) {
+            for (int c = 0; c < 4; ++c)
+                differing += twice[colour + (row * 64 + x) * 4 + c] !=
+                             bytes[plainColour + ((row / 2) * 32 + x / 2) * 4 + c];
+            const bool set = std::uint8_t(twice[mask + row * maskStride + x / 8]) & (0x80 >> (x % 8));
+            const bool plainSet = std::uint8_t(bytes[plainMask + (row / 2) * 4 + x / 16]) & (0x80 >> (x / 2 % 8));
+            differing += set != plainSet;
+        }
+    EXPECT_EQ(differing, 0) << "colour or mask bits that are not the plain pixel's";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHands, UiCursor, testing::Values("yubi.cur", "yubi2.cur"),

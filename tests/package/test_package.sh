@@ -61,6 +61,13 @@ check_layout() {   # prefix
     local png=$p/share/icons/hicolor/256x256/apps/$icon.png
     [ -f "$png" ] || fail "no icon $png"
     [ "$(png_size "$png")" = 256x256 ] || fail "$png is $(png_size "$png")"
+
+    # What software centres read: valid, and launching this program.
+    local metainfo=$p/share/metainfo/org.example.$prog.metainfo.xml
+    [ -f "$metainfo" ] || fail "no metainfo $metainfo"
+    appstreamcli validate --no-net "$metainfo" || fail "$metainfo does not validate"
+    grep -q "<launchable type=\"desktop-id\">$prog.desktop</launchable>" "$metainfo" ||
+      fail "$metainfo does not launch $prog.desktop"
   done
   cmp -s "$p/share/icons/hicolor/256x256/apps/mirel1.png" "$p/share/icons/hicolor/256x256/apps/mirel.png" &&
     fail "the two programs share one icon"

@@ -10,25 +10,8 @@ probe=$3
 step_seconds=${MIREL_WALK_STEP_SECONDS:-20}
 source "$(dirname "$0")/geometry.sh"
 
-work=$(mktemp -d)
-chmod 700 "$work"
-export XDG_RUNTIME_DIR=$work
-app=""
 source "$(dirname "$0")/xvfb.sh"
-cleanup() {
-  set +e
-  if [ -n "$app" ]; then kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; fi
-  xvfb_stop
-  [ -n "${MIREL_WALK_KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
-}
-trap cleanup EXIT
-step=""
-fail() {
-  local file=${MIREL_WALK_SHOTS:-$PWD}/keys-$edition.png
-  "$probe" shot root "$file" 2>/dev/null || true
-  echo "FAIL ($step): $1; screenshot $file" >&2
-  exit 1
-}
+window_test_frame "keys-$edition"
 
 # Polls until REGION of the main window differs from the picture kept by
 # `keep` in at least 1 % of its pixels.

@@ -23,6 +23,19 @@
 //                                    drawn in FORE, ROWS rows of text are seen
 //                                    (N exactly, N+ at least)
 //   rows WID X Y W H BACK FORE       prints the middle y of every row of text
+//   sharp SEEN FINE PLAIN SCALE EX EY EW EH   a shot SEEN of a view's top
+//                                    left part on a screen of factor SCALE,
+//                                    against the view's fine image FINE (at
+//                                    factor 2, brought to SCALE) and its plain
+//                                    image PLAIN enlarged pixel for pixel
+//                                    (and smoothly, for comparison):
+//                                    prints the edge energy of each and how
+//                                    far SEEN and the enlargement are from
+//                                    FINE, outside the rectangle EX.. (in
+//                                    PLAIN's pixels); holds when SEEN is
+//                                    FINE as painted at SCALE (a mean
+//                                    difference of at most 0.5 of 255) and
+//                                    the enlargement is not
 
 #include <QFile>
 #include <QImage>
@@ -223,6 +236,52 @@ std::vector<Band> textRows(const QImage& image, Rgb back, Rgb fore)
     return bands;
 }
 
+// Edge energy: the mean squared step of luminance between neighbouring
+// pixels (right and below), outside `except`. A picture enlarged pixel for
+// pixel has its steps only at the old pixels' borders.
+double edgeEnergy(const QImage& img, QRect except)
+{
+    double sum = 0;
+    long count = 0;
+    auto luma = [&img](int x, int y) {
+        const QRgb p = img.pixel(x, y);
+        return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
+    };
+    for (int y = 0; y + 1 < img.height(); ++y)
+        for (int x = 0; x + 1 < img.width(); ++x) {
+            if (except.contains(x, y))
+                continue;
+            const double here = luma(x, y), right = luma(x + 1, y), below = luma(x, y + 1);
+            sum += (right - here) * (right - here) + (below - here) * (below - here);
+            ++count;
+        }
+    return count ? sum / count : 0;
+}
+
+// Mean difference of the colour channels (0..255), outside `except`.
+double meanDifference(const QImage& a, const QImage& b, QRect except)
+{
+    double sum = 0;
+    long count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            if (except.contains(x, y))
+                continue;
+            const Rgb p = rgbOf(a.pixel(x, y)), q = rgbOf(b.pixel(x, y));
+            sum += (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b)) / 3.0;
+            ++count;
+        }
+    return count ? sum / count : 0;
+}
+
+QImage readPng(const QString& path)
+{
+    QImage png(path);
+    if (png.isNull())
+        fail(2, QStringLiteral("cannot read %1").arg(path));
+    return png.convertToFormat(QImage::Format_RGB32);
+}
+
 // The part of a list box where its entries' text is drawn: inside the
 // frame, left of where a scroll bar would be.
 QRect listText(QRect list) { return QRect(list.x() + 3, list.y() + 3, list.width() * 3 / 5, list.height() - 6); }
@@ -271,6 +330,40 @@ int run(const QStringList& a)
             }
         }
         return 0;
+    }
+    if (command == "sharp") {
+        need(8);
+        const QImage seen = readPng(a[1]), fine = readPng(a[2]), plain = readPng(a[3]);
+        const double by = a[4].toDouble();
+        if (by < 1 || by > 2)
+            fail(2, QStringLiteral("not a scale factor from 1 to 2: %1").arg(a[4]));
+        const QRect part(QPoint(0, 0), seen.size());
+        // The fine image as the view paints it on such a screen: over the
+        // view's rectangle, smoothly brought to the factor.
+        QImage fineHere(part.size(), QImage::Format_RGB32);
+        fineHere.fill(Qt::black);
+        {
+            QPainter p(&fineHere);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(fine.size()) * by / 2), fine);
+        }
+        const QImage enlarged = plain.scaled(plain.size() * by, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(part);
+        const QImage blurred = plain.scaled(plain.size() * by, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(part);
+        const QRect e = rectArg(a, 5);
+        const QRect except(int(e.x() * by), int(e.y() * by), int(e.width() * by + 1), int(e.height() * by + 1));
+        const double seenOff = meanDifference(seen, fineHere, except);
+        const double enlargedOff = meanDifference(enlarged, fineHere, except);
+        out << QStringLiteral("edge energy: seen %1, fine %2, enlarged %3, smoothly enlarged %4; from the fine image: "
+                              "seen %5, enlarged %6, smoothly enlarged %7")
+                   .arg(edgeEnergy(seen, except), 0, 'f', 1)
+                   .arg(edgeEnergy(fineHere, except), 0, 'f', 1)
+                   .arg(edgeEnergy(enlarged, except), 0, 'f', 1)
+                   .arg(edgeEnergy(blurred, except), 0, 'f', 1)
+                   .arg(seenOff, 0, 'f', 2)
+                   .arg(enlargedOff, 0, 'f', 2)
+                   .arg(meanDifference(blurred, fineHere, except), 0, 'f', 2)
+            << '\n';
+        return seenOff <= 0.5 && enlargedOff > 1 ? 0 : 1;
     }
     if (command == "shot") {
         need(2, 4);

@@ -5,11 +5,11 @@
 # test never meets a server that is still shutting down.
 xvfb_pid=""
 
-xvfb_start() {   # WORKDIR: exports DISPLAY
-  local dir=$1 try deadline number
+xvfb_start() {   # WORKDIR [WxHxDEPTH]: exports DISPLAY
+  local dir=$1 screen=${2:-1280x1024x24} try deadline number
   for try in 1 2 3; do
     rm -f "$dir/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     deadline=$((SECONDS + 15))
     while [ $SECONDS -lt $deadline ] && kill -0 "$xvfb_pid" 2>/dev/null; do
@@ -32,6 +32,30 @@ xvfb_stop() {
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
+}
+
+# The frame of a short real-window test: a private folder `work` (also the
+# runtime folder), `app` and `step` for the program and the step under way,
+# an end that stops both servers and removes the folder (kept with
+# MIREL_WALK_KEEP=1), and `fail`, which keeps a screenshot SHOT.png in
+# $MIREL_WALK_SHOTS (or the current folder). Needs $probe.
+window_test_frame() {   # SHOT
+  work=$(mktemp -d)
+  chmod 700 "$work"
+  export XDG_RUNTIME_DIR=$work
+  app="" step="" shot_file=${MIREL_WALK_SHOTS:-$PWD}/$1.png
+  trap window_test_end EXIT
+}
+window_test_end() {
+  set +e
+  if [ -n "$app" ]; then kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; fi
+  xvfb_stop
+  [ -n "${MIREL_WALK_KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
+}
+fail() {
+  "$probe" shot root "$shot_file" 2>/dev/null || true
+  echo "FAIL ($step): $1; screenshot $shot_file" >&2
+  exit 1
 }
 
 # Both need $app (the program's pid), $step_seconds and a `fail` of the

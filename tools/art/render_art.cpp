@@ -2,7 +2,8 @@
 //
 //   render_art <source dir> <program dir> [name ...]
 //       writes every body, friend and outing picture and every face picture
-//       (or only the named files);
+//       (or only the named files), each also drawn at twice the density as
+//       "<stem>@2x.<suffix>" for screens with a device pixel ratio above 1;
 //   render_art --svg <source dir> <picture> [face]
 //       prints the composed SVG document of one picture;
 //   render_art --preview <source dir> <out.png> <picture> [face] [zoom x y w h]
@@ -26,9 +27,7 @@
 
 namespace {
 
-QImage render(const QString& svg, QSize size) {
-    QSvgRenderer renderer(svg.toUtf8());
-    if (!renderer.isValid()) throw std::runtime_error("the composed SVG does not parse");
+QImage render(QSvgRenderer& renderer, QSize size) {
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -37,19 +36,41 @@ QImage render(const QString& svg, QSize size) {
     return img;
 }
 
+QImage render(const QString& svg, QSize size) {
+    QSvgRenderer renderer(svg.toUtf8());
+    if (!renderer.isValid()) throw std::runtime_error("the composed SVG does not parse");
+    return render(renderer, size);
+}
+
+// "ho001.vzp" at scale 2 is "ho001@2x.vzp"; scale 1 keeps the name.
+QString densityName(const QString& file, int scale) {
+    if (scale == 1) return file;
+    const int dot = file.lastIndexOf('.');
+    const QString suffix = QString("@%1x").arg(scale);
+    return dot < 0 ? file + suffix : file.left(dot) + suffix + file.mid(dot);
+}
+
 int renderAll(const QString& src, const QString& outDir, const QStringList& only) {
     art::Composer composer(src);
     QDir().mkpath(outDir);
     int written = 0;
     for (const auto& o : composer.outputs()) {
         if (!only.isEmpty() && !only.contains(o.file)) continue;
-        const QSize full = composer.pictureSize(o.picture);
-        QImage img = render(composer.document(o.picture, o.face), full);
-        if (!o.crop.isEmpty()) img = img.copy(o.crop);
-        // The body pictures keep their ".vzp" name but are ordinary JPEG files.
-        if (!img.save(outDir + "/" + o.file, "JPEG", 92))
-            throw std::runtime_error("cannot write " + o.file.toStdString());
-        ++written;
+        // One parsed document serves both densities: the doubled picture is
+        // drawn from the vectors, not scaled up from the plain one.
+        QSvgRenderer renderer(composer.document(o.picture, o.face).toUtf8());
+        if (!renderer.isValid())
+            throw std::runtime_error("the composed SVG of " + o.file.toStdString() + " does not parse");
+        for (const int scale : {1, 2}) {
+            QImage img = render(renderer, composer.pictureSize(o.picture) * scale);
+            if (!o.crop.isEmpty())
+                img = img.copy(QRect(o.crop.topLeft() * scale, o.crop.size() * scale));
+            // The body pictures keep their ".vzp" name but are ordinary JPEG files.
+            const QString name = densityName(o.file, scale);
+            if (!img.save(outDir + "/" + name, "JPEG", 92))
+                throw std::runtime_error("cannot write " + name.toStdString());
+            ++written;
+        }
     }
     std::printf("render_art: %d pictures written to %s\n", written, qPrintable(outDir));
     return 0;
@@ -94,12 +115,18 @@ int montage(const QStringList& a) {
     return out.save(a[0]) ? 0 : 1;
 }
 
-// One sheet: body pictures at half size in rows, then outings, then faces.
+// One sheet: body pictures at half size in rows, then outings, then faces;
+// the pictures at twice the density are left out.
 int contactSheet(const QString& dir, const QString& outPath) {
     QDir d(dir);
-    const QStringList bodies = d.entryList({"ho*.vzp", "yuzuha*.vzp", "nanae*.vzp"}, QDir::Files, QDir::Name);
-    const QStringList events = d.entryList({"i0*.vzp"}, QDir::Files, QDir::Name);
-    const QStringList faces = d.entryList({"kao*.jpg"}, QDir::Files, QDir::Name);
+    auto plain = [&](const QStringList& globs) {
+        QStringList names = d.entryList(globs, QDir::Files, QDir::Name);
+        names.removeIf([](const QString& n) { return n.contains("@2x"); });
+        return names;
+    };
+    const QStringList bodies = plain({"ho*.vzp", "yuzuha*.vzp", "nanae*.vzp"});
+    const QStringList events = plain({"i0*.vzp"});
+    const QStringList faces = plain({"kao*.jpg"});
     const int cols = 10, bw = 202, bh = 412, label = 16, gap = 6;
     const int bodyRows = (bodies.size() + cols - 1) / cols;
     const int faceCols = 11, fw = 185, fh = 145;

@@ -3,7 +3,9 @@
 #include "core/edition.h"
 #include "forms/state_dump.h"
 #include "forms/form2.h"
+#include "platform/density.h"
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -130,7 +132,10 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
         expectArgs(args, 0, "start");
         if (program_)
             throw ScenarioError("the program is already running");
-        program_ = std::make_unique<Program>(Ports{time_, time_, sound_, questions_, programDir_, {}});
+        // Pictures kept as the screen would need them: the fine copies are
+        // composed beside what the dump shows, which must not change.
+        const int density = densityForRatio(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+        program_ = std::make_unique<Program>(Ports{time_, time_, sound_, questions_, programDir_, {}, {}, density});
         program_->start();
         return;
     }
@@ -253,11 +258,15 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
             device->raiseDone();
         return;
     }
-    if (command == "png") {
+    if (command == "png" || command == "finepng") {
         if (args.size() < 2 || args[0] != "Picture2")
-            throw ScenarioError("usage: png Picture2 PATH");
+            throw ScenarioError(QStringLiteral("usage: %1 Picture2 PATH").arg(command).toStdString());
         const QString path = rest.mid(rest.indexOf("Picture2") + 8).trimmed();
-        if (!form1.Picture2.image.save(path, "PNG"))
+        // The fine image is kept on a dense screen only (a scale factor above 1).
+        const QImage& image = command == "png" ? form1.Picture2.image : form1.Picture2.fineImage;
+        if (image.isNull())
+            throw ScenarioError("the view has no fine image: the screen is not dense");
+        if (!image.save(path, "PNG"))
             throw ScenarioError(QStringLiteral("cannot write %1").arg(path).toStdString());
         return;
     }

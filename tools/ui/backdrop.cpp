@@ -125,8 +125,8 @@ void paintSideStrip(QPainter& p, double x, double width, double height) {
 
 }  // namespace
 
-QImage paintBackdrop() {
-    QImage img(765, 586, QImage::Format_ARGB32_Premultiplied);
+QImage paintBackdrop(int scale) {
+    QImage img = canvas(QSize(765, 586), scale, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0, 0, 765, 586);

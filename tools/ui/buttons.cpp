@@ -351,9 +351,9 @@ FaceLayout layoutFor(const ButtonFace& f, const QRectF& body) {
 
 }  // namespace
 
-QImage paintButton(const ButtonFace& f, ButtonState state) {
+QImage paintButton(const ButtonFace& f, ButtonState state, int scale) {
     const bool down = state == ButtonState::Down;
-    QImage img(f.size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(f.size, scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

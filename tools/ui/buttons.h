@@ -24,7 +24,9 @@ struct ButtonFace {
 
 const std::vector<ButtonFace>& buttonFaces();
 
-QImage paintButton(const ButtonFace& face, ButtonState state);
+// The face at its window size in logical pixels, drawn at `scale` device
+// pixels a logical pixel (the ratio is set on the returned image).
+QImage paintButton(const ButtonFace& face, ButtonState state, int scale = 1);
 
 // File name of one state: "btn_talk.png", "btn_talk_down.png", "btn_talk_disabled.png".
 QString buttonFileName(const ButtonFace& face, ButtonState state);

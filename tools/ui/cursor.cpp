@@ -90,10 +90,11 @@ QRgb colourOf(char c) {
     }
 }
 
-QImage fromArt(const char* const rows[32]) {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) img.setPixel(x, y, colourOf(rows[y][x]));
+// One art character becomes a block of scale x scale pixels.
+QImage fromArt(const char* const rows[32], int scale) {
+    QImage img(32 * scale, 32 * scale, QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, colourOf(rows[y / scale][x / scale]));
     return img;
 }
 
@@ -108,8 +109,8 @@ void put32(QByteArray& b, quint32 v) {
 
 }  // namespace
 
-CursorPicture pointingHand() { return {fromArt(kPointing), QPoint(10, 0)}; }
-CursorPicture pressingHand() { return {fromArt(kPressed), QPoint(10, 3)}; }
+CursorPicture pointingHand(int scale) { return {fromArt(kPointing, scale), QPoint(10, 0) * scale}; }
+CursorPicture pressingHand(int scale) { return {fromArt(kPressed, scale), QPoint(10, 3) * scale}; }
 
 QByteArray encodeCursor(const CursorPicture& cursor) {
     const QImage img = cursor.image.convertToFormat(QImage::Format_ARGB32);

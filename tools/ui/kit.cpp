@@ -263,9 +263,23 @@ QImage greyedOut(const QImage& src) {
     return img;
 }
 
+QImage canvas(QSize size, int scale, QImage::Format format) {
+    QImage img(size * scale, format);
+    img.setDevicePixelRatio(scale);
+    return img;
+}
+
+QString densityName(const QString& file, int scale) {
+    if (scale == 1) return file;
+    const int dot = file.lastIndexOf('.');
+    const QString suffix = QStringLiteral("@%1x").arg(scale);
+    return dot < 0 ? file + suffix : file.left(dot) + suffix + file.mid(dot);
+}
+
 bool saveImage(const QImage& img, const QString& path, int jpegQuality) {
     const bool jpeg = path.endsWith(QLatin1String(".jpg"));
-    const QImage out = jpeg ? img.convertToFormat(QImage::Format_RGB32) : img;
+    QImage out = jpeg ? img.convertToFormat(QImage::Format_RGB32) : img;
+    out.setDevicePixelRatio(1);
     if (!out.save(path, jpeg ? "JPG" : "PNG", jpeg ? jpegQuality : -1)) {
         std::fprintf(stderr, "make_ui: cannot write %s\n", qPrintable(path));
         return false;

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -12,7 +13,6 @@
 #include <cstdint>
 
 class QPainter;
-class QImage;
 
 namespace ui {
 
@@ -75,9 +75,20 @@ void drawBow(QPainter& p, QPointF c, double s, const QColor& color);
 QColor mix(const QColor& a, const QColor& b, double t);
 QColor withAlpha(QColor c, double alpha);
 
-// Grey, lighter and flatter copy of a picture for disabled buttons.
+// Grey, lighter and flatter copy of a picture for disabled buttons. It works
+// pixel by pixel, so it suits a picture of any density and keeps its ratio.
 QImage greyedOut(const QImage& src);
 
+// An unfilled canvas of `size` logical pixels at `scale` device pixels a
+// logical pixel: a QPainter on it keeps working in logical coordinates, so one
+// painter draws every density.
+QImage canvas(QSize size, int scale, QImage::Format format);
+
+// File name of a picture drawn at `scale` times the density: "btn_talk.png"
+// at 2 is "btn_talk@2x.png"; scale 1 keeps the name.
+QString densityName(const QString& file, int scale);
+
+// Writes the picture at its pixel size (a device pixel ratio is not stored).
 bool saveImage(const QImage& img, const QString& path, int jpegQuality = 92);
 
 }  // namespace ui

@@ -258,9 +258,9 @@ void paintHint(QPainter& p, QPointF centre, const Palette& c) {
 
 }  // namespace
 
-QImage paintTitle(Edition edition) {
+QImage paintTitle(Edition edition, int scale) {
     const Palette c = paletteFor(edition);
-    QImage img(640, 476, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(QSize(640, 476), scale, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0, 0, 640, 476);
