@@ -396,8 +396,10 @@ void FormView::refreshControl(Control& control, QWidget& widget)
         },
         [this, &widget](CommandButton& button) {
             static_cast<PictureButton&>(widget).setFace(inFolder(model_.fileFolder, button.picture));
-            widget.setAccessibleName(button.caption);
-            widget.update();
+            if (widget.accessibleName() != button.caption) {
+                widget.setAccessibleName(button.caption);
+                widget.update();   // the caption shows when the face is missing
+            }
         },
         [&widget](ListBox& list) {
             auto& w = static_cast<QListWidget&>(widget);
@@ -452,10 +454,41 @@ void FormView::refresh()
     }
     for (auto& [control, widget] : widgets_)
         refreshControl(*control, *widget);
-    update();
+    // Repainting the window repaints every control on it: only when what
+    // the window paints itself has changed (the controls repaint their own
+    // changes).
+    std::vector<int> painting = ownPainting();
+    if (painting != shownPainting_) {
+        shownPainting_ = std::move(painting);
+        update();
+    }
     refreshing_ = false;
     if (model_.visible != isVisible())
         setVisible(model_.visible);
+}
+
+// What the window paints itself, as numbers: its colour, and the lines and
+// frames on it (the backdrop picture is followed by its name).
+std::vector<int> FormView::ownPainting() const
+{
+    const Color back = model_.backColor;
+    const qint64 picture = background_.cacheKey();   // a new key for each picture loaded
+    std::vector<int> painting{back.r, back.g, back.b, int(picture >> 32), int(picture & 0xffffffff)};
+    for (Control* control : model_.controls()) {
+        visitControl(*control, Overloaded{
+            [&painting](LineShape& line) {
+                painting.insert(painting.end(), {line.visible, line.x1, line.y1, line.x2, line.y2, line.borderWidth,
+                                                 line.color.r, line.color.g, line.color.b});
+            },
+            [&painting](Shape& shape) {
+                const QRect r = shape.geometry;
+                painting.insert(painting.end(), {shape.visible, r.x(), r.y(), r.width(), r.height(), shape.borderWidth,
+                                                 shape.borderColor.r, shape.borderColor.g, shape.borderColor.b});
+            },
+            [](Control&) {},
+        });
+    }
+    return painting;
 }
 
 void FormView::paintEvent(QPaintEvent*)

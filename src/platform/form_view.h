@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace mirel {
 
@@ -40,12 +41,14 @@ private:
     void setKeyboardOrder();
     void deliver(const std::function<void()>& handler);
     void refreshControl(Control& control, QWidget& widget);
+    std::vector<int> ownPainting() const;
 
     FormModel& model_;
     std::function<void()> afterInput_;
     std::map<Control*, QWidget*> widgets_;
     QString shownBackground_;
     QPixmap background_;
+    std::vector<int> shownPainting_;   // ownPainting() as last painted
     bool refreshing_ = false;
 };
 
