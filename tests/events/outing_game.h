@@ -25,8 +25,8 @@ public:
     static constexpr int kLunchTag = 62;
 
     // `lunchSize`: the lunch picture's size (smaller than the window to see
-    // it stretched).
-    explicit OutingGame(QSize lunchSize = {637, 479}) : previousDir_(QDir::currentPath())
+    // it stretched); `density`: the screen's (2 keeps fine copies).
+    explicit OutingGame(QSize lunchSize = {637, 479}, int density = 1) : previousDir_(QDir::currentPath())
     {
         const QDir d(dir_.path());
         writeTestPictures(d);
@@ -34,7 +34,7 @@ public:
         writePicture(d, "i02.vzp", codedPicture(lunchSize, kLunchTag));
         for (int n : {3, 4, 5})   // the photo session's: tagged 63, 64, 65
             writePicture(d, QStringLiteral("i0%1.vzp").arg(n), codedPicture({637, 479}, 60 + n));
-        program = std::make_unique<Program>(Ports{time, time, sound, questions, dir_.path(), {}});
+        program = std::make_unique<Program>(Ports{time, time, sound, questions, dir_.path(), {}, {}, density});
         program->start();
         program->form3().formClick();
         sound.take();

@@ -276,6 +276,33 @@ TEST(EventWindow, ASmallerPictureIsStretchedOverTheWholeWindow)
     EXPECT_NEAR(qGreen(image.pixel(300, 478)), 239 / 4, 1);  // its bottom edge at the window's
 }
 
+// On a dense screen the window's fine image is the same picture, backdrop,
+// gauge and stripes at twice the coordinates; what the rules see is as on a
+// plain screen.
+TEST(EventWindow, OnADenseScreenTheFineImageFollowsTheImage)
+{
+    OutingGame plain, dense({637, 479}, 2);
+    for (OutingGame* game : {&plain, &dense})
+        game->choose(label::kDogWalk);
+    const PictureBox& box = dense.form2()->Picture;
+    EXPECT_EQ(box.image, plain.form2()->Picture.image);
+    EXPECT_TRUE(plain.form2()->Picture.fineImage.isNull());
+    ASSERT_EQ(box.fineImage.size(), box.image.size() * 2);
+    const auto fineMatches = [&box] {
+        for (const QPoint at : {QPoint(500, 101), QPoint(20, 20), QPoint(300, 300), QPoint(636, 475)})
+            for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1)})
+                if (box.fineImage.pixel(at * 2 + corner) != box.image.pixel(at))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(fineMatches()) << "the picture under the backdrop";
+    dense.goBack();
+    plain.goBack();
+    EXPECT_EQ(box.image, plain.form2()->Picture.image);
+    EXPECT_EQ(box.fineImage.pixel(1000, 202), qRgb(0, 0, 0));   // striped
+    EXPECT_TRUE(fineMatches()) << "the stripes";
+}
+
 TEST(EventWindow, HerLineIsDrawnTwiceWithItsOwnSizes)
 {
     OutingGame game;
