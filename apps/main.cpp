@@ -105,8 +105,6 @@ int main(int argc, char** argv)
     const QString programDir = QCoreApplication::applicationDirPath();
     // Pictures, sounds and conversation files are found beside the program.
     QDir::setCurrent(programDir);
-    const QStringView icon = kFullEdition ? content::kAppIconFull : content::kAppIconPlatonic;
-    QApplication::setWindowIcon(QIcon(programDir + '/' + icon.toString()));
 
     MessageBoxQuestion messageBox;
     Desktop desktop(messageBox);
@@ -150,8 +148,15 @@ int main(int argc, char** argv)
     std::vector<QWidget*> windows;
     for (const auto& view : desktop.views())
         windows.push_back(view.get());
-    AfterFirstPaint soundAfterFirstPaint(windows, [&sound, &app, programDir] {
+    // What the first window does not need waits until it is on the screen:
+    // the sound system, the other windows' views and the window icon (its
+    // picture, at every size the window system asks for, took 15 ms before
+    // the first window here).
+    AfterFirstPaint afterFirstPaint(windows, [&sound, &app, &desktop, programDir] {
         sound->begin([&app, programDir] { return openSoundModule(programDir, &app); });
+        desktop.prepareViews();   // the main window's, ready for the click
+        const QStringView icon = kFullEdition ? content::kAppIconFull : content::kAppIconPlatonic;
+        QApplication::setWindowIcon(QIcon(programDir + '/' + icon.toString()));
     });
     // The end of the session (SIGTERM, SIGHUP) or Ctrl+C ends her as "はい"
     // to the exit question does, without asking.

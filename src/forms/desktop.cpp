@@ -1,5 +1,7 @@
 #include "forms/desktop.h"
 
+#include <utility>
+
 namespace mirel {
 
 Desktop::Desktop(QuestionBox& asker) : questions_(*this, asker) {}
@@ -16,11 +18,23 @@ void Desktop::show(Program& program)
 {
     program.windowCreated = [this](FormModel& form) { addView(form); };
     program.windowDiscarded = [this](FormModel& form) {
+        std::erase(withoutView_, &form);
         std::erase_if(views_, [&form](const auto& view) { return &view->model() == &form; });
     };
-    for (FormModel* form : program.forms())
-        addView(*form);
+    // The first window comes before the views of the others are built.
+    for (FormModel* form : program.forms()) {
+        if (form->visible)
+            addView(*form);
+        else
+            withoutView_.push_back(form);
+    }
     refresh();
+}
+
+void Desktop::prepareViews()
+{
+    for (FormModel* form : std::exchange(withoutView_, {}))
+        addView(*form);
 }
 
 void Desktop::addView(FormModel& form)
@@ -34,6 +48,15 @@ void Desktop::refresh()
 {
     if (ended_)
         return;
+    for (auto it = withoutView_.begin(); it != withoutView_.end();) {
+        FormModel* form = *it;
+        if (!form->visible) {
+            ++it;
+            continue;
+        }
+        it = withoutView_.erase(it);
+        addView(*form);
+    }
     for (auto& view : views_)
         view->refresh();
 }

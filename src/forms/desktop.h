@@ -24,9 +24,13 @@ public:
 
     QuestionBox& questions() { return questions_; }
 
-    // Makes the views of the program's windows and follows the event
-    // window's coming and going. The program has started already.
+    // Makes the views of the program's windows that show (the others when
+    // they first show, or at `prepareViews`) and follows the event window's
+    // coming and going. The program has started already.
     void show(Program& program);
+    // Makes the views of the windows that do not show yet, so that they
+    // come at once when they do (after the first window is on the screen).
+    void prepareViews();
     // Brings every view up to date with its window.
     void refresh();
     // The program has ended: every window goes, and none shows again
@@ -57,6 +61,7 @@ private:
 
     RefreshFirst questions_;
     std::vector<std::unique_ptr<FormView>> views_;
+    std::vector<FormModel*> withoutView_;   // windows not shown yet, their views not made
     bool ended_ = false;
 };
 
