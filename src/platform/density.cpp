@@ -1,7 +1,5 @@
 #include "platform/density.h"
 
-#include <QFileInfo>
-
 namespace mirel {
 
 int densityForRatio(qreal ratio)
@@ -13,12 +11,10 @@ QString denseFileName(const QString& file, int density)
 {
     if (density <= 1 || file.isEmpty())
         return file;
-    const QFileInfo info(file);
-    const QString dir = info.path() == QStringLiteral(".") && !file.startsWith(QStringLiteral("./"))
-                            ? QString()
-                            : info.path() + QLatin1Char('/');
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    return dir + info.completeBaseName() + QStringLiteral("@%1x").arg(density) + suffix;
+    // Before the last dot of the name itself (a folder may have dots too).
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const qsizetype at = dot > file.lastIndexOf(QLatin1Char('/')) ? dot : file.size();
+    return file.left(at) + QStringLiteral("@%1x").arg(density) + file.mid(at);
 }
 
 QPixmap loadDensePixmap(const QString& file, int density)
