@@ -1,13 +1,12 @@
 // The program: the opening window, then the main window (and, in the full
-// edition, the event window of each outing). Built twice, once per edition,
-// from the same source.
+// edition, the event window of each outing). Compiled once and linked into
+// both programs: the edition's library decides which one it is.
 
 #include "content/product.h"
 #include "content/system_texts.h"
+#include "forms/composition.h"
 #include "forms/desktop.h"
-#include "core/edition.h"
 #include "forms/program.h"
-#include "forms/form2.h"
 #include "platform/folder_watcher.h"
 #include "platform/form_view.h"
 #include "platform/qt_timer_service.h"
@@ -90,7 +89,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The version record: the name and version Qt reports (the user data
     // folder is named after the program).
-    const QString programName = (kFullEdition ? content::kProgramNameFull : content::kProgramNamePlatonic).toString();
+    const bool fullEdition = editionProfile().edition == Edition::Full;
+    const QString programName = (fullEdition ? content::kProgramNameFull : content::kProgramNamePlatonic).toString();
     QCoreApplication::setApplicationName(programName);
     QCoreApplication::setApplicationVersion(content::kVersion.toString());
     QGuiApplication::setDesktopFileName(programName);
@@ -131,14 +131,11 @@ int main(int argc, char** argv)
     // The event window's close box runs its handler instead of closing it
     // behind the model's back.
     desktop.viewCreated = [&refreshAll](FormModel& form, FormView& view) {
-        if constexpr (kFullEdition) {
-            if (form.name == QLatin1String("Form2")) {
-                auto& eventWindow = static_cast<Form2&>(form);
-                new CloseBoxWatcher(view, [&eventWindow, refreshAll] {
-                    eventWindow.closeBox();
-                    refreshAll();
-                });
-            }
+        if (form.handlesCloseBox()) {
+            new CloseBoxWatcher(view, [&form, refreshAll] {
+                form.closeBox();
+                refreshAll();
+            });
         }
     };
 
@@ -152,10 +149,10 @@ int main(int argc, char** argv)
     // the sound system, the other windows' views and the window icon (its
     // picture, at every size the window system asks for, took 15 ms before
     // the first window here).
-    AfterFirstPaint afterFirstPaint(windows, [&sound, &app, &desktop, programDir] {
+    AfterFirstPaint afterFirstPaint(windows, [&sound, &app, &desktop, programDir, fullEdition] {
         sound->begin([&app, programDir] { return openSoundModule(programDir, &app); });
         desktop.prepareViews();   // the main window's, ready for the click
-        const QStringView icon = kFullEdition ? content::kAppIconFull : content::kAppIconPlatonic;
+        const QStringView icon = fullEdition ? content::kAppIconFull : content::kAppIconPlatonic;
         QApplication::setWindowIcon(QIcon(programDir + '/' + icon.toString()));
     });
     // The end of the session (SIGTERM, SIGHUP) or Ctrl+C ends her as "はい"

@@ -1,7 +1,7 @@
 // The cost of one turn's pictures: pasting a face and composing the view in
 // each shot, on a body picture of the real size.
 
-#include "forms/form1.h"
+#include "forms/form1_full.h"
 #include "platform/recording_sound.h"
 #include "platform/virtual_time.h"
 
@@ -18,7 +18,7 @@ struct Fixture {
     ScriptedQuestion questions;
     GameState state;
     Ports ports{time, time, sound, questions, QStringLiteral(MIREL_PROGRAM_DIR), {}};
-    Form1 form{state, ports};
+    Form1Full form{state, ports};
 
     Fixture()
     {

@@ -113,6 +113,8 @@ void Talk::seriousTalk()
 
 namespace mirel {
 
+bool TalkTopics::offersSecretTalk() const { return talk::kTalkEdition.secretTalk; }
+
 void TalkTopics::talkTopic(int actioncode)
 {
     talk::Talk talk(state_, clock_, reactions_);

@@ -17,6 +17,8 @@ public:
 
     // Codes 1, 3..9 and 11 of the dispatch; any other code does nothing.
     void talkTopic(int actioncode);
+    // Whether this edition's talk has the further topic (code 3).
+    bool offersSecretTalk() const;
 
 private:
     GameState& state_;

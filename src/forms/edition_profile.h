@@ -1,11 +1,10 @@
 #pragma once
 // What the two editions' windows differ in, in one place: the profile of
-// each edition, and `kProfile`, the one this build is. The forms build
-// their controls and rooms from it; rules that differ live in paired
-// *_full.cpp / *_platonic.cpp files of their rooms.
+// each edition. The forms build their controls and rooms from the profile
+// of the program they are in (`editionProfile()`, in forms/composition.h);
+// rules that differ live in paired *_full.cpp / *_platonic.cpp files.
 
 #include "content/system_texts.h"
-#include "core/edition.h"
 #include "core/game_state.h"
 #include "platform/controls.h"
 
@@ -28,7 +27,10 @@ struct StartValues {
     int16 mood, hvalue, affection;
 };
 
+enum class Edition { Full, Platonic };
+
 struct EditionProfile {
+    Edition edition;
     QStringView openingCaption;
     QStringView openingPicture;
     QStringView mainCaption;
@@ -43,6 +45,7 @@ struct EditionProfile {
 };
 
 inline constexpr EditionProfile kFullProfile{
+    Edition::Full,
     content::kOpeningCaptionFull,
     content::kOpeningPictureFull,
     content::kMainCaptionFull,
@@ -59,6 +62,7 @@ inline constexpr EditionProfile kFullProfile{
 };
 
 inline constexpr EditionProfile kPlatonicProfile{
+    Edition::Platonic,
     content::kOpeningCaptionPlatonic,
     content::kOpeningPicturePlatonic,
     content::kMainCaptionPlatonic,
@@ -73,7 +77,5 @@ inline constexpr EditionProfile kPlatonicProfile{
     false,
     false,
 };
-
-inline constexpr const EditionProfile& kProfile = kFullEdition ? kFullProfile : kPlatonicProfile;
 
 } // namespace mirel

@@ -2,7 +2,6 @@
 
 #include "content/system_texts.h"
 #include "content/touch_lines.h"
-#include "forms/edition_profile.h"
 
 namespace mirel {
 
@@ -10,8 +9,6 @@ namespace {
 
 // Where the two boxes that are never seen are kept: beyond the client area.
 constexpr int kOffScreen = 2000;
-
-const MainLayout& layout() { return kProfile.layout; }
 
 void setupButton(CommandButton& b, const char* face, const QString& fallback)
 {
@@ -35,19 +32,19 @@ void setupValueLabel(Label& l)
 
 } // namespace
 
-Form1::Form1(GameState& state, Ports& ports)
-    : Label1("Label1", layout().label1), Label2("Label2", {632, 392, 49, 17}), Label3("Label3", {368, 392, 57, 17}),
+Form1::Form1(GameState& state, Ports& ports, const EditionProfile& profile)
+    : Label1("Label1", profile.layout.label1), Label2("Label2", {632, 392, 49, 17}), Label3("Label3", {368, 392, 57, 17}),
       Label4("Label4", {632, 416, 49, 17}), Label5("Label5", {632, 440, 49, 17}),
       Label6("Label6", {632, 464, 49, 17}), Label7("Label7", {368, 440, 57, 17}),
       Label8("Label8", {368, 416, 57, 17}), Label9("Label9", {368, 464, 57, 17}),
-      Label10("Label10", layout().label10), Command1("Command1", layout().command1),
-      Command2("Command2", layout().command2), Command3("Command3", layout().command3),
-      Command4("Command4", layout().command4), Command5("Command5", {528, 152, 81, 73}),
-      Command6("Command6", {608, 152, 81, 73}), Command7("Command7", layout().command7),
-      Command8("Command8", {512, 504, 57, 57}), Command9("Command9", layout().command9),
-      List1("List1", layout().list1), File1("File1", layout().file1),
-      VScroll1("VScroll1", layout().vscroll, true), HScroll1("HScroll1", layout().hscroll, false),
-      Picture1("Picture1", {kOffScreen, 0, 404, 824}), Picture2("Picture2", layout().picture2),
+      Label10("Label10", profile.layout.label10), Command1("Command1", profile.layout.command1),
+      Command2("Command2", profile.layout.command2), Command3("Command3", profile.layout.command3),
+      Command4("Command4", profile.layout.command4), Command5("Command5", {528, 152, 81, 73}),
+      Command6("Command6", {608, 152, 81, 73}), Command7("Command7", profile.layout.command7),
+      Command8("Command8", {512, 504, 57, 57}), Command9("Command9", profile.layout.command9),
+      List1("List1", profile.layout.list1), File1("File1", profile.layout.file1),
+      VScroll1("VScroll1", profile.layout.vscroll, true), HScroll1("HScroll1", profile.layout.hscroll, false),
+      Picture1("Picture1", {kOffScreen, 0, 404, 824}), Picture2("Picture2", profile.layout.picture2),
       Picture3("Picture3", {kOffScreen, 900, 185, 145}),
       Line1("Line1", {440, 400}, {440, 400}, 10, {128, 128, 255}),
       Line2("Line2", {440, 424}, {440, 424}, 10, {255, 0, 0}),
@@ -55,20 +52,15 @@ Form1::Form1(GameState& state, Ports& ports)
       Line4("Line4", {440, 472}, {440, 472}, 10, {255, 128, 0}), Shape1("Shape1", {360, 384, 337, 105}),
       Timer1("Timer1", ports.timers), MMControl1(ports.sound.createDevice(QStringLiteral("Form1.MMControl1"))),
       MMControl2(ports.sound.createDevice(QStringLiteral("Form1.MMControl2"))), state_(state), ports_(ports),
+      profile_(profile),
       speech_(state, Label1), picture_(state, Picture1, Picture2, Picture3),
-      sound_(state, *MMControl1, *MMControl2, kProfile.fullVoices),
+      sound_(state, *MMControl1, *MMControl2, profile.fullVoices),
       parameters_(state, *this, ports.clock, {Label2, Label4, Label5, Label6, Line1, Line2, Line3, Line4}),
       zoom_(state, *this, {Label1, menuButtons(), VScroll1, HScroll1, Timer1}),
       conversation_(state, ports.clock, *this, File1), talk_(state, ports.clock, *this),
       wardrobe_(state, *this, ports.clock, *this, List1, Picture1), switches_(state, *this, *this, *MMControl1, *MMControl2),
       idleTimer_(state, *this, ports.clock, *this, Timer1, Picture1, Picture3, conversation_),
       touch_(state, ports.clock, *this, {List1, Picture1, Picture2, Timer1}, [this] { List1_Click(); }),
-#if MIREL_FULL_EDITION
-      actions_(state, ports.clock, *this, List1, Picture1),
-      friends_(state, *this, ports.clock, List1, Picture1), specials_(state, ports.clock, *this, List1),
-      memory_(state, *this, *this, {Command8, Timer1, *MMControl1}, picture_, ports.programDir),
-      outings_(state, List1, [this] { hmode(); }),
-#endif
       linetexts(conversation_.linetexts), linecodes(conversation_.linecodes)
 {
     name = QStringLiteral("Form1");
@@ -89,10 +81,10 @@ Form1::~Form1() = default;
 void Form1::placeControls()
 {
     using namespace content;
-    caption = kProfile.mainCaption.toString();
-    clientSize = layout().client;
-    backColor = kProfile.mainBackColor;
-    backgroundPicture = kProfile.mainBackground.toString();
+    caption = profile_.mainCaption.toString();
+    clientSize = profile_.layout.client;
+    backColor = profile_.mainBackColor;
+    backgroundPicture = profile_.mainBackground.toString();
 
     Label1.announced = true;   // her lines
     Label1.bold = true;
@@ -115,7 +107,7 @@ void Form1::placeControls()
     setupButton(Command6, "btn_special.png", QStringLiteral("スペシャル"));
     setupButton(Command7, "btn_restart.png", QStringLiteral("はじめから"));
     setupButton(Command8, "btn_memory.png", QStringLiteral("ロード"));
-    Command9.picture = layout().selectFace.toString();
+    Command9.picture = profile_.layout.selectFace.toString();
     Command9.caption = QStringLiteral("Select");
     Command8.visible = false;   // shown after the first memory save
     Picture2.mouseIcon = content::kHandCursor.toString();   // the hand over her view
@@ -128,7 +120,7 @@ void Form1::placeControls()
         setupValueLabel(*value);
 
     // Drawing order: the frame and gauges under everything else.
-    if (kProfile.showsPanel) {
+    if (profile_.showsPanel) {
         for (Control* c : std::initializer_list<Control*>{&Shape1, &Line1, &Line2, &Line3, &Line4, &Label2, &Label3,
                                                           &Label4, &Label5, &Label6, &Label7, &Label8, &Label9})
             addControl(*c);
@@ -136,13 +128,13 @@ void Form1::placeControls()
     for (Control* c : std::initializer_list<Control*>{&Picture1, &Picture3, &Picture2, &VScroll1, &HScroll1, &Label1,
                                                       &Command2, &Command3})
         addControl(*c);
-    if (kProfile.ownButtons) {
+    if (profile_.ownButtons) {
         addControl(Command5);
         addControl(Command6);
     }
     for (Control* c : std::initializer_list<Control*>{&Command9, &List1, &Label10, &File1, &Command1})
         addControl(*c);
-    if (kProfile.ownButtons)
+    if (profile_.ownButtons)
         addControl(Command8);
     addControl(Command7);
     addControl(Command4);
@@ -150,7 +142,7 @@ void Form1::placeControls()
 
 std::vector<CommandButton*> Form1::menuButtons()
 {
-    if (kProfile.ownButtons)
+    if (profile_.ownButtons)
         return {&Command2, &Command3, &Command5, &Command6};
     return {&Command2, &Command3};
 }
@@ -165,9 +157,9 @@ bool Form1::hasControl(const Control& c) const
 
 void Form1::setStartParameters()
 {
-    state_.mood = kProfile.start.mood;
-    state_.hvalue = kProfile.start.hvalue;
-    state_.affection = kProfile.start.affection;
+    state_.mood = profile_.start.mood;
+    state_.hvalue = profile_.start.hvalue;
+    state_.affection = profile_.start.affection;
     state_.power = 100;
     state_.hiddenparam = 0;
 }
@@ -204,7 +196,7 @@ void Form1::Form_load()
     state_.viewy = 0;
     state_.viewx = 0;
 
-    state_.linetext = kProfile.titleLine.toString();
+    state_.linetext = profile_.titleLine.toString();
     setStartParameters();
     state_.outdoor = 0;
     kiseplus = 0;
@@ -268,14 +260,6 @@ void Form1::buttonClick(const QString& button)
         Command7_Click();
     else if (button == QLatin1String("Command9"))
         Command9_Click();
-#if MIREL_FULL_EDITION
-    else if (button == QLatin1String("Command5"))
-        Command5_Click();
-    else if (button == QLatin1String("Command6"))
-        Command6_Click();
-    else if (button == QLatin1String("Command8"))
-        Command8_Click();
-#endif
 }
 
 // Her view tells a screen reader what she wears.

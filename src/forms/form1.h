@@ -3,7 +3,9 @@
 // the command list, the file list and the parameter panel. It holds the
 // controls and composes the rooms that own the rules; each handler and
 // procedure keeps its name here and hands the work to its room, so this
-// header reads as the window's script.
+// header reads as the window's script. Both editions' windows are this
+// one; the full edition's adds its own buttons, rooms and entries
+// (Form1Full, forms/form1_full.h).
 
 #include "appearance/face_camera.h"
 #include "appearance/wardrobe.h"
@@ -12,7 +14,6 @@
 #include "behaviour/idle_timer.h"
 #include "behaviour/parameters.h"
 #include "behaviour/touch.h"
-#include "core/edition.h"
 #include "core/game_state.h"
 #include "core/main_window_fields.h"
 #include "core/ports.h"
@@ -20,6 +21,7 @@
 #include "dialogue/conversation.h"
 #include "dialogue/speech.h"
 #include "dialogue/talk_topics.h"
+#include "forms/edition_profile.h"
 #include "persistence/switches.h"
 #include "platform/form_model.h"
 #include "platform/sound_device.h"
@@ -28,25 +30,17 @@
 #include <functional>
 #include <memory>
 
-#if MIREL_FULL_EDITION
-#include "appearance/actions.h"
-#include "dialogue/friends.h"
-#include "events/special_times.h"
-#include "events/outings.h"
-#include "persistence/memory.h"
-#endif
-
 namespace mirel {
 
 class Form1 : public FormModel, public MainWindowFields, public Reactions {
 public:
     static constexpr int kMaxRecords = Conversation::kMaxRecords;
 
-    Form1(GameState& state, Ports& ports);
+    Form1(GameState& state, Ports& ports, const EditionProfile& profile);
     ~Form1() override;
 
     // Controls. The platonic edition never shows, lists or uses the panel,
-    // Command5, Command6 and Command8.
+    // Command5, Command6 and Command8: its profile has neither.
     Label Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10;
     CommandButton Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9;
     ListBox List1;
@@ -95,32 +89,6 @@ public:
     void toggleUserLines() { switches_.toggleUserLines(); }                    // 53
     void toggleSlowLines() { switches_.toggleSlowLines(); }                    // 56
 
-#if MIREL_FULL_EDITION
-    // The full edition's own handlers and sections.
-    void Command5_Click();   // per-costume action menu
-    void Command6_Click();   // special menu
-    void Command8_Click() { memory_.Command8_Click(); }   // memory load
-    void actionRows(int& actioncode)   // 10 for the colour variant, 0 for a pose
-    {
-        wardrobe_.actionRows(actioncode);
-        actions_.poseRows();
-    }
-    void friendRows(int& actioncode) { friends_.friendRows(actioncode); }      // 14, 15
-    void friendTalk(int actioncode) { friends_.friendTalk(actioncode); }       // 14, 15
-    void specialRows(int& actioncode) { specials_.specialRows(actioncode); }   // 21..28
-    void specialEntry(int actioncode) { specials_.specialEntry(actioncode); }  // 21..28
-    void outingRows() { outings_.outingRows(); }
-    void memorySave() { memory_.memorySave(); }       // 50
-    void saveToFile() { memory_.saveToFile(); }       // 54
-    void loadFromFile() { memory_.loadFromFile(); }   // 55
-
-    // `hmode` leaves the main window for the event window; the program sets
-    // `createEventWindow`, which discards the old event window and creates,
-    // loads and shows a new one.
-    void hmode();
-    std::function<void()> createEventWindow;
-#endif
-
     const QString& fileInForce() const { return conversation_.fileInForce; }
     const QString& openFacePicture() const { return picture_.openFacePicture(); }
 
@@ -137,15 +105,19 @@ public:
     GameState& state() { return state_; }
     bool hasControl(const Control& c) const;
 
-private:
-    void placeControls();
-    std::vector<CommandButton*> menuButtons();   // usable in the middle shot only
+    const EditionProfile& profile() const { return profile_; }
+
+protected:
+    // What the full edition's window adds to the dispatch: its row sections
+    // (run after the wardrobe's) and its coded entries.
+    virtual void editionRows(int& /*actioncode*/) {}
+    virtual void editionEntry(int /*actioncode*/) {}
+
     void openMenu(int mode, bool blockedInScene9, Color back, Color fore, bool& opened);
-    void closeMenu();
-    void setStartParameters();
 
     GameState& state_;
     Ports& ports_;
+    const EditionProfile& profile_;
 
     // The rooms, in the order they are built: each takes only what it needs.
     SpeechLabel speech_;
@@ -159,13 +131,12 @@ private:
     Switches switches_;
     IdleTimer idleTimer_;
     Touch touch_;
-#if MIREL_FULL_EDITION
-    Actions actions_;
-    Friends friends_;
-    SpecialTimes specials_;
-    MemoryAndSave memory_;
-    Outings outings_;
-#endif
+
+private:
+    void placeControls();
+    std::vector<CommandButton*> menuButtons();   // usable in the middle shot only
+    void closeMenu();
+    void setStartParameters();
 
 public:
     // The conversation file in force (bound after the rooms are built).

@@ -35,15 +35,11 @@ void Form1::List1_Click()
     }
 
     wardrobeRows(actioncode);
-#if MIREL_FULL_EDITION
-    actionRows(actioncode);
-    friendRows(actioncode);
-    specialRows(actioncode);
-    outingRows();
-#endif
+    editionRows(actioncode);
 
     switch (actioncode) {
-    case kDailyTalk: case kPraise: case kQuarrel: case kAdvice: case kLove: case kFortune: case kPlay: case kSerious:
+    case kDailyTalk: case kSecretTalk: case kPraise: case kQuarrel: case kAdvice: case kLove: case kFortune:
+    case kPlay: case kSerious:
         talkTopic(actioncode);
         break;
     case kUserLine:
@@ -64,28 +60,8 @@ void Form1::List1_Click()
     case kSlowLineSwitch:
         toggleSlowLines();
         break;
-#if MIREL_FULL_EDITION
-    case kSecretTalk:
-        talkTopic(actioncode);
-        break;
-    case kYuzuhaTalk: case kNanaeTalk:
-        friendTalk(actioncode);
-        break;
-    case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28:
-        static_assert(kSpecialFirst == 21 && kSpecialLast == 28);
-        specialEntry(actioncode);
-        break;
-    case kMemorySave:
-        memorySave();
-        break;
-    case kSaveToFile:
-        saveToFile();
-        break;
-    case kLoadFromFile:
-        loadFromFile();
-        break;
-#endif
     default:
+        editionEntry(actioncode);
         break;
     }
 

@@ -1,17 +1,74 @@
 // The full edition's own handlers of the main window: the action and
-// special menus, and the hand-over to the event window.
+// special menus, the edition's part of the dispatch and the hand-over to
+// the event window.
 
-#include "forms/form1.h"
+#include "forms/form1_full.h"
 
 #include "content/menu_labels.h"
 #include "content/photo_session.h"
+#include "menus/action_codes.h"
 #include "menus/menu_gates.h"
 
 namespace mirel {
 
 namespace label = content::label;
+using namespace action;
 
-void Form1::Command5_Click()
+Form1Full::Form1Full(GameState& state, Ports& ports)
+    : Form1(state, ports, kFullProfile), actions_(state, ports.clock, *this, List1, Picture1),
+      friends_(state, *this, ports.clock, List1, Picture1), specials_(state, ports.clock, *this, List1),
+      memory_(state, *this, *this, {Command8, Timer1, *MMControl1}, picture_, ports.programDir),
+      outings_(state, List1, [this] { hmode(); })
+{
+}
+
+Form1Full::~Form1Full() = default;
+
+void Form1Full::buttonClick(const QString& button)
+{
+    if (button == QLatin1String("Command5"))
+        Command5_Click();
+    else if (button == QLatin1String("Command6"))
+        Command6_Click();
+    else if (button == QLatin1String("Command8"))
+        Command8_Click();
+    else
+        Form1::buttonClick(button);
+}
+
+void Form1Full::editionRows(int& actioncode)
+{
+    actionRows(actioncode);
+    friendRows(actioncode);
+    specialRows(actioncode);
+    outingRows();
+}
+
+void Form1Full::editionEntry(int actioncode)
+{
+    switch (actioncode) {
+    case kYuzuhaTalk: case kNanaeTalk:
+        friendTalk(actioncode);
+        break;
+    case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28:
+        static_assert(kSpecialFirst == 21 && kSpecialLast == 28);
+        specialEntry(actioncode);
+        break;
+    case kMemorySave:
+        memorySave();
+        break;
+    case kSaveToFile:
+        saveToFile();
+        break;
+    case kLoadFromFile:
+        loadFromFile();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1Full::Command5_Click()
 {
     bool opened = false;
     openMenu(3, true, {173, 176, 241}, {255, 255, 255}, opened);
@@ -25,7 +82,7 @@ void Form1::Command5_Click()
         List1.addItem(content::kPhotoSessionLabel.toString());
 }
 
-void Form1::Command6_Click()
+void Form1Full::Command6_Click()
 {
     bool opened = false;
     openMenu(4, false, {255, 255, 192}, {128, 64, 0}, opened);
@@ -50,7 +107,7 @@ void Form1::Command6_Click()
     List1.addItem(label::kVisitNanae.toString());
 }
 
-void Form1::hmode()
+void Form1Full::hmode()
 {
     state_.ineventwindow = 1;   // the idle timer stands still meanwhile
     MMControl1->command(DeviceCommand::Close);

@@ -51,7 +51,7 @@ void Form1::Command2_Click()
           label::kPlay);
     offer(inScenes(scene, {0, 3}), label::kPraise);
     offer((state_.level >= 4 && scene == 0) || scene == 7, label::kLove);
-    offer(kFullEdition && scene >= 0 && scene != 7, label::kSecretTalk);
+    offer(talk_.offersSecretTalk() && scene >= 0 && scene != 7, label::kSecretTalk);
     offer(inScenes(scene, {0, 3}), label::kQuarrel);
     offer(inScenes(scene, {0, 7}), label::kSerious);
     offer(inScenes(scene, {0, 3}), label::kAdvice);
@@ -63,14 +63,8 @@ void Form1::Command3_Click()
     openMenu(2, true, {244, 151, 214}, {255, 255, 255}, opened);
     if (!opened)
         return;
-    if constexpr (kFullEdition) {
-        for (int entry = 1; entry <= 38; ++entry)
-            if (fullWardrobeOffers(entry, state_, kiseplus, kiseplus2))
-                List1.addItem(content::wardrobeLabel(entry));
-    } else {
-        for (int entry : platonicWardrobeEntries(ports_.clock.now()))
-            List1.addItem(content::wardrobeLabel(entry));
-    }
+    for (int entry : wardrobeMenuEntries(state_, kiseplus, kiseplus2, ports_.clock.now()))
+        List1.addItem(content::wardrobeLabel(entry));
 }
 
 void Form1::Command9_Click()
@@ -85,11 +79,11 @@ void Form1::Command9_Click()
         else if (value == 1)
             List1.addItem(whenOne.toString());
     };
-#if MIREL_FULL_EDITION
-    List1.addItem(label::kMemorySave.toString());
-    List1.addItem(label::kSave.toString());
-    List1.addItem(label::kLoad.toString());
-#endif
+    if (profile_.ownButtons) {   // the memory and the save file
+        List1.addItem(label::kMemorySave.toString());
+        List1.addItem(label::kSave.toString());
+        List1.addItem(label::kLoad.toString());
+    }
     offerSwitch(com2, label::kUserLinesOn, label::kUserLinesOff);
     offerSwitch(state_.voiceoff, label::kVoiceOff, label::kVoiceOn);
     offerSwitch(state_.musicoff, label::kMusicOff, label::kMusicOn);

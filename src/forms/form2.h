@@ -47,7 +47,8 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();   // the photo session's shutter
     // The window manager's close box: the way back without the wipe.
-    void closeBox();
+    void closeBox() override;
+    bool handlesCloseBox() const override { return true; }
 
     // Procedures.
     void mireluevent();   // starts the outing `eventno`

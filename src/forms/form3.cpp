@@ -1,18 +1,17 @@
 #include "forms/form3.h"
 
 #include "content/system_texts.h"
-#include "forms/edition_profile.h"
 
 namespace mirel {
 
-Form3::Form3(Ports& ports, std::function<void()> openMainWindow) : openMainWindow_(std::move(openMainWindow))
+Form3::Form3(Ports& ports, const EditionProfile& profile, std::function<void()> openMainWindow) : openMainWindow_(std::move(openMainWindow))
 {
     using namespace content;
     name = QStringLiteral("Form3");
     fileFolder = ports.programDir;
-    caption = kProfile.openingCaption.toString();
+    caption = profile.openingCaption.toString();
     clientSize = QSize(640, 476);
-    backgroundPicture = kProfile.openingPicture.toString();
+    backgroundPicture = profile.openingPicture.toString();
     MMControl1 = ports.sound.createDevice(QStringLiteral("Form3.MMControl1"));
 }
 

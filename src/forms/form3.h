@@ -3,6 +3,7 @@
 // A click anywhere closes it and opens the main window.
 
 #include "core/ports.h"
+#include "forms/edition_profile.h"
 #include "platform/form_model.h"
 
 #include <functional>
@@ -12,7 +13,7 @@ namespace mirel {
 
 class Form3 : public FormModel {
 public:
-    Form3(Ports& ports, std::function<void()> openMainWindow);
+    Form3(Ports& ports, const EditionProfile& profile, std::function<void()> openMainWindow);
 
     std::unique_ptr<SoundDevice> MMControl1;
 

@@ -1,7 +1,6 @@
 #include "forms/program.h"
 
-#include "core/edition.h"
-#include "forms/form2.h"
+#include "forms/composition.h"
 
 namespace mirel {
 
@@ -13,11 +12,8 @@ Program::Program(Ports ports) : ports_(std::move(ports))
         if (outerQuit)
             outerQuit();
     };
-    form1_ = std::make_unique<Form1>(state, ports_);
-    form3_ = std::make_unique<Form3>(ports_, [this] { openMainWindow(); });
-#if MIREL_FULL_EDITION
-    form1_->createEventWindow = [this] { openEventWindow(); };
-#endif
+    form1_ = makeMainWindow(state, ports_, [this] { openEventWindow(); });
+    form3_ = std::make_unique<Form3>(ports_, editionProfile(), [this] { openMainWindow(); });
 }
 
 // The event window goes first: it refers to the main window.
@@ -45,16 +41,14 @@ void Program::openMainWindow()
 
 void Program::openEventWindow()
 {
-    if constexpr (kFullEdition) {
-        if (form2_) {
-            if (windowDiscarded)
-                windowDiscarded(*form2_);
-            form2_.reset();
-        }
-        form2_ = mirel::openEventWindow(state, ports_, *form1_);
-        if (windowCreated)
-            windowCreated(*form2_);
+    if (form2_) {
+        if (windowDiscarded)
+            windowDiscarded(*form2_);
+        form2_.reset();
     }
+    form2_ = makeEventWindow(state, ports_, *form1_);
+    if (form2_ && windowCreated)
+        windowCreated(*form2_);
 }
 
 std::vector<FormModel*> Program::forms()

@@ -27,6 +27,7 @@ public:
     GameState state;
     Form3& form3() { return *form3_; }
     Form1& form1() { return *form1_; }
+    const EditionProfile& profile() const { return form1_->profile(); }
     // The event window (full edition), or nullptr before the first outing.
     FormModel* form2() { return form2_.get(); }
     // The windows, for views and dumps.

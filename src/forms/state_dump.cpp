@@ -1,6 +1,5 @@
 #include "forms/state_dump.h"
 
-#include "core/edition.h"
 
 #include <QJsonArray>
 
@@ -45,11 +44,6 @@ QJsonObject stateJson(const GameState& s)
                   {"userlineorder", s.userlineorder},
                   {"userlineindex", s.userlineindex},
                   {"slowlines", s.slowlines}};
-    if constexpr (kFullEdition) {
-        // Only the full edition's record has these two fields.
-        o["gatecostume"] = s.gatecostume;
-        o["eventno"] = s.eventno;
-    }
     return o;
 }
 
@@ -102,8 +96,6 @@ QJsonObject dumpProgram(Program& program)
                       {"kiseplus2", f.kiseplus2}, {"com2", f.com2}, {"MyPos", f.MyPos}};
 
     QJsonObject windows{{"Form1", windowJson(f)}, {"Form3", windowJson(program.form3())}};
-    if constexpr (kFullEdition)
-        windows["Form2"] = QJsonObject{{"visible", false}, {"caption", QString()}};
 
     QJsonObject controls;
     for (const Control* c : f.controls()) {
@@ -117,12 +109,14 @@ QJsonObject dumpProgram(Program& program)
 
     QJsonObject pictures{{"Picture1", f.Picture1.loadedFile}, {"Picture3", f.Picture3.loadedFile}};
 
-    return QJsonObject{{"state", stateJson(program.state)},
-                       {"form1", form1},
-                       {"windows", windows},
-                       {"controls", controls},
-                       {"pictures", pictures},
-                       {"running", program.running()}};
+    QJsonObject dump{{"state", stateJson(program.state)},
+                     {"form1", form1},
+                     {"windows", windows},
+                     {"controls", controls},
+                     {"pictures", pictures},
+                     {"running", program.running()}};
+    addEditionDump(program, dump);
+    return dump;
 }
 
 } // namespace mirel

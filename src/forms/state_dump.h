@@ -11,4 +11,8 @@ namespace mirel {
 
 QJsonObject dumpProgram(Program& program);
 
+// The edition's own part of the dump (state_dump_full.cpp: the record's two
+// further fields and the event window; the platonic edition has none).
+void addEditionDump(Program& program, QJsonObject& dump);
+
 } // namespace mirel

@@ -26,4 +26,8 @@ bool fullWardrobeOffers(int entry, const GameState& state, byte kiseplus, byte k
 // time, in order (a label may come twice).
 QList<int> platonicWardrobeEntries(const QDateTime& now);
 
+// The entries this edition's wardrobe menu offers now, in order (each
+// edition's own rule: menu_gates_full.cpp, menu_gates_platonic.cpp).
+QList<int> wardrobeMenuEntries(const GameState& state, byte kiseplus, byte kiseplus2, const QDateTime& now);
+
 } // namespace mirel

@@ -43,6 +43,10 @@ public:
     virtual void listClick(const QString& /*list*/) {}
     // The file list's `fileName` already holds the chosen file.
     virtual void fileListClick(const QString& /*list*/) {}
+    // The window manager's close box. A window that handles it stays open
+    // and runs its handler, which decides whether and how it goes.
+    virtual bool handlesCloseBox() const { return false; }
+    virtual void closeBox() {}
 
 protected:
     void addControl(Control& c) { controls_.push_back(&c); }

@@ -3,6 +3,7 @@
 
 #include "appearance/wardrobe_support.h"
 #include "content/menu_labels.h"
+#include "support/full_edition.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace mirel::test {
 void costumeRows(Form1& form, int& actioncode)
 {
     form.wardrobeRows(actioncode);
-    form.actionRows(actioncode);
+    fullForm(form).actionRows(actioncode);
 }
 
 } // namespace mirel::test

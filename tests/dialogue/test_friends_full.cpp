@@ -6,6 +6,7 @@
 #include "core/draw.h"
 #include "forms/form1.h"
 #include "support/draw_pin.h"
+#include "support/full_edition.h"
 #include "support/game_fixture.h"
 #include "support/pictures.h"
 
@@ -14,6 +15,7 @@
 #include <span>
 
 using namespace mirel;
+using test::fullForm;
 
 namespace {
 
@@ -66,7 +68,7 @@ protected:
     // Calls her in from the special menu.
     static void visit(test::GameFixture& game, const FriendCase& f)
     {
-        game.form().Command6_Click();
+        fullForm(game.form()).Command6_Click();
         ASSERT_TRUE(game.form().List1.items.contains(f.visitEntry.toString()));
         choose(game, f.visitEntry);
     }
@@ -87,7 +89,7 @@ TEST_F(FriendVisit, TheFirstCallGivesHerIntroductionAndNeverTheGift)
 {
     for (const FriendCase& f : kFriends) {
         auto game = startGame();
-        Form1& form = game->form();
+        Form1Full& form = fullForm(game->form());
         // At this moment a talk would give the gift; a call-in never does.
         game->time.setNow(whenDrawGives(int(f.lines.size()), 1));
         const int16 mood = game->state().mood, power = game->state().power;
@@ -135,7 +137,7 @@ TEST_F(FriendVisit, AGiftStaysAndOpensHerCostumesAfterTheReturn)
         talk(*game, f, 1);
         talk(*game, f, 1);   // the gift line again: the flag simply stays
         EXPECT_EQ(game->form().*f.gift, 1) << f.name;
-        game->form().Command6_Click();
+        fullForm(game->form()).Command6_Click();
         choose(*game, label::kBack);
     }
     game->state().mood = 50;
@@ -170,7 +172,7 @@ TEST_F(FriendVisit, ABadMoodReplacesEvenTheGiftLineButTheGiftIsGiven)
 TEST_F(FriendVisit, OneFriendAtATimeAndBackHome)
 {
     auto game = startGame();
-    Form1& form = game->form();
+    Form1Full& form = fullForm(game->form());
     visit(*game, kFriends[0]);
     form.Command6_Click();
     EXPECT_EQ(form.List1.items, QStringList{label::kBack.toString()});
@@ -201,7 +203,7 @@ TEST_F(FriendVisit, RestartAndMemoryLoadEndTheVisit)
     for (const bool byMemoryLoad : {false, true}) {
         SCOPED_TRACE(byMemoryLoad ? "memory load" : "restart");
         auto game = startGame();
-        Form1& form = game->form();
+        Form1Full& form = fullForm(game->form());
         visit(*game, kFriends[1]);
         if (byMemoryLoad)
             form.Command8_Click();

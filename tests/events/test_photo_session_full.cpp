@@ -5,10 +5,12 @@
 #include "content/wardrobe_lookup.h"
 #include "events/outing_game.h"
 #include "forms/form1.h"
+#include "support/full_edition.h"
 
 #include <gtest/gtest.h>
 
 using namespace mirel;
+using test::fullForm;
 using test::OutingGame;
 
 namespace {
@@ -53,7 +55,7 @@ TEST(PhotoSession, OfferedInTheCardiganFromStageOneAtHome)
         game.state().costume = content::wardrobeLabel(c.costume);
         game.state().level = static_cast<byte>(c.level);
         game.state().outdoor = static_cast<byte>(c.outdoor);
-        game.form1().Command5_Click();
+        fullForm(game.form1()).Command5_Click();
         EXPECT_EQ(game.form1().List1.items.contains(content::kPhotoSessionLabel.toString()), c.offered);
     }
 }

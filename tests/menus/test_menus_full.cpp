@@ -3,11 +3,13 @@
 
 #include "content/action_entries.h"
 #include "menus/menu_fixture.h"
+#include "support/full_edition.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
 
 using namespace mirel;
+using test::fullForm;
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST_F(MenuTest, FullWardrobeGatesAtTheirThresholds)
 
 TEST_F(MenuTest, SpecialMenu)
 {
-    f().Command6_Click();
+    fullForm(f()).Command6_Click();
     EXPECT_EQ(s().gatecostume, content::wardrobeLabel(1));
     // At full power a game is one of the special entries (their gates have
     // their own test).
@@ -71,12 +73,12 @@ TEST_F(MenuTest, SpecialMenu)
     s().scene = 7;
     s().mood = 60;
     s().affection = 1;
-    f().Command6_Click();
+    fullForm(f()).Command6_Click();
     EXPECT_EQ(f().List1.items, (QStringList{"犬の散歩【イベント】", "お弁当【イベント】", "お茶にする", "ゲームで対戦",
                                             "ゆずはちゃん【友達】", "ななえちゃん【友達】"}));
     s().scene = 9;
     f().yuzuha = 1;
-    f().Command6_Click();
+    fullForm(f()).Command6_Click();
     EXPECT_EQ(f().List1.items, QStringList{"戻る"});   // a visit keeps its menu
 }
 
@@ -91,7 +93,7 @@ TEST_F(MenuTest, ActionMenuOffersTheColourVariantThenTheCostumesOwnEntries)
             expected << "色違い";
         for (const content::ActionEntry* row : content::actionMenu(12, level, 0))
             expected << row->label.toString();
-        f().Command5_Click();
+        fullForm(f()).Command5_Click();
         EXPECT_EQ(f().List1.items, expected);
         EXPECT_GE(f().List1.items.size(), 2);
     }

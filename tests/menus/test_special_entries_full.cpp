@@ -5,12 +5,14 @@
 #include "content/sound_tables.h"
 #include "content/special_entries.h"
 #include "menus/menu_fixture.h"
+#include "support/full_edition.h"
 #include "support/scenario_run.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
 using namespace mirel;
+using test::fullForm;
 using test::MenuTest;
 
 namespace {
@@ -18,7 +20,7 @@ namespace {
 QStringList offered(Form1& f)
 {
     QStringList own;
-    f.Command6_Click();
+    fullForm(f).Command6_Click();
     for (const content::SpecialEntry& e : content::kSpecialEntries)
         if (f.List1.items.contains(e.label.toString()))
             own << e.label.toString();
@@ -59,11 +61,11 @@ TEST_F(MenuTest, TheFirstGroupComesBeforeTheWayBackFromAVisitAndTheSecondAfter)
     s().scene = 9;   // a visit whose friend has left
     s().power = 30;
     s().affection = 1;
-    f().Command6_Click();
+    fullForm(f()).Command6_Click();
     EXPECT_EQ(f().List1.items, (QStringList{"お茶にする", "戻る"}));
     s().scene = 0;
     s().hiddenparam = 1;
-    f().Command6_Click();
+    fullForm(f()).Command6_Click();
     EXPECT_EQ(f().List1.items, (QStringList{"お茶にする", "お昼寝タイム", "プレゼントを開ける", "ゆずはちゃん【友達】",
                                             "ななえちゃん【友達】"}));
 }

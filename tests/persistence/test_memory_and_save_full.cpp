@@ -5,6 +5,7 @@
 #include "content/save_texts.h"
 #include "forms/form1.h"
 #include "persistence/save_file.h"
+#include "support/full_edition.h"
 #include "support/game_fixture.h"
 #include "support/pictures.h"
 
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 
 using namespace mirel;
+using test::fullForm;
 
 namespace {
 
@@ -149,7 +151,7 @@ TEST(MemoryLoad, BringsBackTheSevenValuesInTheHomeOutfitAndLeavesTheRestAlone)
     const QStringList openMenu = game.form().List1.items;
     game.device("Form1.MMControl1").takeLog();
 
-    game.form().Command8_Click();
+    fullForm(game.form()).Command8_Click();
     EXPECT_EQ(game.device("Form1.MMControl1").takeLog(), (QStringList{"prev", "play"}));
     EXPECT_EQ(game.state().musicloop, 1);
     EXPECT_EQ(valuesOf(game), afterPara({slot.mood, slot.hvalue, slot.affection, slot.power, slot.hiddenparam,

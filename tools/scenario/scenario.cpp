@@ -1,8 +1,6 @@
 #include "scenario.h"
 
-#include "core/edition.h"
 #include "forms/state_dump.h"
-#include "forms/form2.h"
 #include "platform/density.h"
 
 #include <QGuiApplication>
@@ -29,38 +27,6 @@ void expectArgs(const QStringList& args, int count, const char* usage)
         throw ScenarioError(QStringLiteral("usage: %1").arg(usage).toStdString());
 }
 
-QJsonArray colorJson(Color c) { return QJsonArray{c.r, c.g, c.b}; }
-
-// The event window's controls, as the dump shows them.
-QJsonObject eventControlJson(const Control& c)
-{
-    QJsonObject o{{"visible", c.visible}};
-    visitControl(c, Overloaded{
-        [&o](const Label& label) {
-            o["caption"] = label.caption;
-            o["fontSize"] = label.fontSize;
-            o["foreColor"] = colorJson(label.foreColor);
-        },
-        [&o](const ListBox& list) {
-            o["items"] = QJsonArray::fromStringList(list.items);
-            o["text"] = list.text;
-        },
-        [&o](const LineShape& line) { o["x2"] = line.x2; },
-        [&o](const PictureBox& picture) { o["loadedFile"] = picture.loadedFile; },
-        [](const Control&) {},
-    });
-    return o;
-}
-
-[[maybe_unused]] QJsonObject eventWindowJson(Form2& form)
-{
-    QJsonObject controls;
-    for (const Control* c : form.controls())
-        controls[c->name] = eventControlJson(*c);
-    controls["Timer1"] = QJsonObject{{"enabled", form.Timer1.enabled()}, {"interval", form.Timer1.interval()}};
-    return QJsonObject{{"eventline", form.eventline}, {"controls", controls}};
-}
-
 } // namespace
 
 Scenario::Scenario(QString programDir) : programDir_(std::move(programDir)) {}
@@ -81,16 +47,6 @@ QJsonObject Scenario::dump()
     }
     QJsonObject o = program_ ? dumpProgram(*program_) : QJsonObject{{"running", false}};
     o["devices"] = devices;
-    if constexpr (kFullEdition) {
-        // The event window exists from the first outing on.
-        if (program_ && program_->form2()) {
-            auto& form2 = static_cast<Form2&>(*program_->form2());
-            QJsonObject windows = o["windows"].toObject();
-            windows["Form2"] = QJsonObject{{"visible", form2.visible}, {"caption", form2.caption}};
-            o["windows"] = windows;
-            o["form2"] = eventWindowJson(form2);
-        }
-    }
     return o;
 }
 
@@ -172,7 +128,7 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
             return;
         }
         if (target == "Form2") {
-            if constexpr (!kFullEdition)
+            if (program.profile().edition != Edition::Full)
                 throw ScenarioError("there is no Form2 in this edition");
             FormModel* form2 = program.form2();
             if (!form2 || !form2->visible)
@@ -218,7 +174,7 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
         return;
     }
     if (command == "choose2") {
-        if constexpr (!kFullEdition)
+        if (program.profile().edition != Edition::Full)
             throw ScenarioError("there is no event window in this edition");
         FormModel* form2 = program.form2();
         auto* list = form2 ? dynamic_cast<ListBox*>(form2->control(QStringLiteral("List1"))) : nullptr;
