@@ -4,6 +4,7 @@
 #include "appearance/actions.h"
 
 #include "content/action_entries.h"
+#include "content/wardrobe_lines.h"
 #include "content/wardrobe_lookup.h"
 #include "core/draw.h"
 
@@ -45,7 +46,8 @@ void Actions::poseRows()
     const content::ActionEntry* row = content::actionRow(costume, List1.text);
     if (!row)
         return;
-    Picture1.loadPicture(content::actionPicture(*row, costume));
+    const QString picture = content::keepingColour(content::actionPicture(*row, costume), Picture1.loadedFile);
+    Picture1.loadPicture(picture);
     state_.scene = static_cast<int16>(content::actionScene(*row, costume));
     if (row->outdoor != content::kKeepOutdoor)
         state_.outdoor = static_cast<byte>(row->outdoor);

@@ -28,7 +28,7 @@ void Wardrobe::actionRows(int& actioncode)
 {
     if (List1.text == content::label::kColourVariant && state_.costume == content::wardrobeLabel(12)) {
         Picture1.loadPicture(content::kColourVariantPicture.toString());
-        state_.scene = 7;
+        state_.scene = content::kColourVariantScene;
         actioncode = 10;
     }
 }

@@ -7,6 +7,7 @@
 #include "appearance/actions.h"
 #include "behaviour/idle_edition.h"
 #include "content/idle_lines.h"
+#include "content/wardrobe_lines.h"
 #include "content/wardrobe_lookup.h"
 #include "core/draw.h"
 
@@ -84,7 +85,8 @@ void IdleTimer::poseReaction(const content::PoseIdleLine& row)
         return;
     if (const int costume = costumeNumber(state_)) {
         const content::WardrobeEntry& entry = content::wardrobeEntry(costume);
-        Picture1.loadPicture(QString::fromLatin1(entry.picture));
+        const QString picture = content::keepingColour(QString::fromLatin1(entry.picture), Picture1.loadedFile);
+        Picture1.loadPicture(picture);
         state_.scene = static_cast<int16>(entry.scene);
     }
 }

@@ -39,6 +39,33 @@ TEST_F(Wardrobe, ColourVariantOfTheOnePieceDress)
     EXPECT_EQ(s().costume, "ワンピース");
 }
 
+// Her poses in the dress keep the colour she wears it in, until she puts
+// it on again from the wardrobe.
+TEST_F(Wardrobe, HerPosesKeepTheOtherColourOfTheDress)
+{
+    row(QStringLiteral("ワンピース"));
+    row(content::label::kColourVariant.toString());
+    struct Step {
+        const char* entry;
+        const char* picture;
+        int scene;
+    };
+    for (const Step& step : {Step{"すわる", "ho00641.vzp", 4}, Step{"くるっと回る", "ho00651.vzp", 5},
+                             Step{"ふだんのポーズ", "ho00601.vzp", 7}, Step{"リボンをなおす", "ho00621.vzp", 2},
+                             Step{"おさんぽに行く", "ho00661.vzp", 6}}) {
+        row(QString::fromUtf8(step.entry));
+        EXPECT_EQ(f().Picture1.loadedFile, step.picture) << step.entry;
+        EXPECT_EQ(s().scene, step.scene) << step.entry;
+    }
+    s().outdoor = 0;
+    row(QStringLiteral("ワンピース"));
+    row(QStringLiteral("すわる"));
+    EXPECT_EQ(f().Picture1.loadedFile, "ho00640.vzp");
+    row(QStringLiteral("ふだんのポーズ"));
+    EXPECT_EQ(f().Picture1.loadedFile, "ho006.vzp");
+    EXPECT_EQ(s().scene, content::wardrobeEntry(12).scene);
+}
+
 TEST_F(Wardrobe, FullSailorUniformSaysK1AndTheClosingUpdateRuns)
 {
     start(40, 0);

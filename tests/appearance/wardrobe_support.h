@@ -27,6 +27,8 @@ protected:
                              content::kColourVariantPicture.toString()};
         for (const content::WardrobeEntry& entry : content::kWardrobe)
             pictures << QString::fromLatin1(entry.picture);
+        for (const content::ColourTwin& twin : content::kColourTwins)
+            pictures << twin.dress.toString() << twin.variant.toString();
         for (const QString& name : pictures) {
             QImage image(4, 4, QImage::Format_RGB32);
             image.fill(Qt::white);

@@ -25,6 +25,7 @@
 // The content test program links only Qt: the wardrobe table is plain data,
 // so it is compiled in here; the action menu's table is a header.
 #include "content/action_entries.h"
+#include "content/wardrobe_lines.h"
 #include "content/wardrobe_table.cpp"
 
 namespace {
@@ -42,7 +43,7 @@ QImage readPicture(const std::string& name, QByteArray* format = nullptr) {
 std::vector<std::string> bodyPictures() {
     std::vector<std::string> names;
     for (const auto& entry : mirel::content::kWardrobe) names.push_back(entry.picture);
-    names.push_back("ho00601.vzp");  // the colour variant of the one-piece dress
+    names.push_back(mirel::content::kColourVariantPicture.toString().toStdString());  // the dress in its other colour
     return names;
 }
 
@@ -61,10 +62,14 @@ std::vector<std::string> posePictures() {
     return names;
 }
 
-// Bodies and poses: every picture a face is pasted into.
+// Bodies and poses, the dress's poses in its other colour among them: every
+// picture a face is pasted into.
 std::vector<std::string> pastePictures() {
     std::vector<std::string> names = bodyPictures();
     for (const auto& p : posePictures()) names.push_back(p);
+    for (const auto& twin : mirel::content::kColourTwins)
+        if (twin.variant != mirel::content::kColourVariantPicture)
+            names.push_back(twin.variant.toString().toStdString());
     return names;
 }
 
@@ -138,6 +143,29 @@ double meanDifference(const QImage& a, const QImage& b, const QRect& r) {
             n += 3;
         }
     return n ? sum / n : 0;
+}
+
+// The dress in its other colour is the same picture in pink: the same size,
+// the pose unchanged (most pixels equal), the dress redder and less blue.
+TEST(Pictures, TheDressInItsOtherColourIsTheSamePictureInPink) {
+    for (const auto& twin : mirel::content::kColourTwins) {
+        const std::string dressName = twin.dress.toString().toStdString();
+        SCOPED_TRACE(dressName);
+        const QImage dress = readPicture(dressName);
+        const QImage pink = readPicture(twin.variant.toString().toStdString());
+        ASSERT_FALSE(dress.isNull());
+        ASSERT_EQ(pink.size(), dress.size());
+        long redder = 0, same = 0;
+        for (int y = 0; y < dress.height(); ++y)
+            for (int x = 0; x < dress.width(); ++x) {
+                const QRgb d = dress.pixel(x, y), p = pink.pixel(x, y);
+                if (meanDifference(dress, pink, QRect(x, y, 1, 1)) < 4) ++same;
+                else if (qRed(p) - qBlue(p) > qRed(d) - qBlue(d) + 40) ++redder;
+            }
+        const long all = long(dress.width()) * dress.height();
+        EXPECT_GT(same, all * 6 / 10) << "the pose is the dress's own";
+        EXPECT_GT(redder, all / 50) << "the dress turns pink";
+    }
 }
 
 // Every expression must read differently: inside the face rectangle, any two
