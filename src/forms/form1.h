@@ -40,7 +40,7 @@ public:
     ~Form1() override;
 
     // Controls. The platonic edition never shows, lists or uses the panel,
-    // Command5, Command6 and Command8: its profile has neither.
+    // Command5, Command6 and Command8: its profile has none of them.
     Label Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10;
     CommandButton Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9;
     ListBox List1;
