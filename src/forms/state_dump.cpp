@@ -1,6 +1,5 @@
 #include "forms/state_dump.h"
 
-
 #include <QJsonArray>
 
 namespace mirel {
