@@ -2,14 +2,17 @@
 # the programs' windows on it. Xvfb picks a free display and writes its
 # number; the server counts as started once a client can talk to it (else
 # it is tried again), and stopping waits until it has gone, so the next
-# test never meets a server that is still shutting down.
+# test never meets a server that is still shutting down. The server never
+# resets when its last client leaves (-noreset): a reset refuses the
+# connections that come meanwhile, and a program started just after the
+# readiness probe or after the previous program ended would meet one.
 xvfb_pid=""
 
 xvfb_start() {   # WORKDIR [WxHxDEPTH]: exports DISPLAY
   local dir=$1 screen=${2:-1280x1024x24} try deadline number
   for try in 1 2 3; do
     rm -f "$dir/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     deadline=$((SECONDS + 15))
     while [ $SECONDS -lt $deadline ] && kill -0 "$xvfb_pid" 2>/dev/null; do
