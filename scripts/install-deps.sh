@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils libx11-dev libxtst-dev desktop-file-utils appstream python3
+  file   # run by CPack's Debian package generator
   qt6-wayland weston
   clang libclang-rt-14-dev
 )

@@ -26,6 +26,12 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# CPack's Debian generator runs file, dpkg-shlibdeps and dpkg-deb itself.
+source "$(dirname "$0")/../support/require_commands.sh"
+require_commands file:file dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev \
+  desktop-file-validate:desktop-file-utils appstreamcli:appstream \
+  Xvfb:xvfb xwininfo:x11-utils setpriv:util-linux python3:python3
+
 programs=(mirel1 mirel)
 
 # ---------------------------------------------------------------- layout

@@ -17,6 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/require_commands.sh"
+require_commands weston:weston
 
 export XDG_RUNTIME_DIR=$work
 unset DISPLAY

@@ -6,6 +6,8 @@
 # resets when its last client leaves (-noreset): a reset refuses the
 # connections that come meanwhile, and a program started just after the
 # readiness probe or after the previous program ended would meet one.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/require_commands.sh"
+require_commands Xvfb:xvfb xwininfo:x11-utils xdotool:xdotool
 xvfb_pid=""
 
 xvfb_start() {   # WORKDIR [WxHxDEPTH]: exports DISPLAY
