@@ -47,6 +47,8 @@ foreach(program ${MIREL_INSTALL_PROGRAMS})
   # The emblem drawn by tools/ui, named like the program.
   install(FILES ${MIREL_PROGRAM_DIR}/${program}.png DESTINATION share/icons/hicolor/256x256/apps)
 endforeach()
+# The licence, where Debian's tools and users look for it.
+install(FILES ${PROJECT_SOURCE_DIR}/apps/copyright DESTINATION share/doc/mirel)
 
 # Installing (and cpack) takes the build as it is: building is a step of its
 # own, and a package test must not rebuild the tree the other tests read.

@@ -78,6 +78,8 @@ check_layout() {   # prefix
   cmp -s "$p/share/icons/hicolor/256x256/apps/mirel1.png" "$p/share/icons/hicolor/256x256/apps/mirel.png" &&
     fail "the two programs share one icon"
   [ -x "$p/bin/mirel-csv-check" ] || fail "no $p/bin/mirel-csv-check"
+  grep -qx 'License: MIT' "$p/share/doc/mirel/copyright" 2>/dev/null ||
+    fail "no MIT licence in $p/share/doc/mirel/copyright"
 
   # Nothing else in bin/ and no development program beside the programs.
   [ "$(ls "$p/bin" | sort | tr '\n' ' ')" = "mirel mirel-csv-check mirel1 " ] ||
