@@ -53,10 +53,7 @@ TEST(IdleInPoses, AfterTheShyPoseSheStandsAsBefore)
             s.idleticks = 1;
             game.form().com2 = userLines ? 1 : 0;
             game.form().Timer1_Timer();
-            if (userLines)
-                EXPECT_NE(s.linetext, content::kPlatonicPoseIdleLines[0].say.line);
-            else
-                EXPECT_EQ(s.linetext, content::kPlatonicPoseIdleLines[0].say.line);
+            EXPECT_EQ(s.linetext == content::kPlatonicPoseIdleLines[0].say.line, !userLines);
             EXPECT_EQ(s.scene, cardigan.scene);
             EXPECT_EQ(game.form().Picture1.loadedFile, cardigan.picture);
         }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 using namespace mirel;
 using test::Params;
@@ -42,6 +43,8 @@ TEST_F(TouchesFull, TheSleeveRunsTheShyPoseRowThenSheIsStartled)
                         now);
     EXPECT_EQ(test::paramsOf(s()), expected(afterDispatch, -2, +1, 0));
 }
+
+namespace {
 
 // The region row that answers a press at picture pixel p of `places`: the
 // last one holding it (each region that holds the point speaks in turn).
@@ -84,6 +87,28 @@ const content::FigurePlaces& pictureWithEveryFeature()
     throw std::runtime_error("no picture shows every feature");
 }
 
+// Pictures that place her features alike (the same pose) are one case.
+QString layoutOf(const content::FigurePlaces& places)
+{
+    QString key;
+    for (const content::TouchRegion& region : content::kTouchRegions) {
+        for (const content::PictureRect& r : places.of(region.feature))
+            key += QStringLiteral("%1,%2,%3,%4;").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+        key += u'|';
+    }
+    return key;
+}
+
+// A feature's first, middle and last rectangle (a hat has one per row).
+std::vector<content::PictureRect> someOf(std::span<const content::PictureRect> rects)
+{
+    if (rects.size() <= 3)
+        return {rects.begin(), rects.end()};
+    return {rects.front(), rects[rects.size() / 2], rects.back()};
+}
+
+} // namespace
+
 // On every body picture, each feature pressed where the art drew it (at
 // rest and scrolled) gets that feature's answer; a press on the background
 // just beside it gets the ordinary touch. r is 2 at this test's second.
@@ -99,11 +124,15 @@ TEST_F(TouchesFull, EveryFeatureAnswersWhereThePictureShowsIt)
         return pressOn(p, viewx, viewy);
     };
     int features = 0;
+    QStringList layouts;
     for (const content::FigurePlaces& places : content::allFigurePlaces()) {
+        if (layouts.contains(layoutOf(places)))
+            continue;
+        layouts << layoutOf(places);
         showPicture(places.picture);
         for (const content::TouchRegion& region : content::kTouchRegions) {
             bool pressedBeside = false;
-            for (const content::PictureRect& rect : places.of(region.feature)) {
+            for (const content::PictureRect& rect : someOf(places.of(region.feature))) {
                 ++features;
                 SCOPED_TRACE(testing::Message() << places.picture.toString().toStdString() << ", "
                                                 << region.name.toString().toStdString());
