@@ -86,17 +86,18 @@ TEST(Scenario, APressOnHerHairClipAnswersAboutIt)
 {
     const ScriptRun start = runScript(test::kStartScript);
     ASSERT_EQ(start.rc, 0) << start.notes.toStdString();
-    const QString picture = lastDump(start)["pictures"]["Picture1"].toString();
+    const QString picture = lastDump(start)["pictures"].toObject()["Picture1"].toString();
     const content::FigurePlaces* places = content::figurePlaces(picture);
     ASSERT_NE(places, nullptr) << picture.toStdString();
-    const ViewPoint v = viewPointShowing(places->hairClip.centre(), 0, 0);
+    ASSERT_FALSE(places->hairClip.empty());
+    const ViewPoint v = viewPointShowing(places->hairClip[0].centre(), 0, 0);
 
     const ScriptRun run = runScript(test::kStartScript + QStringLiteral("mousedown Picture2 1 %1 %2\ndump\n").arg(v.x).arg(v.y));
     ASSERT_EQ(run.rc, 0) << run.notes.toStdString();
     const QJsonObject d = lastDump(run);
     const content::TouchRegion& clip = content::kTouchRegions[2];
     ASSERT_EQ(clip.feature, content::Feature::HairClip);
-    const QString line = d["state"]["linetext"].toString();
+    const QString line = d["state"].toObject()["linetext"].toString();
     EXPECT_TRUE(std::any_of(clip.atEase.begin(), clip.atEase.end(),
                             [&](const content::Say& s) { return s.line == line; }))
         << line.toStdString();

@@ -230,6 +230,14 @@ std::vector<Composer::Places> Composer::places() const {
             }
             p.shoulders[i] = box.toAlignedRect();
         }
+        // Only what lies on the picture can be pressed.
+        const QRect frame(QPoint(0, 0), o.size);
+        for (QRect* r : {&p.hands[0], &p.hands[1], &p.shoulders[0], &p.shoulders[1], &p.hairClip})
+            *r = r->intersected(frame);
+        std::vector<QRect> onPicture;
+        for (const QRect& r : p.headwear)
+            if (r.intersects(frame)) onPicture.push_back(r.intersected(frame));
+        p.headwear = onPicture;
         out.push_back(p);
     }
     return out;
