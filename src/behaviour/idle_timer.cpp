@@ -81,8 +81,13 @@ void IdleTimer::poseReaction(const content::PoseIdleLine& row)
 {
     speak(state_, reactions_, row.say);
     apply(state_, row.change);
-    if (!row.standsUp)
-        return;
+    if (row.standsUp)
+        standUp();
+}
+
+// She is back in her costume's own pose, on its picture.
+void IdleTimer::standUp()
+{
     if (const int costume = costumeNumber(state_)) {
         const content::WardrobeEntry& entry = content::wardrobeEntry(costume);
         const QString picture = content::keepingColour(QString::fromLatin1(entry.picture), Picture1.loadedFile);
@@ -133,6 +138,10 @@ void IdleTimer::idleReaction()
         }
     } else if (fields_.com2 == 1 || s.menumode == 99) {
         conversation_.pickuserline();
+        // The user's line takes the place of her pose's line, not of her
+        // getting up from a pose she leaves by herself.
+        if (const content::PoseIdleLine* row = poseLine(kIdleEdition.poseLines, s.scene, d); row && row->standsUp)
+            standUp();
     } else {
         bool skipped = false;
         for (const IdleRule& rule : kRules) {

@@ -32,6 +32,7 @@ private:
     void blink();          // phase 0: the eyes shut for a moment
     void idleReaction();   // phase 1: she reacts to being left alone
     void poseReaction(const content::PoseIdleLine& row);
+    void standUp();
 
     GameState& state_;
     const MainWindowFields& fields_;

@@ -5,6 +5,7 @@
 
 #include "appearance/actions.h"
 #include "behaviour/touch_edition.h"
+#include "behaviour/touch_frames.h"
 #include "content/action_entries.h"
 #include "content/touch_lines.h"
 #include "core/draw.h"
@@ -13,14 +14,9 @@ namespace mirel {
 
 namespace {
 
-// Regions in picture coordinates, both bounds included.
-struct Region {
-    int left, right, top, bottom;
-    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-
-constexpr Region kWaist{85, 150, 340, 470};   // T1 and T2
-constexpr Region kHead{50, 180, 0, 150};      // T3
+// The rules' own regions, in their X and Y.
+constexpr TouchRect kWaist{85, 150, 340, 470};   // T1 and T2
+constexpr TouchRect kHead{50, 180, 0, 150};      // T3
 
 // Wardrobe entries whose side answers with the costume's shy pose.
 constexpr int kWinterUniform = 4;   // "制服（冬服）"
@@ -36,11 +32,10 @@ void Touch::Picture2_mousedown(int /*button*/, int x, int y)
     if (s.shotmode != 1 || s.scene == 9)
         return;   // only the middle shot, and not while a friend is visiting
 
-    const int X = x + s.viewx;
-    const int Y = y + s.viewy;
+    const TouchPoint at = touchPoint(ViewPoint{x, y}, s.viewx, s.viewy);
     const int costume = costumeNumber(s);
     const content::ActionEntry* shyPose = nullptr;
-    if (kWaist.contains(X, Y) && s.scene == 0 && (costume == kWinterUniform || costume == kCardigan))
+    if (kWaist.contains(at) && s.scene == 0 && (costume == kWinterUniform || costume == kCardigan))
         shyPose = content::shyRow(costume);
 
     if (s.linetext == content::kTouchComplaintLine || s.mood <= 10) {
@@ -74,13 +69,13 @@ void Touch::Picture2_mousedown(int /*button*/, int x, int y)
             reactions_.voice();
         }
         const int r = draw(clock_, 3);
-        if (kHead.contains(X, Y)) {
+        if (kHead.contains(at)) {
             s.linetext = content::kTouchHeadLine.toString();
             s.faceno = 15;
             s.power += 2;
             s.mood -= 2;
         }
-        furtherTouchRegions(s, reactions_, X, Y, r);
+        furtherTouchRegions(s, reactions_, c_.Picture1.loadedFile, at, r);
         s.mood -= 2;
         s.hvalue += 1;
         if (s.mood <= 10)

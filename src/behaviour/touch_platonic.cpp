@@ -4,6 +4,6 @@
 
 namespace mirel {
 
-void furtherTouchRegions(GameState&, Reactions&, int, int, int) {}
+void furtherTouchRegions(GameState&, Reactions&, const QString&, TouchPoint, int) {}
 
 } // namespace mirel

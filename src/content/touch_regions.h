@@ -4,10 +4,12 @@
 // them after the head, each region that holds the point in turn. Each
 // region answers by the draw r (1..3) and by her pose: at ease (pose 0 or
 // 7), in a pose (any other), or asleep (pose 8); then adds its change.
-// Regions are closed rectangles in picture coordinates, drawn for the
-// standing pictures (the head and shoulders never move).
+// Each region is a feature of her figure: where it lies on the picture she
+// shows comes from the art (content/figure_places.h), so hands follow her
+// pose and the headwear is there only on pictures that draw one.
 
 #include "content/action_entries.h"
+#include "content/figure_places.h"
 
 #include <array>
 
@@ -15,21 +17,15 @@ namespace mirel::content {
 
 struct TouchRegion {
     QStringView name;
-    int left, right, top, bottom;
-    CostumeSet costumes;           // the costumes where the region is there
+    Feature feature;               // where it lies on her picture
     std::array<Say, 3> atEase;     // by r
     std::array<Say, 3> inPose;     // by r
     Say asleep;
     Change change;
-
-    constexpr bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
-// Costumes with a hat or an ornament on the head.
-inline constexpr CostumeSet kHeadwear = wearing(1, 6, 15, 21, 22, 23, 27, 28, 29, 30, 32, 34, 35);
-
 inline constexpr std::array kTouchRegions = {
-    TouchRegion{u"手", 235, 290, 420, 500, kEveryCostume,
+    TouchRegion{u"手", Feature::Hand,
         {{{u"いえーいっ、　ハイタッチ！　キミの手、　あったかいね", 12, 25},
           {u"あくしゅ？　えへへ、　これからも　よろしくね！", 5, 1},
           {u"わっ、　手、　つめたーい！　ちゃんと　あったまってる？", 26, 3}}},
@@ -38,7 +34,7 @@ inline constexpr std::array kTouchRegions = {
           {u"もう、　じっとしててってば～", 4, 19}}},
         {u"むにゃ・・・　手、　あったかい・・・", 20, kNoVoice},
         {3, 0, 0, 0}},
-    TouchRegion{u"肩", 215, 280, 215, 290, kEveryCostume,
+    TouchRegion{u"肩", Feature::Shoulder,
         {{{u"ん？　なあに？　・・・あ、　呼んだだけ？　もうっ", 14, 3},
           {u"はーいっ、　ここにいるよ！　どうしたの？", 12, 0},
           {u"肩たたき？　えへへ、　おばあちゃんじゃ　ないんだから", 28, 24}}},
@@ -47,7 +43,7 @@ inline constexpr std::array kTouchRegions = {
           {u"もう、　じっとしてるの　たいへんなんだから！", 7, 19}}},
         {u"ん・・・　あと　五分だけ・・・", 20, kNoVoice},
         {0, 0, 0, 1}},
-    TouchRegion{u"ヘアピン", 230, 290, 40, 110, kEveryCostume,
+    TouchRegion{u"ヘアピン", Feature::HairClip,
         {{{u"このヘアピン、　お気に入りなんだ♪　かわいいでしょ？", 16, 26},
           {u"あっ、　ヘアピン　ずれてた？　ありがと！", 5, 23},
           {u"ヘアピンは　とっちゃ　だめ～！　前髪が　ばらばらに　なっちゃう", 8, 20}}},
@@ -56,7 +52,7 @@ inline constexpr std::array kTouchRegions = {
           {u"もう～、　ヘアピンばっかり　見てるんだから", 4, 46}}},
         {u"すー・・・すー・・・", 20, kNoVoice},
         {0, 1, 0, 0}},
-    TouchRegion{u"かざり", 181, 300, 0, 39, kHeadwear,
+    TouchRegion{u"かざり", Feature::Headwear,
         {{{u"えへへ、　この　かざり、　似合ってる？", 16, 31},
           {u"あっ、　とれちゃう～！　そーっと　さわってね", 26, 8},
           {u"これ、　お気に入りなんだ。　キミも　かぶってみる？", 28, 11}}},
@@ -72,8 +68,6 @@ namespace touch_checks {
 constexpr bool regionsAreValid()
 {
     for (const TouchRegion& t : kTouchRegions) {
-        if (t.left > t.right || t.top > t.bottom || t.left < 0 || t.right >= 404 || t.top < 0 || t.bottom >= 824)
-            return false;
         for (const Say& s : t.atEase)
             if (!action_checks::saysAreValid(s))
                 return false;
@@ -86,24 +80,8 @@ constexpr bool regionsAreValid()
     return true;
 }
 
-// None of them lies on the head (50..180, 0..150) or on the side whose
-// touch passes on the shy pose (85..150, 340..470): those keep their own
-// answers.
-constexpr bool overlaps(const TouchRegion& t, int l, int r, int top, int bottom)
-{
-    return t.left <= r && l <= t.right && t.top <= bottom && top <= t.bottom;
-}
-constexpr bool regionsKeepClear()
-{
-    for (const TouchRegion& t : kTouchRegions)
-        if (overlaps(t, 50, 180, 0, 150) || overlaps(t, 85, 150, 340, 470))
-            return false;
-    return true;
-}
-
 } // namespace touch_checks
 
 static_assert(touch_checks::regionsAreValid());
-static_assert(touch_checks::regionsKeepClear());
 
 } // namespace mirel::content

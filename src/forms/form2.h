@@ -71,6 +71,7 @@ public:
 
 private:
     bool inPhotoSession() const;
+    const content::PhotoShot* chosenShot() const;   // the shot chosen in the list, if any
     void loadWindowPicture(const QString& fileName);
     void setGauge();
     void repaint();

@@ -86,7 +86,9 @@ void Form2::eventwipe()
 {
     Timer1.setEnabled(true);
     Timer1.setInterval(100);
-    if (state_.eventno != kUnwipedEvent) {
+    // A shot is not a change of place: the first one too, chosen while the
+    // session is still the way in, leaves the picture unstriped.
+    if (state_.eventno != kUnwipedEvent && !chosenShot()) {
         surface_.paint([](QPainter& p) {
             for (int i = 0; i <= 50; ++i)
                 p.fillRect(QRect(QPoint(0, 10 * i), QPoint(640, 10 * i + 5)), Qt::black);

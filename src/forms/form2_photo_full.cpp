@@ -26,13 +26,20 @@ void Form2::photoevent()
     eventmenu();
 }
 
+const content::PhotoShot* Form2::chosenShot() const
+{
+    if (!inPhotoSession())
+        return nullptr;
+    for (const content::PhotoShot& s : content::kPhotoShots)
+        if (List1.text == s.label)
+            return &s;
+    return nullptr;
+}
+
 // She poses; the list is empty until the shutter.
 void Form2::photoaction()
 {
-    const content::PhotoShot* shot = nullptr;
-    for (const content::PhotoShot& s : content::kPhotoShots)
-        if (List1.text == s.label)
-            shot = &s;
+    const content::PhotoShot* shot = chosenShot();
     if (!shot)
         return;
     if (state_.musicno != content::kPhotoSessionMusic) {

@@ -30,28 +30,32 @@ INSTANTIATE_TEST_SUITE_P(Table, IdleRules, ::testing::ValuesIn(kPlatonicRows), m
 } // namespace
 
 // After a tug at her sleeve (the shy pose) she says she is fine and stands
-// in her costume's own pose again, whatever the draw.
+// in her costume's own pose again, whatever the draw; with the user's lines
+// switched on she says one of those instead, and still stands up.
 TEST(IdleInPoses, AfterTheShyPoseSheStandsAsBefore)
 {
     using namespace mirel;
     const content::WardrobeEntry& cardigan = content::wardrobeEntry(8);
-    for (int d = 1; d <= 4; ++d) {
-        SCOPED_TRACE(d);
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        test::writeSolidPicture(dir.filePath(cardigan.picture), {400, 820}, QColor(250, 250, 250));
-        test::GameFixture game(dir.path());
-        game.startAndOpenMain();
-        game.time.setNow(test::whenDrawGives(4, d, test::kTurnHour));
-        GameState& s = game.state();
-        s.mood = 50;
-        s.costume = content::wardrobeLabel(8);
-        s.scene = 2;
-        s.faceno = 99;
-        s.idleticks = 1;
-        game.form().Timer1_Timer();
-        EXPECT_EQ(s.linetext, content::kPlatonicPoseIdleLines[0].say.line);
-        EXPECT_EQ(s.scene, cardigan.scene);
-        EXPECT_EQ(game.form().Picture1.loadedFile, cardigan.picture);
+    for (const bool userLines : {false, true}) {
+        for (int d = 1; d <= 4; ++d) {
+            SCOPED_TRACE(testing::Message() << "draw " << d << (userLines ? ", user lines on" : ""));
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            test::writeSolidPicture(dir.filePath(cardigan.picture), {400, 820}, QColor(250, 250, 250));
+            test::GameFixture game(dir.path());
+            game.startAndOpenMain();
+            game.time.setNow(test::whenDrawGives(4, d, test::kTurnHour));
+            GameState& s = game.state();
+            s.mood = 50;
+            s.costume = content::wardrobeLabel(8);
+            s.scene = 2;
+            s.faceno = 99;
+            s.idleticks = 1;
+            game.form().com2 = userLines ? 1 : 0;
+            game.form().Timer1_Timer();
+            EXPECT_EQ(s.linetext == content::kPlatonicPoseIdleLines[0].say.line, !userLines);
+            EXPECT_EQ(s.scene, cardigan.scene);
+            EXPECT_EQ(game.form().Picture1.loadedFile, cardigan.picture);
+        }
     }
 }

@@ -30,16 +30,26 @@ TEST_F(TouchesPlatonic, TheSleeveShowsTheShyPoseWithItsLine)
     EXPECT_EQ(test::paramsOf(s()), expected(afterDispatch, -2, +1, 0));
 }
 
+// Her features, pressed where the art drew them, get the ordinary touch, or
+// the head's answer where they lie on the head.
 TEST_F(TouchesPlatonic, HerHandAndShoulderHaveNoAnswerOfTheirOwn)
 {
-    s().viewx = 0;
-    s().viewy = 0;
-    for (const content::TouchRegion& region : content::kTouchRegions) {
-        SCOPED_TRACE(region.name.toString().toStdString());
-        s().linetext.clear();
-        s().mood = 50;
-        s().costume = content::wardrobeLabel(1);
-        f().Picture2_mousedown(kLeftButton, (region.left + region.right) / 2, (region.top + region.bottom) / 2);
-        EXPECT_EQ(s().linetext, content::kTouchComplaintLine);
+    const TouchRect head{50, 180, 0, 150};
+    s().costume = content::wardrobeLabel(1);
+    for (const content::FigurePlaces& places : content::allFigurePlaces()) {
+        if (places.headwear.empty())
+            continue;   // one picture with every feature is enough
+        showPicture(places.picture);
+        for (const content::TouchRegion& region : content::kTouchRegions) {
+            SCOPED_TRACE(region.name.toString().toStdString());
+            if (places.of(region.feature).empty())
+                continue;
+            const content::PicturePoint p = places.of(region.feature)[0].centre();
+            s().linetext.clear();
+            s().mood = 50;
+            ASSERT_TRUE(pressOn(p, 0, 0));
+            EXPECT_EQ(s().linetext, head.contains(touchPoint(p)) ? content::kTouchHeadLine : content::kTouchComplaintLine);
+        }
+        break;
     }
 }

@@ -4,6 +4,7 @@
 // draw gives 3 (of 4) and 2 (of 3).
 
 #include "behaviour/behaviour_support.h"
+#include "behaviour/touch_frames.h"
 #include "content/action_entries.h"
 #include "forms/form1.h"
 
@@ -38,6 +39,20 @@ protected:
         s().power = 50;
     }
     GameState& s() { return game.state(); }
+    // She shows this body picture (by name: the touch looks its places up).
+    void showPicture(QStringView picture) { f().Picture1.loadedFile = picture.toString(); }
+    // Presses the view where it shows picture pixel p in the middle shot,
+    // scrolled by (viewx, viewy); false when p is not in the view then.
+    bool pressOn(content::PicturePoint p, int viewx, int viewy)
+    {
+        s().viewx = static_cast<int16>(viewx);
+        s().viewy = static_cast<int16>(viewy);
+        const ViewPoint v = viewPointShowing(p, viewx, viewy);
+        if (v.x < 0 || v.y < 0 || v.x >= f().Picture2.geometry.width() || v.y >= f().Picture2.geometry.height())
+            return false;
+        f().Picture2_mousedown(kLeftButton, v.x, v.y);
+        return true;
+    }
     Form1& f() { return game.form(); }
     QStringList clips() { return clipsPlayed(game.device("Form1.MMControl2").takeLog()); }
     // Parameters after para for a touch that changed them by these amounts.

@@ -1,7 +1,11 @@
 // The scenario driver in the full edition: the panel in the dump and the
 // special buttons.
 
+#include "behaviour/touch_frames.h"
+#include "content/touch_regions.h"
 #include "support/scenario_run.h"
+
+#include <algorithm>
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -70,6 +74,33 @@ TEST(Scenario, HerActionsReachEveryPoseAndTheWayOutAndHome)
     const QJsonObject remembered = lastDump(run);
     EXPECT_EQ(remembered["state"]["outdoor"].toInt(), 1);
     EXPECT_TRUE(remembered["controls"]["List1"]["items"].toArray().contains(QStringLiteral("おうちに帰る")));
+}
+
+} // namespace
+
+namespace {
+
+// The real program, pressed in its view where the picture she shows has her
+// hair clip, answers about the clip.
+TEST(Scenario, APressOnHerHairClipAnswersAboutIt)
+{
+    const ScriptRun start = runScript(test::kStartScript);
+    ASSERT_EQ(start.rc, 0) << start.notes.toStdString();
+    const QString picture = lastDump(start)["pictures"].toObject()["Picture1"].toString();
+    const content::FigurePlaces* places = content::figurePlaces(picture);
+    ASSERT_NE(places, nullptr) << picture.toStdString();
+    ASSERT_FALSE(places->hairClip.empty());
+    const ViewPoint v = viewPointShowing(places->hairClip[0].centre(), 0, 0);
+
+    const ScriptRun run = runScript(test::kStartScript + QStringLiteral("mousedown Picture2 1 %1 %2\ndump\n").arg(v.x).arg(v.y));
+    ASSERT_EQ(run.rc, 0) << run.notes.toStdString();
+    const QJsonObject d = lastDump(run);
+    const content::TouchRegion& clip = content::kTouchRegions[2];
+    ASSERT_EQ(clip.feature, content::Feature::HairClip);
+    const QString line = d["state"].toObject()["linetext"].toString();
+    EXPECT_TRUE(std::any_of(clip.atEase.begin(), clip.atEase.end(),
+                            [&](const content::Say& s) { return s.line == line; }))
+        << line.toStdString();
 }
 
 } // namespace

@@ -83,14 +83,14 @@ TEST(PhotoSession, ShotsWithTheirOwnTuneThenHomeAsAfterAnOuting)
     EXPECT_TRUE(musicPlayed(log, "bgm01.mid"));
     EXPECT_TRUE(log.contains("Form2.MMControl2: FileName=mirel262.wav"));
 
-    // The first shot: striped once (event 13), then the tune, the pose and
-    // an empty list until the shutter.
+    // Every shot, the first one (chosen in event 13) too: no stripes, then
+    // the tune, the pose and an empty list until the shutter.
     for (int i = 0; i < int(content::kPhotoShots.size()); ++i) {
         const content::PhotoShot& shot = content::kPhotoShots[i];
         SCOPED_TRACE(shot.label.toString().toStdString());
         const bool first = i == 0;
         const int mood = s.mood;
-        EXPECT_EQ(pickShot(game, shot.label), first) << "only the way into the session is striped";
+        EXPECT_FALSE(pickShot(game, shot.label)) << "a shot is not a change of place";
         log = game.sound.take();
         EXPECT_EQ(s.musicno, content::kPhotoSessionMusic);
         EXPECT_EQ(musicPlayed(log, "bgm02.mid"), first) << "the tune starts with the first shot and plays on";
@@ -117,14 +117,14 @@ TEST(PhotoSession, ShotsWithTheirOwnTuneThenHomeAsAfterAnOuting)
     EXPECT_EQ(s.linetext, "えへへっ♪");
 }
 
-TEST(PhotoSession, TheFirstChoiceIsStripedAndAShutterStillToComeIsDroppedOnTheWayHome)
+TEST(PhotoSession, TheFirstShotIsUnstripedAndAShutterStillToComeIsDroppedOnTheWayHome)
 {
     OutingGame game;
     game.choose(content::kPhotoSessionLabel);
     Form2* form2 = game.form2();
     form2->List1.select(content::kPhotoShots[0].label.toString());
     form2->List1_Click();
-    EXPECT_EQ(form2->Picture.image.pixel(400, 2), qRgb(0, 0, 0)) << "striped";
+    EXPECT_NE(form2->Picture.image.pixel(400, 2), qRgb(0, 0, 0)) << "not striped";
     game.time.advance(100);
 
     form2->closeBox();   // before the shutter

@@ -29,6 +29,18 @@ public:
     // Every file the renderer writes, in a fixed order.
     std::vector<Output> outputs() const;
 
+    // Where a touch can name her features on a body picture, in its pixels;
+    // an empty rectangle where the picture does not show the feature.
+    struct Places {
+        QString file;
+        QRect hands[2];      // viewer's left, right
+        QRect shoulders[2];  // viewer's left, right
+        QRect hairClip;
+        std::vector<QRect> headwear;  // hat or hair ornament: its shape, row by row
+    };
+    // Every body picture of her figure, in the order of outputs().
+    std::vector<Places> places() const;
+
     // The SVG document of a picture, optionally with another face.
     QString document(const QString& picture, const QString& face = {}) const;
     QSize pictureSize(const QString& picture) const;

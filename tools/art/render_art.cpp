@@ -11,16 +11,22 @@
 //   render_art --montage <out.png> <columns> <image> ...
 //       lays images side by side (for review);
 //   render_art --sheet <program dir> <out.png>
-//       lays every picture of a program directory onto one review sheet.
+//       lays every picture of a program directory onto one review sheet;
+//   render_art --places <source dir> <out.h>
+//       writes the C++ table of where her hands, shoulders, hair clip and
+//       headwear are on every body picture, for the touches.
 #include "composer.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <cstdio>
 #include <exception>
@@ -168,6 +174,48 @@ int contactSheet(const QString& dir, const QString& outPath) {
     return 0;
 }
 
+// The table of content/figure_places.h, one row per body picture; each
+// picture's headwear is an array of its own.
+int writePlaces(const QString& src, const QString& outPath) {
+    art::Composer composer(src);
+    auto rect = [](const QRect& r) {
+        return QString("PictureRect{%1, %2, %3, %4}").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+    };
+    auto rects = [&](const std::vector<QRect>& list) {
+        QStringList out;
+        for (const QRect& r : list)
+            if (!r.isEmpty()) out << rect(r);
+        return out.join(", ");
+    };
+    QString arrays, rows;
+    for (const auto& p : composer.places()) {
+        const QString stem = QString(p.file).replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+        auto array = [&](const QString& what, const std::vector<QRect>& list) {
+            const QString items = rects(list);
+            if (items.isEmpty()) return QString("{}");
+            arrays += QString("inline constexpr PictureRect k%1_%2[] = {%3};\n").arg(stem, what, items);
+            return QString("k%1_%2").arg(stem, what);
+        };
+        rows += QString("    FigurePlaces{u\"%1\", %2, %3, %4, %5},\n")
+                    .arg(p.file, array("hands", {p.hands[0], p.hands[1]}),
+                         array("shoulders", {p.shoulders[0], p.shoulders[1]}), array("hairclip", {p.hairClip}),
+                         array("headwear", p.headwear));
+    }
+    const QString text =
+        "// Written by the art tool (render_art --places) from the figure of every\n"
+        "// body picture: where her hands, shoulders, hair clip and headwear are, in\n"
+        "// pixels of the picture. Do not edit; the art's sources decide.\n"
+        "#pragma once\n\n#include \"content/figure_places.h\"\n\n#include <array>\n\n"
+        "namespace mirel::content::figure_places_table {\n\n" +
+        arrays + "\ninline constexpr std::array kFigurePlaces = {\n" + rows +
+        "};\n\n}  // namespace mirel::content::figure_places_table\n";
+    QDir().mkpath(QFileInfo(outPath).path());
+    QFile f(outPath);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.toUtf8()) < 0)
+        throw std::runtime_error("cannot write " + outPath.toStdString());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,6 +226,7 @@ int main(int argc, char** argv) {
         if (args.value(0) == "--preview" && args.size() >= 4) return preview(args.mid(1));
         if (args.value(0) == "--montage" && args.size() >= 4) return montage(args.mid(1));
         if (args.value(0) == "--sheet" && args.size() == 3) return contactSheet(args[1], args[2]);
+        if (args.value(0) == "--places" && args.size() == 3) return writePlaces(args[1], args[2]);
         if (args.size() >= 2 && !args[0].startsWith("--")) return renderAll(args[0], args[1], args.mid(2));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render_art: %s\n", e.what());
@@ -186,6 +235,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: render_art <source dir> <program dir> [file ...]\n"
                  "       render_art --svg <source dir> <picture> [face]\n"
-                 "       render_art --sheet <program dir> <out.png>\n");
+                 "       render_art --sheet <program dir> <out.png>\n"
+                 "       render_art --places <source dir> <out.h>\n");
     return 2;
 }

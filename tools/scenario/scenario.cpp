@@ -214,6 +214,18 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
             device->raiseDone();
         return;
     }
+    if (command == "png" && args.value(0) == "Form2") {
+        // The event window's picture with its text box and gauge painted
+        // in (the labels' text is drawn by the window itself).
+        FormModel* form2 = program.form2();
+        auto* picture = form2 ? dynamic_cast<PictureBox*>(form2->control(QStringLiteral("Picture"))) : nullptr;
+        if (args.size() < 2 || !picture || !form2->visible)
+            throw ScenarioError("usage: png Form2 PATH, while the event window is shown");
+        const QString path = rest.mid(rest.indexOf("Form2") + 5).trimmed();
+        if (!picture->image.save(path, "PNG"))
+            throw ScenarioError(QStringLiteral("cannot write %1").arg(path).toStdString());
+        return;
+    }
     if (command == "png" || command == "finepng") {
         if (args.size() < 2 || args[0] != "Picture2")
             throw ScenarioError(QStringLiteral("usage: %1 Picture2 PATH").arg(command).toStdString());
