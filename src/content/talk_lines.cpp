@@ -1,5 +1,6 @@
 #include "content/talk_lines.h"
 
+#include <iterator>
 #include <span>
 
 namespace mirel::content {
@@ -71,9 +72,11 @@ constexpr TalkRow kDailyState[] = {
 };
 
 // "ひみつの話": Mirel keeps her little secrets, until she trusts you.
+// The secret talk (full edition): her own topic, so each line names its
+// tone too (kSecretTones and the others, entry by entry).
 constexpr TalkRow kSecret[] = {
     {u"えーっ、なんでー！？　わたしのひみつなんて　教えないよーだ", 3, 20},
-    {u"いま、日記を読もうとしたでしょ！　もうっ、しらないっ！", 4, 19},
+    {u"いま、日記を　読もうとしたでしょ！　もうっ、しらないっ！", 4, 19},
     {u"ひみつはひみつなの！　しつこいと　きらいになっちゃうよ", 3, 19},
     {u"好きな人のこと？　そんなの　言えるわけないでしょ！", 3, 19},
     {u"ないしょの話は　もっと仲よくなってからね！", 3, 19},
@@ -81,20 +84,31 @@ constexpr TalkRow kSecret[] = {
     {u"こっそり聞き出そうとしても　だめなんだから！", 3, 19},
     {u"えーっ、わたしの寝言のこと　だれに聞いたの！？", 4, 20},
 };
+constexpr Tone kSecretTones[] = {
+    Tone::Cross, Tone::Cross, Tone::Cross, Tone::Cross, Tone::Cross, Tone::Cross, Tone::Cross, Tone::Cross,
+};
 
 constexpr TalkRow kSecretOutside[] = {
     {u"えーっ、こんなところで　ひみつの話なんて　できないよ！", 7, 20},
-    {u"やめてよーっ、みんなに聞こえちゃうってば！", 10, 5},
+    {u"やめてよーっ、　みんなに　聞こえちゃうってば！", 10, 5},
     {u"もう、ばかあっ！　大きな声で言わないでよ", 7, 46},
     {u"外では　ないしょ話はなし！　もうっ、しらないっ", 4, 19},
-    {u"あはは・・・　その話は　また今度ね", 10, 19},
+    {u"その話は　また今度！　・・・しらないっ", 10, 19},
     {u"きゃあっ、なにっ！？　いきなり耳もとで　ささやかないでよ！", 8, 8},
+};
+constexpr Tone kSecretOutsideTones[] = {
+    Tone::Flustered, Tone::Troubled, Tone::Flustered, Tone::Cross, Tone::Cross, Tone::Startled,
 };
 
 constexpr TalkRow kSecretClose[] = {
     {u"キミにだけ教えるね。　わたしの宝物は　キミとの思い出なんだ", 9, 55},
     {u"これは　ふたりだけのひみつだよ。　ずっと、ないしょにしててね", 9, 55},
 };
+constexpr Tone kSecretCloseTones[] = {Tone::Loving, Tone::Loving};
+
+static_assert(std::size(kSecretTones) == std::size(kSecret) &&
+              std::size(kSecretOutsideTones) == std::size(kSecretOutside) &&
+              std::size(kSecretCloseTones) == std::size(kSecretClose));
 
 constexpr TalkRow kPraise[] = {
     {u"はーいっ！　もっとほめてくれても　いいんだよ？", 6, 0, 2},
@@ -248,6 +262,17 @@ const TalkRow* talkRow(TalkPool p, int k)
     if (k < 1 || k > static_cast<int>(rows.size()))
         return nullptr;
     return &rows[static_cast<size_t>(k - 1)];
+}
+
+Tone talkTone(TalkPool p, int k)
+{
+    const std::span<const Tone> tones = p == TalkPool::Secret          ? std::span<const Tone>(kSecretTones)
+                                        : p == TalkPool::SecretOutside ? std::span<const Tone>(kSecretOutsideTones)
+                                        : p == TalkPool::SecretClose   ? std::span<const Tone>(kSecretCloseTones)
+                                                                       : std::span<const Tone>();
+    if (k < 1 || k > static_cast<int>(tones.size()))
+        return Tone::Unset;
+    return tones[static_cast<size_t>(k - 1)];
 }
 
 QString talkLine(TalkPool p, int k)

@@ -71,9 +71,12 @@ TEST_F(TouchesFull, FurtherRegionsAnswerByPoseAndDraw)
             const QString clip = said.voice == content::kNoVoice
                                      ? QStringLiteral("mirel05.wav")   // the protest in a pose stays
                                      : content::voiceFile(said.voice, true);
+            ASSERT_NE(said.voice, content::kNoVoice) << "her answer has a clip, or the protest's would play under it";
             EXPECT_EQ(clips().last(), clip);
-            EXPECT_EQ(test::paramsOf(s()), expected(before, region.change.mood - 2,
-                                                    region.change.hvalue + 1, region.change.power));
+            const content::Change change = pose.scene == 8 ? content::kAsleepTouch : region.change;
+            EXPECT_EQ(test::paramsOf(s()), expected(before, change.mood - 2, change.hvalue + 1, change.power));
+            if (pose.scene == 8)
+                EXPECT_LE(test::paramsOf(s()).hvalue, before.hvalue) << "touching her asleep gains nothing";
         }
     }
 }
