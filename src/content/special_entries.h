@@ -61,7 +61,7 @@ inline constexpr std::array kSpecialEntries = {
            {u"ら～ら～ら～♪　どうだった？　じょうずになったかな", 30, 45, Tone::Cheerful}),
      Change{2, 1, 1, 0}},
     SpecialEntry{25, u"夏祭りの約束", 1, {.inGateCostume = true},
-     lines({u"夏祭り、いっしょに行こうね！　金魚すくい、　まけないよ！", 27, 21, Tone::Inviting},
+     lines({u"夏祭り、いっしょに行こう！　金魚すくい、　まけないよ！", 27, 21, Tone::Inviting},
            {u"ゆびきりげんまん♪　約束、　わすれないでね", 16, 43, Tone::Loving}),
      Change{2, 0, 2, 0}},
     // Second group.
