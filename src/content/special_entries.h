@@ -7,7 +7,7 @@
 // clip, and its changes; the present also clears `hiddenparam`.
 //
 // The present: praise that pleases her (praise entry 5) makes her say
-// "ありがとうっ！ お礼にプレゼントを用意したよ。 スペシャルメニューを見てね"
+// "ありがとうっ！ お礼にプレゼントがあるよ。 スペシャルメニューを見てね"
 // and sets `hiddenparam`; the special menu then offers "プレゼントを開ける"
 // until it is opened: homemade cookies.
 

@@ -1,15 +1,22 @@
 // Her own lines of the full edition (the action menu, the special menu, the
 // touches, the pose idle lines, the secret talk and the photo session): a
-// line's face and clip fit its tone, and every line fits its label, each
-// display line within the label's width at the size the line is shown in.
+// line's face and clip fit its tone. And every line of hers, these and the
+// talk topics, the friends, the idle lines and the costume comments, fits
+// its label: each display line within the label's width at the size the
+// line is shown in.
 
 #include "content/action_entries.h"
+#include "content/file_lines.h"
+#include "content/friend_lines.h"
+#include "content/idle_lines.h"
 #include "content/photo_session.h"
 #include "content/pose_idle_lines.h"
+#include "content/save_texts.h"
 #include "content/special_entries.h"
 #include "content/talk_lines.h"
 #include "content/tones.h"
 #include "content/touch_regions.h"
+#include "content/wardrobe_lines.h"
 #include "dialogue/speech.h"
 #include "forms/edition_profile.h"
 
@@ -130,12 +137,62 @@ double eventFontSize(qsizetype length)
     return size;
 }
 
+struct ShownLine {
+    std::string where;
+    QString line;
+    Shown shown;
+};
+
+// Lines the program says word for word, whatever the label makes of them.
+bool givenWordForWord(const QString& line)
+{
+    static const QStringList given = {
+        QStringLiteral("ぽっかぽか陽気な天気だーいすき！"),
+        QStringLiteral("きょうはなんかキミとは話したくない気分だよ・・・"),
+        QStringLiteral("・・・ぼーとして、どーたの？"),
+        QStringLiteral("なんだか今日は気分がいいよ～♪"),
+    };
+    return given.contains(line);
+}
+
+std::vector<ShownLine> everyLineOfHers()
+{
+    std::vector<ShownLine> all;
+    for (const Line& l : herLines())
+        all.push_back({l.where, l.say.line.toString(), l.shown});
+    auto add = [&](const std::string& where, const QString& line) {
+        if (!givenWordForWord(line))
+            all.push_back({where, line, Shown::MainLabel});
+    };
+    for (const content::TalkPool pool : content::kAllTalkPools)
+        for (int k = 1; k <= content::talkPoolSize(pool); ++k)
+            add("talk " + std::to_string(int(pool)) + "." + std::to_string(k), content::talkLine(pool, k));
+    for (QStringView line : content::kYuzuhaLines)
+        add("friend", line.toString());
+    for (QStringView line : content::kNanaeLines)
+        add("friend", line.toString());
+    add("friend", content::kYuzuhaBadMoodLine.toString());
+    add("friend", content::kNanaeBadMoodLine.toString());
+    for (int n = 1; n <= content::kIdleLineCount; ++n) {
+        add("idle " + std::to_string(n), content::idleLine(n, true));
+        add("idle (platonic) " + std::to_string(n), content::idleLine(n, false));
+    }
+    add("idle face", content::kSleepyFaceLine.toString());
+    add("idle face", content::kTearfulFaceLine.toString());
+    for (int k = 1; k <= content::kCostumeCommentK8b; ++k)
+        add("costume comment " + std::to_string(k), content::costumeCommentLine(k));
+    add("save", content::kSaveFailedLine.toString());
+    add("load", content::kLoadFailedLine.toString());
+    add("file", content::kUnreadableFileLine.toString());
+    return all;
+}
+
 TEST(HerLines, EveryDisplayLineFitsTheLabel)
 {
     const int mainWidth = kFullProfile.layout.label1.width();
     const int eventWidth = 329 - 2;   // the red copy lies 2 pixels to the right
-    for (const Line& l : herLines()) {
-        const QString line = l.say.line.toString();
+    for (const ShownLine& l : everyLineOfHers()) {
+        const QString& line = l.line;
         SCOPED_TRACE(l.where + ": " + line.toStdString());
         EXPECT_LE(line.count(QChar(0x3000)), 2) << "only the first two full-width spaces break the line";
         QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
