@@ -257,7 +257,7 @@ inline constexpr std::array kActionEntries = {
      lines({u"わあ、タオル？　ありがと！　あせ、かいてたんだ", 16, 23, Tone::Thanks}),
      kShy, kShyPose},
     ActionEntry{wearing(10), u"すわる", 0, kAtHome, u"ho00440.vzp", 4, kKeepOutdoor,
-     lines({u"ふう、あっついね～。　かげで　ちょっと休もうよ", 20, 15, Tone::Tired}),
+     lines({u"ふう、あっついね～。　ちょっと　ひと休み", 20, 15, Tone::Tired}),
      kSit},
     ActionEntry{wearing(10), u"ジャンプ", 1, kAtHome, u"ho00450.vzp", 5, kKeepOutdoor,
      lines({u"えいっ、ジャンプ！　空まで　とどきそう！", 27, 25, Tone::Cheerful}),

@@ -37,7 +37,7 @@ inline constexpr std::array kPoseIdleLines = {
     PoseIdleLine{4, 1, 2, {u"ふう・・・　のんびりするのも　たまにはいいね", 20, 15, Tone::Calm}, {0, 0, 0, 2}},
     PoseIdleLine{4, 3, 4, {u"ねえねえ、きいて！　きのう、　おもしろい夢を見たの", 12, 14, Tone::Inviting}, {1, 0, 0, 0}},
     PoseIdleLine{5, 1, 2, {u"はあ、はあ・・・　ちょっと　がんばりすぎたかも", 10, 15, Tone::Tired}, {0, 0, 0, -2}},
-    PoseIdleLine{5, 3, 4, {u"まだまだ　いけるよ！　ほら、キミもいっしょに！", 23, 16, Tone::Eager}, {1, 0, 0, -1}},
+    PoseIdleLine{5, 3, 4, {u"ふう、　けっこう　がんばったでしょ？", 6, 25, Tone::Proud}, {1, 0, 0, -1}},
     PoseIdleLine{8, 1, 4, {u"すー・・・すー・・・　むにゃ・・・　あと五分だけ・・・", 20, kNoVoice, Tone::Sleepy}, {0, 0, 0, 2}},
 };
 
