@@ -74,7 +74,7 @@ inline constexpr std::array kSpecialEntries = {
      Change{1, 0, 0, 10}},
     SpecialEntry{kPresentCode, u"プレゼントを開ける", 2, {.present = true},
      lines({u"じゃーん！　手作りクッキーだよ。　ほめてくれたお礼♪", 27, 27, Tone::Proud},
-           {u"はい、どうぞっ！　キミのために　がんばって焼いたんだ", 16, 26, Tone::Shy}),
+           {u"はい、どうぞっ！　クッキー、　がんばって焼いたんだ", 16, 26, Tone::Shy}),
      Change{5, 2, 3, 0}},
 };
 
