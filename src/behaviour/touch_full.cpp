@@ -13,8 +13,6 @@ namespace {
 
 const content::Say& answer(const content::TouchRegion& region, int scene, int r)
 {
-    if (scene == 8)
-        return region.asleep;
     const bool atEase = scene == 0 || scene == 7;
     return (atEase ? region.atEase : region.inPose)[r - 1];
 }
@@ -37,6 +35,11 @@ void furtherTouchRegions(GameState& state, Reactions& reactions, const QString& 
     for (const content::TouchRegion& region : content::kTouchRegions) {
         if (!onFeature(*places, region.feature, at))
             continue;
+        if (state.scene == 8) {   // asleep: she wakes a little cross, and nothing is gained
+            speak(state, reactions, region.asleep);
+            apply(state, content::kAsleepTouch);
+            return;
+        }
         speak(state, reactions, answer(region, state.scene, r));
         apply(state, region.change);
     }

@@ -12,32 +12,32 @@ namespace mirel::content {
 // costumes (shrine maiden, fantasy, cat ears).
 inline constexpr std::array<QStringView, 11> kYuzuhaLines = {
     u"はじめまして！　ミレルの友達の　ゆずはだよっ。よろしくね！",
-    u"ミレルってね、　ああ見えて　けっこうさみしがりやなんだよ",
-    u"明日の小テスト、　ぜんぜん勉強してないや・・・　ま、なんとかなるよね！",
+    u"ミレルってね、　ああ見えて　さみしがりやなんだよ",
+    u"明日の小テスト、　ぜんぜん勉強してない・・・　ま、なんとかなるよね！",
     u"ミレルの好きな食べ物？　うーん、　たまごやきかなぁ",
     u"お休みの日は　お洋服を見に行くのが　大好きなんだ♪",
     u"部活は手芸部だよ。　衣装を作るのって　すっごく楽しいの！",
     u"ミレルと話してると、　なんだか元気になるよね！",
-    u"この前ミレルと　駅前のクレープ屋さんに行ったんだ。　おいしかったよ～",
+    u"この前ミレルと　駅前のクレープ屋さんへ。　おいしかったよ～",
     u"先生の話って、　長くて　ねむくなっちゃうよね・・・",
     u"ミレルのこと、　これからも　大事にしてあげてね！",
-    u"そうだ！　手芸部で作った衣装セット、ミレルにあげるね！　巫女さんにねこみみに、いろいろあるよ♪",
+    u"そうだ、手芸部の衣装、　ミレルにあげるね！　巫女さんにねこみみに♪",
 };
 inline constexpr QStringView kYuzuhaBadMoodLine = u"ねえ、さっきミレル　泣いてたよ・・・　なにかあったの？";
 
 // ななえ: calm and bookish, grew up abroad; her set is the costumes of
 // the world (china dress, exotic, dress).
 inline constexpr std::array<QStringView, 8> kNanaeLines = {
-    u"こんにちは。　ミレルの友達の　ななえです。よろしくお願いしますね",
-    u"ミレルったら、　いつもあなたの話ばかりしているのよ",
+    u"こんにちは、ななえです。　ミレルの友達です。　よろしくお願いしますね",
+    u"ミレルったら、　いつもあなたの話　ばかりしているのよ",
     u"図書室の窓ぎわの席が　わたしのお気に入りなの",
-    u"小さいころは　父の仕事で　いろいろな国に住んでいたのよ",
+    u"小さいころは　父の仕事で　いろいろな国にいたのよ",
     u"ミレルがまた　数学の宿題を写させてって。　困った子ね",
     u"ミレルって、怒るとほっぺが　ふくらむのよ。　かわいいでしょう？",
-    u"週末は　ミレルと映画を観る約束をしているの",
-    u"よかったら受け取って。　世界の衣装を集めたセットよ。　チャイナ服もドレスも、ミレルに似合うと思うの",
+    u"週末は　ミレルと映画を観る　約束をしているの",
+    u"よかったら受け取って。　世界の衣装のセットよ。　ミレルに似合うと思うの",
 };
-inline constexpr QStringView kNanaeBadMoodLine = u"ミレル、さっきすごく怒っていたわよ。　あなた、　何をしたの？";
+inline constexpr QStringView kNanaeBadMoodLine = u"ミレル、さっき　すごく怒っていたわよ。　何をしたの？";
 
 // The friends' pictures, shown in the heroine's place during a visit.
 inline constexpr QStringView kYuzuhaPicture = u"yuzuha01.vzp";

@@ -14,7 +14,7 @@ inline constexpr int kIdleLineCount = 17;
 QString idleLine(int number, bool fullEdition);
 
 // Face 11 (sleepy) and face 13 (teary) when the wait ends on them.
-inline constexpr QStringView kSleepyFaceLine = u"ふわぁ～・・・　なんだか　ねむくなってきちゃった・・・";
+inline constexpr QStringView kSleepyFaceLine = u"ふわぁ～・・・　なんだか　ねむくなってきた・・・";
 inline constexpr QStringView kTearfulFaceLine = u"・・・ぐすっ。　もう、だいじょうぶ・・・　だと思う。";
 
 // Face pictures of the blink.

@@ -28,13 +28,13 @@ inline constexpr int kPhotoSessionCostume = 8;
 inline constexpr int kPhotoSessionLevel = 1;
 inline constexpr int kPhotoSessionAffection = 1;
 
-// Her greeting in the park: the picture, the clip and one of three lines.
+// Her greeting in the park: the picture and one of three lines, each with
+// its clip.
 inline constexpr QStringView kPhotoParkPicture = u"i03.vzp";
-inline constexpr int kPhotoGreetingVoice = 27;
-inline constexpr std::array<QStringView, 3> kPhotoGreetings = {
-    u"じゃーん、　カメラ　持ってきたよ！　今日は　キミが　カメラマンね♪",
-    u"お花畑、　きれいだね！　ここで　いっぱい　写真　とろうよ",
-    u"いい天気で　よかった～♪　さあ、　どこで　とる？",
+inline constexpr std::array<Say, 3> kPhotoGreetings = {
+    Say{u"じゃーん、カメラ持ってきたよ！　今日は　キミがカメラマンね♪", 27, 27, Tone::Proud},
+    Say{u"お花畑、きれいだね！　ここで　いっぱい写真とろうよ", 12, 21, Tone::Inviting},
+    Say{u"いい天気でよかった～♪　さあ、　どこでとる？", 12, 13, Tone::Cheerful},
 };
 
 // The shots: the window's entry, the pose's picture, what she says posing
@@ -52,11 +52,11 @@ inline constexpr Change kPerShot{1, 0, 0, -1};
 
 inline constexpr std::array kPhotoShots = {
     PhotoShot{u"ピースで一枚", u"i04.vzp", u"はいっ、ぽーず！　ぶいっ♪",
-              {Say{u"パシャッ！　・・・えへへ、　かわいく　とれた？", 27, 26},
-               Say{u"パシャッ！　もう一枚　とる？　つぎは　もっと　いい顔　するね！", 12, 10}}},
-    PhotoShot{u"お花といっしょに", u"i05.vzp", u"はいっ、ぽーず！　お花と　わたし、　どっちが　かわいい？",
-              {Say{u"パシャッ！　・・・わあ、　お花、　きれいに　とれてる！", 27, 32},
-               Say{u"パシャッ！　えへへ・・・　ちょっと　てれちゃうね", 16, 26}}},
+              {Say{u"パシャッ！　えへへ、　かわいくとれた？", 16, 26, Tone::Shy},
+               Say{u"パシャッ！　もう一枚とる？　つぎは、もっといい顔するね！", 12, 16, Tone::Eager}}},
+    PhotoShot{u"お花といっしょに", u"i05.vzp", u"はいっ、ぽーず！　お花とわたし、　どっちがかわいい？",
+              {Say{u"パシャッ！　わあ、お花、　きれいにとれてる！", 27, 32, Tone::Cheerful},
+               Say{u"パシャッ！　えへへ・・・　ちょっとてれちゃうね", 16, 26, Tone::Shy}}},
 };
 
 } // namespace mirel::content

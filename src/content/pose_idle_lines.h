@@ -26,26 +26,26 @@ struct PoseIdleLine {
 
 // Full edition, out of doors (pose 6, `outdoor` 1): then the tail.
 inline constexpr std::array kOutdoorIdleLines = {
-    PoseIdleLine{6, 3, 3, {u"風が　気持ちいいね♪　もうちょっとだけ　このへんを　歩こうよ", 5, 45}, {}},
-    PoseIdleLine{6, 4, 4, {u"ちょっと　歩きつかれちゃった・・・　そろそろ　おうちに　帰る？", 10, 15}, {0, 0, 0, -1}},
+    PoseIdleLine{6, 3, 3, {u"風が気持ちいいね♪　もうちょっと　このへんを歩こうよ", 5, 45, Tone::Cheerful}, {}},
+    PoseIdleLine{6, 4, 4, {u"ちょっと　歩きつかれちゃった・・・　そろそろ帰る？", 10, 15, Tone::Tired}, {0, 0, 0, -1}},
 };
 
 // Full edition, the shy, sitting and active poses.
 inline constexpr std::array kPoseIdleLines = {
-    PoseIdleLine{2, 1, 2, {u"・・・さっきから　ずっと　見てるでしょ。　はずかしいってば", 29, 35}, {0, 1, 0, 0}},
-    PoseIdleLine{2, 3, 4, {u"も、もう　ふつうにしてて　いいよね？　・・・ね？", 16, 26}, {0, 1, 0, 0}},
-    PoseIdleLine{4, 1, 2, {u"ふう・・・　こうして　のんびりするのも　たまには　いいね", 20, 15}, {0, 0, 0, 2}},
-    PoseIdleLine{4, 3, 4, {u"ねえ、　キミも　すわったら？　ここ、　あいてるよ", 5, 21}, {1, 0, 0, 0}},
-    PoseIdleLine{5, 1, 2, {u"はあ、はあ・・・　ちょっと　がんばりすぎちゃったかも", 10, 15}, {0, 0, 0, -2}},
-    PoseIdleLine{5, 3, 4, {u"まだまだ　いけるよ！　ほら、　キミも　いっしょに！", 23, 16}, {1, 0, 0, -1}},
-    PoseIdleLine{8, 1, 4, {u"すー・・・すー・・・　むにゃ・・・　あと　五分だけ・・・", 20, 15}, {0, 0, 0, 2}},
+    PoseIdleLine{2, 1, 2, {u"・・・えへへ、　なんだか　てれちゃうね", 16, 26, Tone::Shy}, {0, 1, 0, 0}},
+    PoseIdleLine{2, 3, 4, {u"そろそろ　ふつうにしてても　いい？", 14, 3, Tone::Curious}, {0, 1, 0, 0}},
+    PoseIdleLine{4, 1, 2, {u"ふう・・・　のんびりするのも　たまにはいいね", 20, 15, Tone::Calm}, {0, 0, 0, 2}},
+    PoseIdleLine{4, 3, 4, {u"ねえねえ、きいて！　きのう、　おもしろい夢を見たの", 12, 14, Tone::Inviting}, {1, 0, 0, 0}},
+    PoseIdleLine{5, 1, 2, {u"はあ、はあ・・・　ちょっと　がんばりすぎたかも", 10, 15, Tone::Tired}, {0, 0, 0, -2}},
+    PoseIdleLine{5, 3, 4, {u"ふう、　けっこう　がんばったでしょ？", 6, 25, Tone::Proud}, {1, 0, 0, -1}},
+    PoseIdleLine{8, 1, 4, {u"すー・・・すー・・・　むにゃ・・・　あと五分だけ・・・", 20, kNoVoice, Tone::Sleepy}, {0, 0, 0, 2}},
 };
 
 // Platonic edition: the only pose it reaches is the shy one (after the
 // tug at her sleeve), and it has no menu to leave it: she says she is fine
 // and stands as before. Its clips are among those the platonic edition has.
 inline constexpr std::array kPlatonicPoseIdleLines = {
-    PoseIdleLine{2, 1, 4, {u"えへへ・・・　ちょっと　てれちゃった。　もう　だいじょうぶだよ", 16, 26}, {}, true},
+    PoseIdleLine{2, 1, 4, {u"えへへ、てれちゃった。　もう　だいじょうぶだよ", 16, 26, Tone::Shy}, {}, true},
 };
 
 namespace pose_idle_checks {

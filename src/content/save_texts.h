@@ -17,7 +17,7 @@ inline constexpr QStringView kLoadLine =
     u"【ロード】します！　ロードは以前にセーブしたところからはじめられるよ！　メモリセーブ・ロード機能と使い分けると便利ね！";
 
 // When the save file cannot be written: the previous save stays as it was.
-inline constexpr QStringView kSaveFailedLine = u"あれれ、　セーブできなかったみたい・・・　前のセーブはそのまま残ってるよ";
+inline constexpr QStringView kSaveFailedLine = u"あれれ、　セーブできなかったみたい。　前のセーブは残ってるよ";
 // When the save file is missing or cannot be read: nothing changes.
 inline constexpr QStringView kLoadFailedLine = u"セーブデータが　読みこめなかったよ・・・";
 

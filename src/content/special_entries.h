@@ -7,7 +7,7 @@
 // clip, and its changes; the present also clears `hiddenparam`.
 //
 // The present: praise that pleases her (praise entry 5) makes her say
-// "ありがとうっ！ お礼にプレゼントを用意したよ。 スペシャルメニューを見てね"
+// "ありがとうっ！ お礼にプレゼントがあるよ。 スペシャルメニューを見てね"
 // and sets `hiddenparam`; the special menu then offers "プレゼントを開ける"
 // until it is opened: homemade cookies.
 
@@ -45,36 +45,36 @@ inline constexpr int kPresentCode = 28;
 inline constexpr std::array kSpecialEntries = {
     // First group.
     SpecialEntry{21, u"いっしょに宿題", 1, {.minLevel = 1, .minPower = 30, .outdoor = 0},
-     lines({u"ここの問題、　いっしょに　考えてくれる？　・・・あっ、　わかった！", 23, 16},
-           {u"ふたりでやると　宿題も　あっという間だね！", 12, 25}),
+     lines({u"ここの問題、　いっしょに考えてくれる？　あっ、わかった！", 23, 16, Tone::Eager},
+           {u"ふたりでやると　宿題も　あっという間だね！", 12, 25, Tone::Cheerful}),
      Change{1, 0, 1, -3}},
     SpecialEntry{22, u"お茶にする", 1, {.minAffection = 1, .outdoor = 0},
-     lines({u"紅茶、　いれてみたよ。　おさとうは　いくつ？", 5, 11},
-           {u"ふー、ふー・・・　あちちっ！　・・・えへへ、　ちょっと　熱かった", 26, 26}),
+     lines({u"紅茶、いれてみたよ。　おさとうは　いくつ？", 5, 11, Tone::Calm},
+           {u"ふー、ふー・・・　あちちっ！　えへへ、熱かった～", 16, 26, Tone::Shy}),
      Change{2, 0, 0, 3}},
     SpecialEntry{23, u"ゲームで対戦", 1, {.minPower = 40, .outdoor = 0},
-     lines({u"やったあっ！　わたしの勝ち～♪　もう一回　やる？", 27, 25},
-           {u"あうう、　負けちゃった・・・　つぎは　ぜったい　勝つからね！", 25, 28}),
+     lines({u"やったあっ！　わたしの勝ち～♪　もう一回やる？", 27, 25, Tone::Cheerful},
+           {u"あうう、負けちゃった・・・　つぎは　ぜったい勝つからね！", 25, 28, Tone::Troubled}),
      Change{3, 0, 0, -4}},
     SpecialEntry{24, u"歌を聞かせて", 1, {.minLevel = 2, .minPower = 20},
-     lines({u"ふんふふーん♪　・・・え、　ちゃんと　歌うの？　て、てれるなあ", 30, 45},
-           {u"ら～ら～ら～♪　どうだった？　ちょっとは　じょうずに　なったかな", 9, 11}),
+     lines({u"ふんふふーん♪　え、ちゃんと歌うの？　て、てれるなあ", 16, 36, Tone::Shy},
+           {u"ら～ら～ら～♪　どうだった？　じょうずになったかな", 30, 45, Tone::Cheerful}),
      Change{2, 1, 1, 0}},
     SpecialEntry{25, u"夏祭りの約束", 1, {.inGateCostume = true},
-     lines({u"今度の　夏祭り、　いっしょに　行こうね。　金魚すくい、　まけないよ！", 27, 21},
-           {u"ゆびきりげんまん♪　・・・約束、　わすれないでね", 16, 43}),
+     lines({u"夏祭り、いっしょに行こう！　金魚すくい、　まけないよ！", 27, 21, Tone::Inviting},
+           {u"ゆびきりげんまん♪　約束、　わすれないでね", 16, 43, Tone::Loving}),
      Change{2, 0, 2, 0}},
     // Second group.
     SpecialEntry{26, u"星を見る", 2, {.minLevel = 3, .minPower = 20},
-     lines({u"見て見て、　流れ星！　・・・お願いごと、　まにあったかな", 27, 25},
-           {u"きれいだね・・・　星って　見てると　なんだか　落ち着くね", 9, 11}),
+     lines({u"見て見て、流れ星！　お願いごと、　まにあったかな", 27, 25, Tone::Cheerful},
+           {u"きれいだね・・・　星を見てると　落ち着くね", 9, 11, Tone::Calm}),
      Change{2, 0, 1, -1}},
     SpecialEntry{27, u"お昼寝タイム", 2, {.maxPower = 30},
-     lines({u"ふわぁ・・・　ちょっとだけ　お昼寝するね。　おやすみ～", 11, 15}),
+     lines({u"ふわぁ・・・　ちょっとだけ　お昼寝するね。おやすみ～", 11, kNoVoice, Tone::Sleepy}),
      Change{1, 0, 0, 10}},
     SpecialEntry{kPresentCode, u"プレゼントを開ける", 2, {.present = true},
-     lines({u"じゃーん！　手作りクッキーだよ。　ほめてくれた　お礼、　受け取ってね♪", 27, 27},
-           {u"はい、　どうぞっ！　クッキー、　キミのために　がんばって　焼いたんだ", 16, 23}),
+     lines({u"じゃーん！　手作りクッキーだよ。　ほめてくれたお礼♪", 27, 27, Tone::Proud},
+           {u"はい、どうぞっ！　クッキー、　がんばって焼いたんだ", 16, 26, Tone::Shy}),
      Change{5, 2, 3, 0}},
 };
 

@@ -4,6 +4,8 @@
 // clip it is said with. A full-width space marks where the speech label
 // breaks the line.
 
+#include "content/tones.h"
+
 #include <QString>
 
 namespace mirel::content {
@@ -52,6 +54,9 @@ struct TalkRow {
 int talkPoolSize(TalkPool pool);
 // Entry `k` (1-based) of `pool`; nullptr outside the pool.
 const TalkRow* talkRow(TalkPool pool, int k);
+// The tone of entry `k` of the secret talk's pools (Unset elsewhere: the
+// other topics' faces and clips are fixed entry by entry).
+Tone talkTone(TalkPool pool, int k);
 // Its line; an empty string outside the pool.
 QString talkLine(TalkPool pool, int k);
 

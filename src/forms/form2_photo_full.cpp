@@ -17,9 +17,10 @@ bool Form2::inPhotoSession() const
 
 void Form2::photoevent()
 {
-    eventline = content::kPhotoGreetings[drawIndex(ports_.clock, 3)].toString();
+    const content::Say& greeting = content::kPhotoGreetings[drawIndex(ports_.clock, 3)];
+    eventline = greeting.line.toString();
     loadWindowPicture(content::kPhotoParkPicture.toString());
-    state_.voiceno = content::kPhotoGreetingVoice;
+    state_.voiceno = static_cast<int16>(greeting.voice);
     voice();
     eventserihu();
     List1.clear();

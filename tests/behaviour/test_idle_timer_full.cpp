@@ -87,8 +87,10 @@ TEST(IdleInPoses, ThePoseSpeaksLastAndTheSulkFollows)
                 const PoseTick tick = idleInPose(scene, 0, mood, d);
                 EXPECT_EQ(tick.state.linetext, row->say.line);
                 EXPECT_EQ(tick.state.faceno, row->say.face);
-                ASSERT_FALSE(tick.clips.isEmpty());
-                EXPECT_EQ(tick.clips.last(), content::voiceFile(row->say.voice, true));
+                if (row->say.voice != content::kNoVoice) {   // asleep she mumbles without a clip
+                    ASSERT_FALSE(tick.clips.isEmpty());
+                    EXPECT_EQ(tick.clips.last(), content::voiceFile(row->say.voice, true));
+                }
                 const int sulk = mood + row->change.mood < 40 ? -1 : 0;
                 const test::Params raw{tick.before.mood + row->change.mood + sulk,
                                        tick.before.hvalue + row->change.hvalue,

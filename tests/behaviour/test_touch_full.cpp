@@ -208,11 +208,14 @@ TEST_F(TouchesFull, FurtherRegionsAnswerByPoseAndDraw)
             const QString clip = said.voice == content::kNoVoice
                                      ? QStringLiteral("mirel05.wav")   // the protest in a pose stays
                                      : content::voiceFile(said.voice, true);
+            ASSERT_NE(said.voice, content::kNoVoice) << "her answer has a clip, or the protest's would play under it";
             EXPECT_EQ(clips().last(), clip);
-            // On the head the head's own change comes too.
-            EXPECT_EQ(test::paramsOf(s()),
-                      expected(before, region.change.mood - 2 - (onHead ? 2 : 0), region.change.hvalue + 1,
-                               region.change.power + (onHead ? 2 : 0)));
+            // Asleep nothing is gained; on the head the head's own change comes too.
+            const content::Change change = pose.scene == 8 ? content::kAsleepTouch : region.change;
+            EXPECT_EQ(test::paramsOf(s()), expected(before, change.mood - 2 - (onHead ? 2 : 0), change.hvalue + 1,
+                                                    change.power + (onHead ? 2 : 0)));
+            if (pose.scene == 8)
+                EXPECT_LE(test::paramsOf(s()).hvalue, before.hvalue) << "touching her asleep gains nothing";
         }
     }
 }

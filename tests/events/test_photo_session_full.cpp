@@ -2,6 +2,7 @@
 // window's shots, with its own tune, and back home.
 
 #include "content/photo_session.h"
+#include "content/sound_tables.h"
 #include "content/wardrobe_lookup.h"
 #include "events/outing_game.h"
 #include "forms/form1.h"
@@ -74,14 +75,16 @@ TEST(PhotoSession, ShotsWithTheirOwnTuneThenHomeAsAfterAnOuting)
     EXPECT_EQ(s.affection, affection + content::kPhotoSessionAffection);
     EXPECT_EQ(s.power, power - 1);
     EXPECT_EQ(qBlue(form2->Picture.image.pixel(400, 300)), 63);
-    EXPECT_TRUE(std::find(content::kPhotoGreetings.begin(), content::kPhotoGreetings.end(), form2->eventline) !=
-                content::kPhotoGreetings.end());
+    const auto greeting = std::find_if(content::kPhotoGreetings.begin(), content::kPhotoGreetings.end(),
+                                       [&](const content::Say& g) { return g.line == form2->eventline; });
+    ASSERT_NE(greeting, content::kPhotoGreetings.end());
     EXPECT_EQ(form2->List1.items, shotLabels() << "戻る");
     form2->describe();
     EXPECT_EQ(form2->Picture.accessibleDescription, "写真を撮りに行く") << "what a screen reader hears of the view";
     QStringList log = game.sound.take();
     EXPECT_TRUE(musicPlayed(log, "bgm01.mid"));
-    EXPECT_TRUE(log.contains("Form2.MMControl2: FileName=mirel262.wav"));
+    EXPECT_TRUE(log.contains("Form2.MMControl2: FileName=" + content::voiceFile(greeting->voice, true)))
+        << "the greeting's own clip";
 
     // Every shot, the first one (chosen in event 13) too: no stripes, then
     // the tune, the pose and an empty list until the shutter.

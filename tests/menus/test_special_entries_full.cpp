@@ -119,7 +119,7 @@ TEST(Present, FromPraiseToTheOpenedPresentThroughTheDriver)
     ASSERT_EQ(run.rc, 0) << run.notes.toStdString();
     ASSERT_EQ(run.dumps.size(), 5);
     EXPECT_EQ(run.dumps[0]["state"]["linetext"].toString(),
-              "ありがとうっ！　お礼にプレゼントを用意したよ。　スペシャルメニューを見てね");
+              "ありがとうっ！　お礼にプレゼントがあるよ。　スペシャルメニューを見てね");
     EXPECT_EQ(run.dumps[0]["state"]["hiddenparam"].toInt(), 1);
     EXPECT_TRUE(run.dumps[1]["controls"]["List1"]["items"].toArray().contains(QStringLiteral("プレゼントを開ける")));
     EXPECT_EQ(run.dumps[2]["state"]["hiddenparam"].toInt(), 0);
