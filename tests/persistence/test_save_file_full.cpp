@@ -280,8 +280,9 @@ TEST_F(SaveFileOnDisk, ADamagedSaveReadsTheNewestGenerationThatReadsAndDeletesNo
         }
         EXPECT_EQ(leftovers(), before) << c.name;
         for (int g = 0; g < c.files.size(); ++g) {
-            if (c.files[g] != "-")
+            if (c.files[g] != "-") {
                 EXPECT_EQ(readAll(saveGenerationPath(path(), g)), c.files[g]) << c.name << " generation " << g;
+            }
         }
     }
 }
