@@ -324,11 +324,11 @@ TEST_F(SaveGame, ADamagedSaveLoadsTheEarlierOneAndSaysSo)
     writeFile(savePath(), " 10  20  3");   // cut short
 
     setValues(game, {50, 50, 50, 50, 0, 0, 0, 0, 0});
-    game.device("MMControl2").takeLog();
+    game.device("Form1.MMControl2").takeLog();
     chooseFromSystemMenu(game, label::kLoad);
     EXPECT_EQ(game.state().linetext, content::kEarlierSaveLoadedLine);
     EXPECT_EQ(game.state().faceno, content::kEarlierSaveLoadedFace);
-    EXPECT_TRUE(game.device("MMControl2").takeLog().contains(
+    EXPECT_TRUE(game.device("Form1.MMControl2").takeLog().contains(
         "FileName=" + content::voiceFile(content::kEarlierSaveLoadedVoice, true)));
     Values charged = first;
     charged.mood -= 1;
