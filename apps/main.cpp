@@ -14,6 +14,7 @@
 #include "platform/question_box.h"
 #include "platform/deferred_sound.h"
 #include "platform/density.h"
+#include "platform/pack.h"
 #include "platform/single_instance.h"
 #include "platform/sound_module.h"
 
@@ -121,6 +122,13 @@ int main(int argc, char** argv)
     const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!userDir.isEmpty() && !QDir().mkpath(userDir))
         qWarning("cannot create the folder %s for conversation files", qPrintable(userDir));
+    // Her own voice and pictures: files in the pack folder there stand in
+    // for the program's own of the same name.
+    if (!userDir.isEmpty()) {
+        const QString packDir = QDir(userDir).filePath(QStringLiteral("pack"));
+        QDir().mkpath(packDir);   // there to be found; without it no file is replaced
+        setPack(std::make_shared<Pack>(programDir, packDir));
+    }
 
     Program program(Ports{timers, clock, *sound, desktop.questions(), programDir,
                           [&desktop] {

@@ -20,5 +20,9 @@ inline constexpr QStringView kLoadLine =
 inline constexpr QStringView kSaveFailedLine = u"あれれ、　セーブできなかったみたい。　前のセーブは残ってるよ";
 // When the save file is missing or cannot be read: nothing changes.
 inline constexpr QStringView kLoadFailedLine = u"セーブデータが　読みこめなかったよ・・・";
+// When the latest save is damaged and an earlier one is loaded instead.
+inline constexpr QStringView kEarlierSaveLoadedLine = u"うーん、さいごのセーブが　こわれてたみたい・・・　前のセーブをロードしたよ";
+inline constexpr int kEarlierSaveLoadedFace = 10;    // troubled smile
+inline constexpr int kEarlierSaveLoadedVoice = 15;   // "うーん、そっかあ。"
 
 } // namespace mirel::content

@@ -110,6 +110,10 @@ void MemoryAndSave::loadFromFile()
         s.linetext = content::kLoadFailedLine.toString();
         return;
     }
+    if (read.generation > 0)
+        qCWarning(lcFiles).noquote() << "cannot load" << paths.first() << "-" << describe(read.error)
+                                     << "- loaded the earlier save" << saveGenerationPath(paths.first(), read.generation)
+                                     << "instead";
     const SaveRecord& r = *read.record;
     s.mood = boundLoaded(r.mood);
     s.hvalue = boundLoaded(r.hvalue);
@@ -120,9 +124,17 @@ void MemoryAndSave::loadFromFile()
     s.wardrobesets = r.wardrobesets;
     fields_.kiseplus = r.kiseplus;
     fields_.kiseplus2 = r.kiseplus2;
+    s.mood -= 1;
+    if (read.generation > 0) {
+        // The latest save was damaged: she says which one she brought back.
+        s.linetext = content::kEarlierSaveLoadedLine.toString();
+        s.faceno = content::kEarlierSaveLoadedFace;
+        s.voiceno = content::kEarlierSaveLoadedVoice;
+        reactions_.voice();
+        return;
+    }
     s.linetext = content::kLoadLine.toString();
     s.faceno = 1;
-    s.mood -= 1;
 }
 
 } // namespace mirel

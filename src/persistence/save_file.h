@@ -32,8 +32,14 @@ enum class SaveReadError { None, Missing, Unreadable, TooFewFields, NotANumber, 
 
 struct SaveReadResult {
     std::optional<SaveRecord> record;
-    SaveReadError error = SaveReadError::None;
+    SaveReadError error = SaveReadError::None;   // with `generation` above 0: why the save itself was refused
+    int generation = 0;                          // 0: the save itself; n: its earlier generation n
 };
+
+// The earlier saves kept beside the save file, newest first: "mirel.dat.1"
+// (the save before the latest) to "mirel.dat.3".
+inline constexpr int kSaveGenerations = 3;
+QString saveGenerationPath(const QString& path, int generation);
 
 // One line: each value in the print form of a number (a space or "-", the
 // digits, one space), then CR LF.
@@ -70,10 +76,15 @@ struct SaveWriteResult {
 // Writes a new file beside the old one and renames it over the old one only
 // once it is complete and on disk; on any failure the old file stays as it
 // was. `beforeRename` runs between the two (a seam for fault injection):
-// returning false abandons the new file.
+// returning false abandons the new file. Just before the rename the old
+// file, when it reads as a save, becomes generation 1 (itself written,
+// flushed and renamed into place) and the older generations move one up;
+// the oldest beyond three is dropped.
 SaveWriteResult writeSaveFile(const QString& path, const QByteArray& bytes,
                               const std::function<bool()>& beforeRename = {});
-// Reads the first of `paths` that exists.
+// Reads the first of `paths` that exists. When that file is there but
+// cannot be read as a save, its generations beside it are tried newest
+// first and the first that reads is returned; nothing is deleted.
 SaveReadResult readSaveFile(const QStringList& paths);
 
 } // namespace mirel

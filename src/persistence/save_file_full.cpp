@@ -3,12 +3,16 @@
 
 #include "persistence/save_file.h"
 
+#include "platform/logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include <fcntl.h>
@@ -71,7 +75,49 @@ void syncDirectory(const QString& dir)
     ::close(fd);
 }
 
+// Reads at most kReadLimit bytes of `path`; nothing when it cannot be opened.
+std::optional<QByteArray> readLimited(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(kReadLimit);
+}
+
+// The save at `path` becomes generation 1, the older ones move one up. A
+// file that does not read as a save is not kept: it would push out one that
+// does. Each step leaves every generation whole: renames replace atomically,
+// and the newest is written beside its place and renamed there.
+QString keepGenerations(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    const auto bytes = readLimited(path);
+    if (!bytes || !parseSaveRecord(*bytes).record)
+        return {};
+    for (int g = kSaveGenerations - 1; g >= 1; --g) {
+        const QByteArray from = QFile::encodeName(saveGenerationPath(path, g));
+        const QByteArray to = QFile::encodeName(saveGenerationPath(path, g + 1));
+        if (::rename(from.constData(), to.constData()) != 0 && errno != ENOENT)
+            return QStringLiteral("cannot move %1 - %2").arg(QFile::decodeName(from), QString::fromLocal8Bit(strerror(errno)));
+    }
+    QSaveFile copy(saveGenerationPath(path, 1));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(*bytes) != bytes->size() || !copy.flush()) {
+        const QString error = copy.errorString();
+        copy.cancelWriting();
+        return error;
+    }
+    if (!copy.commit())
+        return copy.errorString();
+    return {};
+}
+
 } // namespace
+
+QString saveGenerationPath(const QString& path, int generation)
+{
+    return generation <= 0 ? path : path + QLatin1Char('.') + QString::number(generation);
+}
 
 QByteArray formatSaveRecord(const SaveRecord& r)
 {
@@ -175,6 +221,9 @@ SaveWriteResult writeSaveFile(const QString& path, const QByteArray& bytes, cons
         file.cancelWriting();
         return {false, QStringLiteral("the save was abandoned before it was complete")};
     }
+    // Losing an earlier generation never stops the save itself.
+    if (const QString error = keepGenerations(path); !error.isEmpty())
+        qCWarning(lcFiles).noquote() << "cannot keep the previous save of" << path << "-" << error;
     if (!file.commit())   // syncs the new file, then renames it over the old one
         return {false, file.errorString()};
     syncDirectory(dir);
@@ -183,14 +232,25 @@ SaveWriteResult writeSaveFile(const QString& path, const QByteArray& bytes, cons
 
 SaveReadResult readSaveFile(const QStringList& paths)
 {
+    const auto readOne = [](const QString& path) -> SaveReadResult {
+        const auto bytes = readLimited(path);
+        if (!bytes)
+            return {std::nullopt, SaveReadError::Unreadable};
+        return parseSaveRecord(*bytes);
+    };
     for (const QString& path : paths) {
         if (!QFileInfo(path).isFile())
             continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {std::nullopt, SaveReadError::Unreadable};
-        const QByteArray bytes = file.read(kReadLimit);
-        return parseSaveRecord(bytes);
+        const SaveReadResult latest = readOne(path);
+        if (latest.record)
+            return latest;
+        for (int g = 1; g <= kSaveGenerations; ++g) {
+            if (!QFileInfo(saveGenerationPath(path, g)).isFile())
+                continue;
+            if (SaveReadResult earlier = readOne(saveGenerationPath(path, g)); earlier.record)
+                return {earlier.record, latest.error, g};
+        }
+        return latest;
     }
     return {std::nullopt, SaveReadError::Missing};
 }

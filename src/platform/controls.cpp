@@ -3,6 +3,7 @@
 #include "platform/density.h"
 #include "platform/in_folder.h"
 #include "platform/logging.h"
+#include "platform/pack.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,7 +156,8 @@ void drawPart(QImage& onto, const QImage& src, QRect srcRect, QRect dstRect, boo
 bool PictureBox::loadPicture(const QString& fileName)
 {
     QString error;
-    const QImage loaded = loadImage(inFolder(folder, fileName), &error);
+    const QString path = inFolder(folder, fileName);
+    const QImage loaded = loadImage(programFile(path), &error);
     if (loaded.isNull()) {
         qCWarning(lcPictures).noquote() << "cannot load picture" << fileName << "-" << error
                                         << "- the box keeps its picture";
@@ -167,7 +169,8 @@ bool PictureBox::loadPicture(const QString& fileName)
     if (density > 1) {
         // The twin, when it is there and has the size it must have; else the
         // picture enlarged pixel for pixel, as a plain screen would show it.
-        finePicture = loadImage(inFolder(folder, denseFileName(fileName, density)), nullptr);
+        const QString twin = programTwin(path, density);
+        finePicture = twin.isEmpty() ? QImage() : loadImage(twin, nullptr);
         if (finePicture.size() != loaded.size() * density)
             finePicture = loaded.scaled(loaded.size() * density, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         if (fine())

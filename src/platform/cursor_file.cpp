@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/density.h"
+#include "platform/pack.h"
 #include "platform/logging.h"
 
 #include <QBuffer>
@@ -72,8 +73,8 @@ std::optional<CursorPicture> readCursorFile(const QString& fileName)
 
 std::optional<QCursor> loadCursor(const QString& fileName, int density)
 {
-    if (density > 1) {
-        QFile file(denseFileName(fileName, density));
+    if (const QString twin = programTwin(fileName, density); !twin.isEmpty()) {
+        QFile file(twin);
         if (file.open(QIODevice::ReadOnly)) {
             if (const auto dense = decodeCursorFile(file.readAll())) {
                 QPixmap pixmap = QPixmap::fromImage(dense->image);
@@ -83,7 +84,7 @@ std::optional<QCursor> loadCursor(const QString& fileName, int density)
             }
         }
     }
-    const auto cursor = readCursorFile(fileName);
+    const auto cursor = readCursorFile(programFile(fileName));
     if (!cursor)
         return std::nullopt;
     return QCursor(QPixmap::fromImage(cursor->image), cursor->hotspot.x(), cursor->hotspot.y());

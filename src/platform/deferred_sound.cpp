@@ -1,6 +1,7 @@
 #include "platform/deferred_sound.h"
 
 #include "platform/in_folder.h"
+#include "platform/pack.h"
 
 #include <QMetaObject>
 
@@ -68,7 +69,7 @@ public:
     void setDeviceType(const QString& type) override { apply([type](SoundDevice& d) { d.setDeviceType(type); }); }
     void setFileName(const QString& name) override
     {
-        apply([file = inFolder(state_->folder, name)](SoundDevice& d) { d.setFileName(file); });
+        apply([file = programFile(inFolder(state_->folder, name))](SoundDevice& d) { d.setFileName(file); });
     }
     void command(DeviceCommand command) override { apply([command](SoundDevice& d) { d.command(command); }); }
 

@@ -1,5 +1,7 @@
 #include "platform/density.h"
 
+#include "platform/pack.h"
+
 namespace mirel {
 
 int densityForRatio(qreal ratio)
@@ -19,14 +21,14 @@ QString denseFileName(const QString& file, int density)
 
 QPixmap loadDensePixmap(const QString& file, int density)
 {
-    if (density > 1) {
-        QPixmap dense(denseFileName(file, density));
+    if (const QString twin = programTwin(file, density); !twin.isEmpty()) {
+        QPixmap dense(twin);
         if (!dense.isNull()) {
             dense.setDevicePixelRatio(density);
             return dense;
         }
     }
-    return QPixmap(file);
+    return QPixmap(programFile(file));
 }
 
 } // namespace mirel

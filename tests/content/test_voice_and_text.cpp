@@ -188,7 +188,7 @@ struct ConversationFile {
 };
 
 const std::vector<ConversationFile> kConversationFiles = {
-    {"【説明】.csv", 33, true},
+    {"【説明】.csv", 36, true},
     {"ミレルのひとりごと.csv", 21, false},
 };
 

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -92,6 +93,60 @@ TEST(Scenario, WritesTheViewAsPng)
     const ScriptRun run = runScript("start\nclick Form3\npng Picture2 " + png + "\n");
     ASSERT_EQ(run.rc, 0) << run.notes.toStdString();
     EXPECT_EQ(QImage(png).size(), test::kWindowFacts.view);
+}
+
+QStringList g_packWarnings;
+
+void capturePackWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith("pack file"))
+        g_packWarnings << text;
+}
+
+// Her start picture from the user's pack: one of the right size is shown;
+// one of another size is refused, named once, and her own picture shows.
+TEST(Scenario, APackPictureOfTheRightSizeReplacesTheProgramsOne)
+{
+    QImageReader own(QStringLiteral(MIREL_PROGRAM_DIR "/ho001.vzp"));
+    own.setDecideFormatFromContent(true);
+    const QSize size = own.size();
+    ASSERT_TRUE(size.isValid());
+    const QRgb drawn = qRgb(12, 200, 34);
+    QTemporaryDir dir;
+    const auto viewWith = [&](QSize packed) {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.filePath("pack"));
+        QString script = "clock 2026-04-01T08:30:00\nstart\nclick Form3\npng Picture2 " + dir.filePath("view.png") + "\n";
+        if (packed.isValid()) {
+            QImage picture(packed, QImage::Format_RGB32);
+            picture.fill(drawn);
+            EXPECT_TRUE(picture.save(dir.filePath("pack/ho001.vzp"), "PNG"));
+            script = "pack " + dir.filePath("pack") + "\n" + script;
+        }
+        g_packWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(capturePackWarnings);
+        const ScriptRun run = runScript(script);
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(run.rc, 0) << run.notes.toStdString();
+        return QImage(dir.filePath("view.png")).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage ownView = viewWith({});
+    ASSERT_FALSE(ownView.isNull());
+
+    const QImage drawnView = viewWith(size);
+    EXPECT_TRUE(g_packWarnings.isEmpty()) << g_packWarnings.join('\n').toStdString();
+    int drawnPixels = 0;
+    for (int y = 0; y < drawnView.height(); ++y)
+        for (int x = 0; x < drawnView.width(); ++x)
+            drawnPixels += drawnView.pixel(x, y) == drawn;
+    EXPECT_GT(drawnPixels, drawnView.width() * drawnView.height() / 3);   // all but her face
+
+    const QImage refused = viewWith(size + QSize(1, 0));
+    ASSERT_EQ(g_packWarnings.size(), 1);
+    EXPECT_TRUE(g_packWarnings[0].contains(dir.filePath("pack/ho001.vzp"))) << g_packWarnings[0].toStdString();
+    EXPECT_TRUE(g_packWarnings[0].contains(QStringLiteral("the picture it replaces %1x%2").arg(size.width()).arg(size.height())))
+        << g_packWarnings[0].toStdString();
+    EXPECT_EQ(refused, ownView);
 }
 
 } // namespace

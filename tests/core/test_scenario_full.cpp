@@ -2,12 +2,14 @@
 // special buttons.
 
 #include "behaviour/touch_frames.h"
+#include "content/save_texts.h"
 #include "content/touch_regions.h"
 #include "support/scenario_run.h"
 
+#include <QFile>
 #include <algorithm>
-
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace mirel;
@@ -74,6 +76,34 @@ TEST(Scenario, HerActionsReachEveryPoseAndTheWayOutAndHome)
     const QJsonObject remembered = lastDump(run);
     EXPECT_EQ(remembered["state"]["outdoor"].toInt(), 1);
     EXPECT_TRUE(remembered["controls"]["List1"]["items"].toArray().contains(QStringLiteral("おうちに帰る")));
+}
+
+// Two saves, the first at home and the second out of doors; the latest is
+// damaged; out of doors again, "ロード" brings her home values back from
+// the earlier save and she says so.
+TEST(Scenario, ADamagedSaveLoadsTheEarlierOneAndSaysSo)
+{
+    QTemporaryDir dir;   // the program folder: the save lands there
+    const QString start = QStringLiteral("clock 2026-04-01T08:30:00\nstart\nclick Form3\n");
+    const ScriptRun saves = runScript(start + "click Command9\nchoose セーブ\nclick Command5\nchoose 学校へ行く\n"
+                                              "click Command9\nchoose セーブ\ndump\n",
+                                      dir.path());
+    ASSERT_EQ(saves.rc, 0) << saves.notes.toStdString();
+    ASSERT_EQ(lastDump(saves)["state"].toObject()["outdoor"].toInt(), 1);
+    QFile latest(dir.filePath("mirel.dat"));
+    ASSERT_TRUE(latest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    latest.write(" 50  5");
+    latest.close();
+
+    const ScriptRun load =
+        runScript(start + "click Command5\nchoose 学校へ行く\nclick Command9\nchoose ロード\ndump\n", dir.path());
+    ASSERT_EQ(load.rc, 0) << load.notes.toStdString();
+    const QJsonObject state = lastDump(load)["state"].toObject();
+    EXPECT_EQ(state["outdoor"].toInt(), 0);
+    EXPECT_EQ(state["linetext"].toString(), content::kEarlierSaveLoadedLine);
+    EXPECT_EQ(state["faceno"].toInt(), content::kEarlierSaveLoadedFace);
+    EXPECT_EQ(state["voiceno"].toInt(), content::kEarlierSaveLoadedVoice);
+    EXPECT_TRUE(QFile::exists(dir.filePath("mirel.dat.1")));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTextStream>
 #include <QTemporaryDir>
@@ -336,6 +337,31 @@ TEST(CsvCheck, ProgramReportsAndExitsNonZeroOnFaults)
     ASSERT_TRUE(check.waitForFinished(30000));
     EXPECT_EQ(check.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(check.readAllStandardOutput()).contains("fifo.csv: cannot read: not a regular file"));
+}
+
+// A pack folder: what it replaces, what is refused and why.
+TEST(CsvCheck, PackTellsWhatItReplacesAndWhatIsRefused)
+{
+    const QString program = QStringLiteral(MIREL_PROGRAM_DIR "/mirel-csv-check");
+    if (!QFileInfo::exists(program))
+        GTEST_SKIP() << "mirel-csv-check not built";
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIREL_PROGRAM_DIR "/kao01.jpg"), dir.filePath("kao01.jpg")));
+    QImage(1, 1, QImage::Format_RGB32).save(dir.filePath("ho001.vzp"), "PNG");
+    QProcess check;
+    check.start(program, {"--pack", dir.path(), QStringLiteral(MIREL_PROGRAM_DIR)});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 1);
+    const QString out = QString::fromUtf8(check.readAllStandardOutput());
+    EXPECT_TRUE(out.contains("kao01.jpg: replaces the program's kao01.jpg")) << out.toStdString();
+    EXPECT_TRUE(out.contains("ho001.vzp: refused: it is 1x1 pixels")) << out.toStdString();
+    EXPECT_TRUE(out.contains(": 1 file replaces the program's, 1 refused")) << out.toStdString();
+    EXPECT_TRUE(check.readAllStandardError().isEmpty());
+
+    QFile::remove(dir.filePath("ho001.vzp"));
+    check.start(program, {"--pack", dir.path(), QStringLiteral(MIREL_PROGRAM_DIR)});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "content/menu_labels.h"
 #include "content/save_texts.h"
+#include "content/sound_tables.h"
 #include "forms/form1.h"
 #include "persistence/save_file.h"
 #include "support/full_edition.h"
@@ -307,6 +308,32 @@ TEST_F(SaveGame, LoadingWritesNothing)
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(dir.path()).constData(), &after), 0);
     EXPECT_EQ(after.st_mtim.tv_sec, 946684800) << "the program folder was written";
+}
+
+// Two saves, then the latest is damaged: "ロード" brings back the one
+// before it and she says so.
+TEST_F(SaveGame, ADamagedSaveLoadsTheEarlierOneAndSaysSo)
+{
+    const Values first{64, 33, 12, 81, 1, 0, 3, 1, 1};
+    test::GameFixture game(dir.path());
+    game.startAndOpenMain();
+    setValues(game, first);
+    chooseFromSystemMenu(game, label::kSave);
+    setValues(game, {10, 20, 30, 40, 0, 1, 0, 0, 0});
+    chooseFromSystemMenu(game, label::kSave);
+    writeFile(savePath(), " 10  20  3");   // cut short
+
+    setValues(game, {50, 50, 50, 50, 0, 0, 0, 0, 0});
+    game.device("Form1.MMControl2").takeLog();
+    chooseFromSystemMenu(game, label::kLoad);
+    EXPECT_EQ(game.state().linetext, content::kEarlierSaveLoadedLine);
+    EXPECT_EQ(game.state().faceno, content::kEarlierSaveLoadedFace);
+    EXPECT_TRUE(game.device("Form1.MMControl2").takeLog().contains(
+        "FileName=" + content::voiceFile(content::kEarlierSaveLoadedVoice, true)));
+    Values charged = first;
+    charged.mood -= 1;
+    EXPECT_EQ(valuesOf(game), afterPara(charged, content::kEarlierSaveLoadedFace, game.time.now()));
+    EXPECT_EQ(fileBytes(savePath()), QByteArray(" 10  20  3"));   // the damaged save is still there
 }
 
 TEST_F(SaveGame, AFailedWriteKeepsTheOldSaveAndSaysSo)

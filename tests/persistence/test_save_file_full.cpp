@@ -222,4 +222,69 @@ TEST_F(SaveFileOnDisk, TheUserDataFolderTakesOverWhenTheProgramFolderIsNotWritab
     EXPECT_EQ(readSaveFile(readOnly.readPaths()).record, kSample);
 }
 
+// Five saves keep the last three before the latest, newest first; a file
+// that does not read as a save is not kept over them.
+TEST_F(SaveFileOnDisk, EachSaveKeepsTheThreeBeforeItAsGenerations)
+{
+    const auto record = [](int mood) { return formatSaveRecord({int16(mood), 0, 0, 0, 0, 0, 0, 0, 0}); };
+    for (int mood = 1; mood <= 5; ++mood)
+        ASSERT_TRUE(writeSaveFile(path(), record(mood)).ok);
+    const auto expectSaves = [&](const QList<int>& moods) {
+        for (int g = 0; g < moods.size(); ++g)
+            EXPECT_EQ(readAll(saveGenerationPath(path(), g)), record(moods[g])) << "generation " << g;
+    };
+    expectSaves({5, 4, 3, 2});
+    EXPECT_EQ(leftovers(), (QStringList{"mirel.dat", "mirel.dat.1", "mirel.dat.2", "mirel.dat.3"}));
+
+    writeBytes(path(), "damaged");
+    ASSERT_TRUE(writeSaveFile(path(), record(6)).ok);
+    expectSaves({6, 4, 3, 2});
+    EXPECT_EQ(leftovers().size(), 4);
+}
+
+// A damaged save falls back to the newest generation that reads; the files
+// stay as they were.
+TEST_F(SaveFileOnDisk, ADamagedSaveReadsTheNewestGenerationThatReadsAndDeletesNothing)
+{
+    const QByteArray good1 = formatSaveRecord({1, 0, 0, 0, 0, 0, 0, 0, 0});
+    const QByteArray good3 = formatSaveRecord({3, 0, 0, 0, 0, 0, 0, 0, 0});
+    struct Case {
+        const char* name;
+        QList<QByteArray> files;   // the save, then generations 1..; "-": none
+        int generation;            // expected; -1: nothing reads
+        SaveReadError error;
+    };
+    const Case cases[] = {
+        {"latest good", {formatSaveRecord(kSample), good1}, 0, SaveReadError::None},
+        {"latest cut short", {"1 2 3", good1}, 1, SaveReadError::TooFewFields},
+        {"two damaged, one missing", {"x", "y", "-", good3}, 3, SaveReadError::NotANumber},
+        {"an empty save, a gap", {"", "-", "-", good3}, 3, SaveReadError::TooFewFields},
+        {"all damaged", {"x", "y", "z", "1"}, -1, SaveReadError::NotANumber},
+        {"no save, only a generation", {"-", good1}, -1, SaveReadError::Missing},
+    };
+    for (const Case& c : cases) {
+        for (int g = 0; g <= kSaveGenerations; ++g)
+            QFile::remove(saveGenerationPath(path(), g));
+        for (int g = 0; g < c.files.size(); ++g)
+            if (c.files[g] != "-")
+                writeBytes(saveGenerationPath(path(), g), c.files[g]);
+        const QStringList before = leftovers();
+        const SaveReadResult r = readSaveFile({path()});
+        EXPECT_EQ(r.error, c.error) << c.name;
+        if (c.generation < 0) {
+            EXPECT_FALSE(r.record) << c.name;
+        } else {
+            ASSERT_TRUE(r.record) << c.name;
+            EXPECT_EQ(r.generation, c.generation) << c.name;
+            EXPECT_EQ(formatSaveRecord(*r.record), c.files[c.generation]) << c.name;
+        }
+        EXPECT_EQ(leftovers(), before) << c.name;
+        for (int g = 0; g < c.files.size(); ++g) {
+            if (c.files[g] != "-") {
+                EXPECT_EQ(readAll(saveGenerationPath(path(), g)), c.files[g]) << c.name << " generation " << g;
+            }
+        }
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "forms/state_dump.h"
 #include "platform/density.h"
+#include "platform/pack.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -30,6 +31,13 @@ void expectArgs(const QStringList& args, int count, const char* usage)
 } // namespace
 
 Scenario::Scenario(QString programDir) : programDir_(std::move(programDir)) {}
+
+Scenario::~Scenario()
+{
+    program_.reset();
+    if (!packDir_.isEmpty())
+        setPack(nullptr);
+}
 
 Program& Scenario::requireProgram()
 {
@@ -69,6 +77,14 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
         programDir_ = rest.trimmed();
         return;
     }
+    if (command == "pack") {
+        if (rest.trimmed().isEmpty())
+            throw ScenarioError("usage: pack PATH");
+        if (program_)
+            throw ScenarioError("'pack' must come before 'start'");
+        packDir_ = rest.trimmed();
+        return;
+    }
     if (command == "clock") {
         expectArgs(args, 1, "clock YYYY-MM-DDTHH:MM:SS");
         const QDateTime when = QDateTime::fromString(args[0], Qt::ISODate);
@@ -91,6 +107,8 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
         // Pictures kept as the screen would need them: the fine copies are
         // composed beside what the dump shows, which must not change.
         const int density = densityForRatio(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+        if (!packDir_.isEmpty())
+            setPack(std::make_shared<Pack>(programDir_, packDir_));
         program_ = std::make_unique<Program>(Ports{time_, time_, sound_, questions_, programDir_, {}, {}, density});
         program_->start();
         return;

@@ -24,6 +24,7 @@ public:
 class Scenario {
 public:
     explicit Scenario(QString programDir);
+    ~Scenario();   // the pack it set is taken away again
 
     // Runs one command line. Output goes to `out`, notes to `notes`.
     // Throws ScenarioError for an unknown command or a bad argument.
@@ -41,6 +42,7 @@ private:
     FormModel& requireVisible(FormModel& form, QTextStream& notes, bool& ok);
 
     QString programDir_;
+    QString packDir_;   // the user's pack folder; empty: none
     VirtualTime time_;
     RecordingSoundSystem sound_;
     ScriptedQuestion questions_;
