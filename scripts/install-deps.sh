@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils libx11-dev libxtst-dev desktop-file-utils appstream python3
+  xvfb xdotool x11-utils libx11-dev libxtst-dev desktop-file-utils appstream python3 trayer
   qt6-wayland weston
   clang libclang-rt-14-dev
 )

@@ -19,6 +19,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 export XDG_RUNTIME_DIR=$work
+export XDG_CONFIG_HOME=$work/config   # the settings the program keeps stay in the test's folder
 unset DISPLAY
 socket=wayland-mirel
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
