@@ -174,8 +174,11 @@ int main(int argc, char** argv)
         if (FormView* view = desktop.viewOf(settingsForm)) {
             view->raise();
             view->activateWindow();
-            if (!view->focusWidget())
-                view->focusNextChild();   // its first box: the keys work at once
+            // Its first box takes the keys at once.
+            for (QWidget* w = view->nextInFocusChain(); !view->focusWidget() && w && w != view;
+                 w = w->nextInFocusChain())
+                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(view))
+                    w->setFocus(Qt::TabFocusReason);
         }
     };
 
