@@ -160,7 +160,10 @@ TEST(WindowPlaces, AWindowComesBackWhereItWasAndAnotherOverIt)
     EXPECT_EQ(main.pos(), moved);
     main.hide();
     event.show();
-    EXPECT_EQ(event.geometry().center(), QRect(moved, QSize(200, 150)).center());
+    // Centred over her window (within the frame's margins, which are known
+    // only once a window shows).
+    EXPECT_LE((event.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 8)
+        << event.frameGeometry().center().x() << ',' << event.frameGeometry().center().y();
     EXPECT_FALSE(settings.windowPlace("Form2"));
 
     // A place no screen shows any more is not taken.
@@ -241,7 +244,7 @@ TEST(Autostart, AFolderThatCannotBeWrittenLeavesItOff)
     EXPECT_FALSE(autostart.enabled());
 }
 
-TEST(DeferredSound, TheLoudnessSetBeforeTheSystemCameReachesIt)
+TEST(DeferredSoundLoudness, IsSetBeforeTheSystemCameAndReachesIt)
 {
     QObject gui;
     DeferredSoundSystem deferred(&gui);

@@ -96,6 +96,7 @@ step="the tray's emblem"
 trayer --edge top --align right --widthtype pixel --width 96 --heighttype pixel --height 32 \
        --transparent false >"$work/trayer.log" 2>&1 &
 tray_host=$!
+until_true "trayer did not show its panel" xdotool search --name '^panel$' >/dev/null 2>&1
 end_program
 start_program
 icon_at() {   # the middle of the program's window that is no larger than a tray's slot, "X Y"
