@@ -22,7 +22,7 @@ unset DBUS_SESSION_BUS_ADDRESS   # the tray is the X one trayer holds
 conf=$XDG_CONFIG_HOME/$edition/$edition.conf
 entry=$XDG_CONFIG_HOME/autostart/$edition.desktop
 tray_host=""
-end_tray() { [ -z "$tray_host" ] || { kill "$tray_host" 2>/dev/null; wait "$tray_host" 2>/dev/null; }; }
+end_tray() { [ -z "$tray_host" ] || { kill "$tray_host" 2>/dev/null; wait "$tray_host" 2>/dev/null || true; }; }
 trap 'end_tray; window_test_end' EXIT
 
 key() { xdotool key --delay 30 "$@"; }
@@ -99,20 +99,20 @@ tray_host=$!
 until_true "trayer did not show its panel" xdotool search --name '^panel$' >/dev/null 2>&1
 end_program
 start_program
-icon_at() {   # the middle of the program's window that is no larger than a tray's slot, "X Y"
+icon_at() {   # the middle of the program's window that is no larger than a tray's slot, "X Y ID"
   local id w h
   for id in $(xdotool search --pid "$app" 2>/dev/null); do
     read -r w h < <(xwininfo -id "$id" 2>/dev/null | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}')
     [ -n "$w" ] && [ "$w" -le 40 ] && [ "$h" -le 40 ] && [ "$w" -gt 4 ] || continue
     xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue
     read -r x y < <(where "$id")
-    echo "$((x + w / 2)) $((y + h / 2))"
+    echo "$((x + w / 2)) $((y + h / 2)) $id"
     return 0
   done
   return 1
 }
 until_true "no emblem in the tray" icon_at
-read -r icon_x icon_y < <(icon_at)
+read -r icon_x icon_y icon_id < <(icon_at)
 xdotool mousemove --sync "$icon_x" "$icon_y" click 1
 until_true "a click on the emblem did not hide her window" gone "$main_caption"
 xdotool mousemove --sync "$icon_x" "$icon_y" click 1
@@ -137,10 +137,19 @@ until_true "her line did not change" "$probe" differs "$main" $label1 "$work/lin
 step="the end from the tray, through the exit question"
 open_menu
 key Up Return
-main_id=$main
-question=$(main=$main_id wait_question)
+# The exit question: a window named after her that is neither her window
+# nor the emblem (which carries her window's caption as its tool tip).
+question=""
+deadline=$((SECONDS + step_seconds))
+while [ -z "$question" ]; do
+  [ $SECONDS -lt $deadline ] || fail "the exit question did not appear"
+  question=$(xdotool search --onlyvisible --name "ミレルっち" 2>/dev/null | grep -vx -e "$main" -e "$icon_id" | head -1 || true)
+  [ -n "$question" ] || sleep 0.1
+done
 xdotool windowfocus --sync "$question"
 key y
+ended() { ! kill -0 "$app" 2>/dev/null; }
+until_true "the program did not end after Y" ended
 wait "$app" || fail "the program ended with $?"
 app=""
 
