@@ -7,6 +7,9 @@
 #include "forms/composition.h"
 #include "forms/desktop.h"
 #include "forms/program.h"
+#include "forms/settings_form.h"
+#include "forms/tray.h"
+#include "platform/autostart.h"
 #include "platform/folder_watcher.h"
 #include "platform/form_view.h"
 #include "platform/qt_timer_service.h"
@@ -17,11 +20,15 @@
 #include "platform/pack.h"
 #include "platform/single_instance.h"
 #include "platform/sound_module.h"
+#include "platform/user_settings.h"
+#include "platform/window_places.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 #include <memory>
@@ -83,6 +90,23 @@ private:
     std::function<void()> onClose_;
 };
 
+// Her window (and the event window in its place) above the others, or
+// not; a window that shows comes again at once with the new hint.
+void keepInFront(QWidget& window, bool on)
+{
+    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    const bool shown = window.isVisible();
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown)
+        window.show();
+}
+
+bool showsHer(const FormModel& form)
+{
+    return form.name == QLatin1String("Form1") || form.name == QLatin1String("Form2");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,14 +160,56 @@ int main(int argc, char** argv)
                               QCoreApplication::exit(0);
                           },
                           userDir, densityForRatio(app.devicePixelRatio())});
+    // The user's comforts around her: where the windows were, her window in
+    // front, the loudness, the start at login (~/.config/<program>/).
+    UserSettings userSettings(UserSettings::defaultPath(programName));
+    Autostart autostart(userConfigHome(),
+                        {programName,
+                         (fullEdition ? content::kProductNameFull : content::kProductNamePlatonic).toString(),
+                         QCoreApplication::applicationFilePath()});
+    WindowPlaces places(userSettings);
+    SettingsForm settingsForm(userSettings, autostart, *sound, [&desktop](bool on) {
+        for (const auto& view : desktop.views())
+            if (showsHer(view->model()))
+                keepInFront(*view, on);
+    });
+    settingsForm.applyVolumes();   // kept until the sound system is there
+    const auto openSettings = [&settingsForm, &desktop] {
+        settingsForm.open();
+        desktop.setTucked(false);
+        desktop.keep(settingsForm);
+        desktop.refresh();
+        if (FormView* view = desktop.viewOf(settingsForm)) {
+            view->raise();
+            view->activateWindow();
+            // Its first box takes the keys at once.
+            for (QWidget* w = view->nextInFocusChain(); !view->focusWidget() && w && w != view;
+                 w = w->nextInFocusChain())
+                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(view))
+                    w->setFocus(Qt::TabFocusReason);
+        }
+    };
+
     // The event window's close box runs its handler instead of closing it
-    // behind the model's back.
-    desktop.viewCreated = [&refreshAll](FormModel& form, FormView& view) {
+    // behind the model's back (the settings window's too). Each window
+    // comes back where it was; the event window shows over her place.
+    desktop.viewCreated = [&](FormModel& form, FormView& view) {
         if (form.handlesCloseBox()) {
             new CloseBoxWatcher(view, [&form, refreshAll] {
                 form.closeBox();
                 refreshAll();
             });
+        }
+        FormView* main = desktop.viewOf(program.form1());
+        if (form.name == QLatin1String("Form2") && main)
+            places.over(view, *main);
+        else
+            places.remember(view, form.name);
+        if (showsHer(form) && userSettings.stayInFront())
+            keepInFront(view, true);
+        if (&form == &program.form1()) {
+            auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), &view);
+            QObject::connect(shortcut, &QShortcut::activated, &view, openSettings);
         }
     };
 
@@ -157,11 +223,17 @@ int main(int argc, char** argv)
     // the sound system, the other windows' views and the window icon (its
     // picture, at every size the window system asks for, took 15 ms before
     // the first window here).
-    AfterFirstPaint afterFirstPaint(windows, [&sound, &app, &desktop, programDir, fullEdition] {
+    // Her emblem in the tray comes with the window icon, where the desktop
+    // has a tray.
+    std::unique_ptr<Tray> tray;
+    AfterFirstPaint afterFirstPaint(windows, [&sound, &app, &desktop, &program, &tray, &openSettings, &refreshAll,
+                                              programDir, fullEdition] {
         sound->begin([&app, programDir] { return openSoundModule(programDir, &app); });
         desktop.prepareViews();   // the main window's, ready for the click
         const QStringView icon = fullEdition ? content::kAppIconFull : content::kAppIconPlatonic;
-        QApplication::setWindowIcon(QIcon(programDir + '/' + icon.toString()));
+        const QIcon emblem(programDir + '/' + icon.toString());
+        QApplication::setWindowIcon(emblem);
+        tray = std::make_unique<Tray>(program, desktop, emblem, openSettings, refreshAll);
     });
     // The end of the session (SIGTERM, SIGHUP) or Ctrl+C ends her as "はい"
     // to the exit question does, without asking.

@@ -9,7 +9,8 @@ packages=(
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils libx11-dev libxtst-dev desktop-file-utils appstream python3
-  file   # run by CPack's Debian package generator
+  file     # run by CPack's Debian package generator
+  trayer   # a tray host for the tray icon's real-window test
   qt6-wayland weston
   clang libclang-rt-14-dev
 )

@@ -1,5 +1,6 @@
 #include "forms/desktop.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace mirel {
@@ -40,6 +41,8 @@ void Desktop::prepareViews()
 void Desktop::addView(FormModel& form)
 {
     views_.push_back(std::make_unique<FormView>(form, [this] { refresh(); }));
+    if (tucked_)
+        views_.back()->setTucked(true);
     if (viewCreated)
         viewCreated(form, *views_.back());
 }
@@ -61,10 +64,36 @@ void Desktop::refresh()
         view->refresh();
 }
 
+void Desktop::keep(FormModel& form)
+{
+    if (viewOf(form) || std::find(withoutView_.begin(), withoutView_.end(), &form) != withoutView_.end())
+        return;
+    withoutView_.push_back(&form);
+    refresh();
+}
+
+void Desktop::setTucked(bool tucked)
+{
+    if (ended_)
+        return;
+    tucked_ = tucked;
+    for (auto& view : views_)
+        view->setTucked(tucked);
+}
+
+FormView* Desktop::viewOf(const FormModel& form) const
+{
+    for (const auto& view : views_)
+        if (&view->model() == &form)
+            return view.get();
+    return nullptr;
+}
+
 void Desktop::raiseShown()
 {
     if (ended_)
         return;
+    setTucked(false);
     for (auto& view : views_) {
         if (!view->isVisible())
             continue;

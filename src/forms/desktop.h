@@ -39,6 +39,14 @@ public:
     // Brings the windows that show to the front (a second start of the
     // program asks for it).
     void raiseShown();
+    // Keeps a view for a window of the program's surroundings (the
+    // settings window), made when it first shows.
+    void keep(FormModel& form);
+    // Tucks every window away, or brings them back as the windows say.
+    void setTucked(bool tucked);
+    bool tucked() const { return tucked_; }
+    // The view of `form`, or nullptr before it has one.
+    FormView* viewOf(const FormModel& form) const;
     // Drops every view; the windows they showed may go after this.
     void discardViews() { views_.clear(); }
 
@@ -63,6 +71,7 @@ private:
     std::vector<std::unique_ptr<FormView>> views_;
     std::vector<FormModel*> withoutView_;   // windows not shown yet, their views not made
     bool ended_ = false;
+    bool tucked_ = false;
 };
 
 } // namespace mirel

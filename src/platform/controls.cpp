@@ -64,6 +64,25 @@ void ScrollBar::setValue(int v)
         change();
 }
 
+void CheckBox::setChecked(bool on)
+{
+    if (on == checked_)
+        return;
+    checked_ = on;
+    if (change)
+        change();
+}
+
+void Slider::setValue(int v)
+{
+    v = std::clamp(v, std::min(min, max), std::max(min, max));
+    if (v == value_)
+        return;
+    value_ = v;
+    if (change)
+        change();
+}
+
 void ScrollBar::setRange(int newMin, int newMax)
 {
     min = newMin;

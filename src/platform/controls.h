@@ -107,6 +107,34 @@ private:
     int value_ = 0;
 };
 
+// A box the user ticks; its caption is the accessible name.
+struct CheckBox : Control {
+    using Control::Control;
+    QString caption;
+    std::function<void()> change;  // raised whenever the value changes
+
+    bool checked() const { return checked_; }
+    // Raises `change` when the value changes.
+    void setChecked(bool on);
+
+private:
+    bool checked_ = false;
+};
+
+// A horizontal slider over min..max; `accessibleDescription` names it.
+struct Slider : Control {
+    using Control::Control;
+    int min = 0, max = 100, smallChange = 1, largeChange = 10;
+    std::function<void()> change;  // raised whenever the value changes
+
+    int value() const { return value_; }
+    // Clamps into min..max; raises `change` when the value changes.
+    void setValue(int v);
+
+private:
+    int value_ = 0;
+};
+
 // A horizontal or slanted line drawn on the form.
 struct LineShape : Control {
     LineShape(QString name, QPoint from, QPoint to, int width, Color color)
@@ -218,6 +246,10 @@ decltype(auto) visitControl(C& control, Visit&& visit)
     if (auto* c = as(static_cast<Shape*>(nullptr)))
         return visit(*c);
     if (auto* c = as(static_cast<PictureBox*>(nullptr)))
+        return visit(*c);
+    if (auto* c = as(static_cast<CheckBox*>(nullptr)))
+        return visit(*c);
+    if (auto* c = as(static_cast<Slider*>(nullptr)))
         return visit(*c);
     return visit(control);
 }

@@ -6,6 +6,7 @@
 #include <QMetaObject>
 
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct DeferredSoundSystem::State {
     std::unique_ptr<SoundSystem> system;
     std::vector<Entry> entries;
     std::vector<std::function<void()>> log;
+    std::optional<int> volumes[2];   // voice, music: set before the real system came
 
     size_t addEntry(const QString& name, PendingDevice* device);
     void takeOver();
@@ -140,9 +142,13 @@ void DeferredSoundSystem::State::takeOver()
         system = std::move(result);
     }
     settled = true;
-    if (system)
+    if (system) {
+        for (SoundKind kind : {SoundKind::Voice, SoundKind::Music})
+            if (const auto& volume = volumes[kind == SoundKind::Music])
+                system->setVolume(kind, *volume);
         for (const auto& step : log)
             step();
+    }
     log.clear();
     for (Entry& slot : entries)
         if (slot.live)
@@ -201,6 +207,16 @@ bool DeferredSoundSystem::settled() const
 std::unique_ptr<SoundDevice> DeferredSoundSystem::createDevice(const QString& name)
 {
     return std::make_unique<PendingDevice>(state_, name);
+}
+
+void DeferredSoundSystem::setVolume(SoundKind kind, int percent)
+{
+    if (state_->settled) {
+        if (state_->system)
+            state_->system->setVolume(kind, percent);
+        return;
+    }
+    state_->volumes[kind == SoundKind::Music] = percent;
 }
 
 } // namespace mirel

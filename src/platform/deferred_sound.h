@@ -37,6 +37,8 @@ public:
     bool settled() const;
 
     std::unique_ptr<SoundDevice> createDevice(const QString& name) override;
+    // Kept until the real system is there, then passed on.
+    void setVolume(SoundKind kind, int percent) override;
 
     struct State;
 

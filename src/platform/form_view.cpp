@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTimer>
 
 #include <algorithm>
@@ -141,6 +143,22 @@ protected:
             return;
         }
         QListWidget::keyPressEvent(e);
+    }
+};
+
+// A tick box that Enter and Return tick as Space does.
+class TickBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QCheckBox::keyPressEvent(e);
     }
 };
 
@@ -310,6 +328,25 @@ void FormView::build()
                 });
                 return w;
             },
+            [this](CheckBox& box) -> QWidget* {
+                auto* w = new TickBox(this);
+                connect(w, &QCheckBox::toggled, this, [this, box = &box](bool on) {
+                    if (refreshing_)
+                        return;
+                    deliver([box, on] { box->setChecked(on); });
+                });
+                return w;
+            },
+            [this](Slider& slider) -> QWidget* {
+                auto* w = new QSlider(Qt::Horizontal, this);
+                w->setFocusPolicy(Qt::StrongFocus);
+                connect(w, &QSlider::valueChanged, this, [this, slider = &slider](int v) {
+                    if (refreshing_)
+                        return;
+                    deliver([slider, v] { slider->setValue(v); });
+                });
+                return w;
+            },
             [this](PictureBox& picture) -> QWidget* {
                 if (!QRect(QPoint(0, 0), model_.clientSize).intersects(picture.geometry))
                     return nullptr;   // boxes placed outside the client area are never seen
@@ -421,6 +458,19 @@ void FormView::refreshControl(Control& control, QWidget& widget)
             w.setPageStep(bar.largeChange);
             w.setValue(bar.value());
         },
+        [&widget](CheckBox& box) {
+            auto& w = static_cast<QCheckBox&>(widget);
+            w.setText(box.caption);
+            w.setChecked(box.checked());
+        },
+        [&widget](Slider& slider) {
+            auto& w = static_cast<QSlider&>(widget);
+            w.setAccessibleName(slider.accessibleDescription);
+            w.setRange(std::min(slider.min, slider.max), std::max(slider.min, slider.max));
+            w.setSingleStep(slider.smallChange);
+            w.setPageStep(slider.largeChange);
+            w.setValue(slider.value());
+        },
         [this, &widget](PictureBox& picture) {
             auto& w = static_cast<PictureView&>(widget);
             w.setAccessibleName(picture.accessibleDescription);
@@ -463,8 +513,9 @@ void FormView::refresh()
         update();
     }
     refreshing_ = false;
-    if (model_.visible != isVisible())
-        setVisible(model_.visible);
+    const bool shown = model_.visible && !tucked_;
+    if (shown != isVisible())
+        setVisible(shown);
 }
 
 // What the window paints itself, as numbers: its colour, and the lines and
@@ -540,6 +591,14 @@ void FormView::closeEvent(QCloseEvent* event)
     // The close box runs no handler of the program: the window goes away.
     model_.visible = false;
     event->accept();
+}
+
+void FormView::setTucked(bool tucked)
+{
+    tucked_ = tucked;
+    refresh();
+    if (tucked && isVisible())
+        hide();
 }
 
 QImage FormView::grabClientArea()

@@ -27,6 +27,11 @@ public:
     // reader is told of it.
     std::function<void(const QString&)> announced;
 
+    // A tucked-away window stays hidden whatever its model says, until it
+    // is brought back (the tray's "hide").
+    void setTucked(bool tucked);
+    bool tucked() const { return tucked_; }
+
     // Renders the whole client area as the user sees it.
     QImage grabClientArea();
 
@@ -50,6 +55,7 @@ private:
     QPixmap background_;
     std::vector<int> shownPainting_;   // ownPainting() as last painted
     bool refreshing_ = false;
+    bool tucked_ = false;
 };
 
 // Makes the requested Windows face names resolve to the installed Japanese

@@ -5,6 +5,7 @@
 #include "platform/sound_device.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <map>
 
 namespace mirel {
@@ -43,6 +44,12 @@ private:
 class RecordingSoundSystem : public SoundSystem {
 public:
     std::unique_ptr<SoundDevice> createDevice(const QString& name) override;
+    void setVolume(SoundKind kind, int percent) override
+    {
+        (kind == SoundKind::Voice ? voiceVolume : musicVolume) = std::clamp(percent, 0, 100);
+    }
+    int voiceVolume = 100;
+    int musicVolume = 100;
 
     // The live device of that name, or nullptr once its owner destroyed it.
     RecordingDevice* device(const QString& name) const;

@@ -32,12 +32,19 @@ public:
     std::function<void(int notifyCode)> done;
 };
 
+// The two loudnesses the user sets: every voice clip, every piece of music.
+enum class SoundKind { Voice, Music };
+
 // Creates the devices of the windows. A window owns its devices for its
 // lifetime; `name` is "Form1.MMControl1" and the like (for logs and tests).
 class SoundSystem {
 public:
     virtual ~SoundSystem() = default;
     virtual std::unique_ptr<SoundDevice> createDevice(const QString& name) = 0;
+    // The loudness of every clip or every piece, 0 (silent) to 100 (as
+    // recorded), at once for what sounds now and for all that follows.
+    // The devices know nothing of it. Values outside 0..100 are clamped.
+    virtual void setVolume(SoundKind /*kind*/, int /*percent*/) {}
 };
 
 // Plays nothing. Used when no audio output can be opened.

@@ -21,6 +21,7 @@ source "$(dirname "$0")/../support/require_commands.sh"
 require_commands weston:weston
 
 export XDG_RUNTIME_DIR=$work
+export XDG_CONFIG_HOME=$work/config   # the settings the program keeps stay in the test's folder
 unset DISPLAY
 socket=wayland-mirel
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \

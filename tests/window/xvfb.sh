@@ -48,6 +48,7 @@ window_test_frame() {   # SHOT
   work=$(mktemp -d)
   chmod 700 "$work"
   export XDG_RUNTIME_DIR=$work
+  export XDG_CONFIG_HOME=$work/config   # the settings the program keeps stay here
   app="" step="" shot_file=${MIREL_WALK_SHOTS:-$PWD}/$1.png
   trap window_test_end EXIT
 }

@@ -1,9 +1,13 @@
 #include "scenario.h"
 
 #include "forms/state_dump.h"
+#include "forms/tray.h"
 #include "platform/density.h"
 #include "platform/pack.h"
 
+#include "content/menu_labels.h"
+
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,6 +43,80 @@ Scenario::~Scenario()
         setPack(nullptr);
 }
 
+Scenario::SettingsHome::SettingsHome(SoundSystem& sound)
+    : settings(home.filePath(QStringLiteral("settings.conf"))),
+      autostart(home.path(), {QStringLiteral("scenario"), QStringLiteral("scenario"),
+                              QCoreApplication::applicationFilePath()}),
+      form(settings, autostart, sound)
+{
+}
+
+SettingsForm& Scenario::openSettings()
+{
+    if (!settings_) {
+        settings_ = std::make_unique<SettingsHome>(sound_);
+        settings_->form.applyVolumes();
+    }
+    settings_->form.open();
+    return settings_->form;
+}
+
+// The settings window and the tray menu's entries.
+void Scenario::runSettingsCommand(const QString& command, const QStringList& args, QTextStream& notes)
+{
+    if (command == "settings") {
+        expectArgs(args, 1, "settings open|close");
+        if (args[0] == "open")
+            openSettings();
+        else if (args[0] != "close")
+            throw ScenarioError("usage: settings open|close");
+        else if (settings_)
+            settings_->form.close();
+        return;
+    }
+    if (command == "set") {
+        expectArgs(args, 2, "set Check1|Check2 0|1 | set Slider1|Slider2 VALUE");
+        SettingsForm* form = settings();
+        Control* control = form ? form->control(args[0]) : nullptr;
+        auto* box = dynamic_cast<CheckBox*>(control);
+        auto* slider = dynamic_cast<Slider*>(control);
+        if (!form && QRegularExpression("^(Check[12]|Slider[12])$").match(args[0]).hasMatch()) {
+            notes << "note: the settings window is not open; set ignored\n";
+            return;
+        }
+        if (!box && !slider)
+            throw ScenarioError(QStringLiteral("no setting %1").arg(args[0]).toStdString());
+        const int value = toInt(args[1], "VALUE");
+        if (!form->visible) {
+            notes << "note: the settings window is not shown; set ignored\n";
+            return;
+        }
+        if (box) {
+            if (value != 0 && value != 1)
+                throw ScenarioError("a box is set to 0 or 1");
+            box->setChecked(value == 1);
+        } else {
+            slider->setValue(value);
+        }
+        return;
+    }
+    // tray voice|music|quit
+    expectArgs(args, 1, "tray voice|music|quit");
+    Program& program = requireProgram();
+    namespace label = content::label;
+    if (args[0] == "voice") {
+        if (!chooseSystemSwitch(program.form1(), label::kVoiceOff, label::kVoiceOn))
+            notes << "note: the voice switch cannot be chosen now; ignored\n";
+    } else if (args[0] == "music") {
+        if (!chooseSystemSwitch(program.form1(), label::kMusicOff, label::kMusicOn))
+            notes << "note: the music switch cannot be chosen now; ignored\n";
+    } else if (args[0] == "quit") {
+        askToQuit(program, questions_);
+    } else {
+        throw ScenarioError("usage: tray voice|music|quit");
+    }
+}
+
 Program& Scenario::requireProgram()
 {
     if (!program_)
@@ -55,6 +133,15 @@ QJsonObject Scenario::dump()
     }
     QJsonObject o = program_ ? dumpProgram(*program_) : QJsonObject{{"running", false}};
     o["devices"] = devices;
+    if (SettingsForm* form = settings()) {
+        o["settings"] = QJsonObject{{"visible", form->visible},
+                                    {"stayInFront", form->Check1.checked()},
+                                    {"startAtLogin", form->Check2.checked()},
+                                    {"voiceVolume", form->Slider1.value()},
+                                    {"musicVolume", form->Slider2.value()},
+                                    {"soundVoiceVolume", sound_.voiceVolume},
+                                    {"soundMusicVolume", sound_.musicVolume}};
+    }
     return o;
 }
 
@@ -125,6 +212,11 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
         if (ms < 0)
             throw ScenarioError("MS must not be negative");
         time_.advance(ms);
+        return;
+    }
+
+    if (command == "settings" || command == "set") {
+        runSettingsCommand(command, args, notes);
         return;
     }
 
@@ -254,6 +346,10 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
             throw ScenarioError("the view has no fine image: the screen is not dense");
         if (!image.save(path, "PNG"))
             throw ScenarioError(QStringLiteral("cannot write %1").arg(path).toStdString());
+        return;
+    }
+    if (command == "tray") {
+        runSettingsCommand(command, args, notes);
         return;
     }
     throw ScenarioError(QStringLiteral("unknown command '%1'").arg(command).toStdString());

@@ -4,12 +4,14 @@
 // line at a time. Its vocabulary and its dump format stay stable.
 
 #include "forms/program.h"
+#include "forms/settings_form.h"
 #include "platform/question_box.h"
 #include "platform/recording_sound.h"
 #include "platform/virtual_time.h"
 
 #include <QJsonObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <memory>
 #include <stdexcept>
@@ -36,10 +38,23 @@ public:
     Program* program() { return program_.get(); }
     VirtualTime& time() { return time_; }
     RecordingSoundSystem& sound() { return sound_; }
+    // The settings window, once a script has opened it; its settings live
+    // in a folder of its own that goes with the driver.
+    SettingsForm* settings() { return settings_ ? &settings_->form : nullptr; }
 
 private:
     Program& requireProgram();
     FormModel& requireVisible(FormModel& form, QTextStream& notes, bool& ok);
+    SettingsForm& openSettings();
+    void runSettingsCommand(const QString& command, const QStringList& args, QTextStream& notes);
+
+    struct SettingsHome {
+        explicit SettingsHome(SoundSystem& sound);
+        QTemporaryDir home;
+        UserSettings settings;
+        Autostart autostart;
+        SettingsForm form;
+    };
 
     QString programDir_;
     QString packDir_;   // the user's pack folder; empty: none
@@ -47,6 +62,7 @@ private:
     RecordingSoundSystem sound_;
     ScriptedQuestion questions_;
     std::unique_ptr<Program> program_;
+    std::unique_ptr<SettingsHome> settings_;
 };
 
 } // namespace mirel

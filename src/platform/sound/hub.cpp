@@ -108,6 +108,26 @@ void Hub::install()
         Mix_HookMusic(&Hub::mixMusic, this);
 }
 
+namespace {
+// The music at the user's loudness (as rendered at 100).
+void scaleMusic(int16_t* samples, int count, int percent)
+{
+    if (percent >= 100)
+        return;
+    for (int i = 0; i < count; ++i)
+        samples[i] = int16_t(samples[i] * percent / 100);
+}
+} // namespace
+
+void Hub::setVolume(bool music, int percent)
+{
+    percent = std::clamp(percent, 0, 100);
+    if (music)
+        musicVolume_.store(percent, std::memory_order_relaxed);
+    else
+        voices_.setVolume(percent);
+}
+
 // The music stream: the synthesizer renders straight into SDL_mixer's
 // buffer, before the clips are mixed on top of it.
 void Hub::mixMusic(void* data, uint8_t* stream, int bytes)
@@ -118,7 +138,9 @@ void Hub::mixMusic(void* data, uint8_t* stream, int bytes)
     int channels = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     if (channels == 2) {
-        hub->music_->render(reinterpret_cast<int16_t*>(stream), bytes / 4);
+        auto* out = reinterpret_cast<int16_t*>(stream);
+        hub->music_->render(out, bytes / 4);
+        scaleMusic(out, bytes / 2, hub->musicVolume_.load(std::memory_order_relaxed));
         return;
     }
     // An output that would not take stereo: the left and right music go to
@@ -127,6 +149,7 @@ void Hub::mixMusic(void* data, uint8_t* stream, int bytes)
     thread_local std::vector<int16_t> stereo;
     stereo.assign(size_t(frames) * 2, 0);
     hub->music_->render(stereo.data(), frames);
+    scaleMusic(stereo.data(), frames * 2, hub->musicVolume_.load(std::memory_order_relaxed));
     auto* out = reinterpret_cast<int16_t*>(stream);
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < std::min(channels, 2); ++c)

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 namespace mirel::sound {
@@ -53,6 +54,9 @@ public:
 
     void warnOnce(const QString& fileName, const QString& why);
 
+    // The loudness of the clips and of the music, 0..100.
+    void setVolume(bool music, int percent);
+
 private:
     void install();
     void closeIfQuiet();
@@ -72,6 +76,7 @@ private:
     uint32_t nextId_ = 1;
     uint32_t musicOwner_ = 0;
     uint64_t quietChecks_ = 0;
+    std::atomic<int> musicVolume_{100};   // read on the audio thread
     QSet<QString> warned_;
 };
 

@@ -15,6 +15,7 @@ public:
     {
         return std::make_unique<sound::Device>(hub_, name);
     }
+    void setVolume(SoundKind kind, int percent) override { hub_->setVolume(kind == SoundKind::Music, percent); }
 
 private:
     std::shared_ptr<sound::Hub> hub_;

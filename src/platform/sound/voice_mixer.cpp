@@ -24,8 +24,16 @@ void VoiceMixer::install()
 {
     // SDL_mixer starts every opened output with its default channels.
     Mix_AllocateChannels(std::max(channelsUsed_, 8));
+    Mix_Volume(-1, volume_);
     Mix_ChannelFinished(&VoiceMixer::channelFinished);
     open_ = true;
+}
+
+void VoiceMixer::setVolume(int percent)
+{
+    volume_ = (std::clamp(percent, 0, 100) * MIX_MAX_VOLUME + 50) / 100;
+    if (open_)
+        Mix_Volume(-1, volume_);
 }
 
 void SDLCALL VoiceMixer::channelFinished(int channel)
@@ -87,6 +95,8 @@ void VoiceMixer::setToken(int channel, uint64_t token)
 bool VoiceMixer::play(int channel, Mix_Chunk* chunk, uint64_t token, QString& error)
 {
     setToken(channel, token);
+    if (open_)
+        Mix_Volume(channel, volume_);   // a channel allocated after the last setVolume starts loud
     if (open_ && Mix_PlayChannel(channel, chunk, 0) >= 0)
         return true;
     setToken(channel, 0);

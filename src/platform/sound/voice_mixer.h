@@ -43,6 +43,8 @@ public:
     void halt(int channel);
 
     bool anyPlaying() const;
+    // The loudness of every clip, 0..100, now and on every output opened later.
+    void setVolume(int percent);
 
 private:
     static void channelFinished(int channel);
@@ -54,6 +56,7 @@ private:
     std::vector<uint64_t> tokens_;
     std::vector<int> freeChannels_;
     int channelsUsed_ = 0;
+    int volume_ = 128;   // SDL_mixer's scale, 0..128
     bool open_ = false;
 
     static VoiceMixer* s_live; // for SDL_mixer's callback, which has no user data

@@ -1,0 +1,23 @@
+#pragma once
+// The settings window and the tray menu: what their controls and entries
+// say.
+
+#include <QStringView>
+
+namespace mirel::content {
+
+inline constexpr QStringView kSettingsCaption = u"設定";
+inline constexpr QStringView kStayInFront = u"いつも手前に表示する";
+inline constexpr QStringView kStartAtLogin = u"ログインしたら起動する";
+inline constexpr QStringView kVoiceVolume = u"音声の音量";
+inline constexpr QStringView kMusicVolume = u"演奏の音量";
+inline constexpr QStringView kCloseSettings = u"閉じる";
+
+inline constexpr QStringView kTrayShow = u"表示する";
+inline constexpr QStringView kTrayHide = u"隠す";
+inline constexpr QStringView kTraySettings = u"設定…";
+inline constexpr QStringView kTrayVoice = u"音声";
+inline constexpr QStringView kTrayMusic = u"演奏";
+inline constexpr QStringView kTrayQuit = u"おわる";
+
+} // namespace mirel::content

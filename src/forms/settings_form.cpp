@@ -1,0 +1,112 @@
+#include "forms/settings_form.h"
+
+#include "content/comfort_texts.h"
+
+namespace mirel {
+
+namespace {
+constexpr Color kBack{240, 240, 240};
+
+void plainLabel(Label& label, QStringView caption)
+{
+    label.caption = caption.toString();
+    label.backColor = kBack;
+    label.fontSize = 10;
+}
+} // namespace
+
+SettingsForm::SettingsForm(UserSettings& settings, Autostart& autostart, SoundSystem& sound,
+                           std::function<void(bool)> stayInFrontChanged)
+    : Check1("Check1", {16, 16, 328, 24}), Check2("Check2", {16, 48, 328, 24}),
+      Label1("Label1", {16, 92, 96, 20}), Label2("Label2", {16, 128, 96, 20}),
+      Label3("Label3", {296, 92, 48, 20}), Label4("Label4", {296, 128, 48, 20}),
+      Slider1("Slider1", {112, 88, 176, 28}), Slider2("Slider2", {112, 124, 176, 28}),
+      Command1("Command1", {256, 172, 88, 32}), settings_(settings), autostart_(autostart), sound_(sound),
+      stayInFrontChanged_(std::move(stayInFrontChanged))
+{
+    name = QStringLiteral("Settings");
+    caption = content::kSettingsCaption.toString();
+    clientSize = {360, 220};
+    backColor = kBack;
+    Check1.caption = content::kStayInFront.toString();
+    Check2.caption = content::kStartAtLogin.toString();
+    plainLabel(Label1, content::kVoiceVolume);
+    plainLabel(Label2, content::kMusicVolume);
+    plainLabel(Label3, {});
+    plainLabel(Label4, {});
+    Slider1.accessibleDescription = content::kVoiceVolume.toString();
+    Slider2.accessibleDescription = content::kMusicVolume.toString();
+    Command1.caption = content::kCloseSettings.toString();
+    for (Control* c : std::initializer_list<Control*>{&Check1, &Check2, &Label1, &Slider1, &Label3, &Label2, &Slider2,
+                                                      &Label4, &Command1})
+        addControl(*c);
+
+    Check1.change = [this] {
+        if (reading_)
+            return;
+        settings_.setStayInFront(Check1.checked());
+        if (stayInFrontChanged_)
+            stayInFrontChanged_(Check1.checked());
+    };
+    Check2.change = [this] {
+        if (reading_)
+            return;
+        autostart_.setEnabled(Check2.checked());
+        // The box shows what is on the disk, also when it could not be written.
+        reading_ = true;
+        Check2.setChecked(autostart_.enabled());
+        reading_ = false;
+    };
+    Slider1.change = [this] {
+        showFigures();
+        if (reading_)
+            return;
+        settings_.setVoiceVolume(Slider1.value());
+        sound_.setVolume(SoundKind::Voice, Slider1.value());
+    };
+    Slider2.change = [this] {
+        showFigures();
+        if (reading_)
+            return;
+        settings_.setMusicVolume(Slider2.value());
+        sound_.setVolume(SoundKind::Music, Slider2.value());
+    };
+    read();
+}
+
+void SettingsForm::applyVolumes()
+{
+    sound_.setVolume(SoundKind::Voice, settings_.voiceVolume());
+    sound_.setVolume(SoundKind::Music, settings_.musicVolume());
+}
+
+void SettingsForm::read()
+{
+    reading_ = true;
+    Check1.setChecked(settings_.stayInFront());
+    Check2.setChecked(autostart_.enabled());
+    Slider1.setValue(settings_.voiceVolume());
+    Slider2.setValue(settings_.musicVolume());
+    reading_ = false;
+    showFigures();
+}
+
+void SettingsForm::showFigures()
+{
+    Label3.caption = QString::number(Slider1.value()) + '%';
+    Label4.caption = QString::number(Slider2.value()) + '%';
+}
+
+void SettingsForm::open()
+{
+    read();
+    visible = true;
+}
+
+void SettingsForm::buttonClick(const QString& button)
+{
+    if (button == QLatin1String("Command1"))
+        close();
+}
+
+} // namespace mirel

@@ -1,0 +1,59 @@
+#include "platform/user_settings.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace mirel {
+
+namespace {
+constexpr const char* kStayInFront = "window/stayInFront";
+constexpr const char* kVoiceVolume = "sound/voiceVolume";
+constexpr const char* kMusicVolume = "sound/musicVolume";
+QString placeKey(const QString& windowName) { return QStringLiteral("places/") + windowName; }
+} // namespace
+
+QString userConfigHome()
+{
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return QDir::cleanPath(xdg);
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+QString UserSettings::defaultPath(const QString& programName)
+{
+    return userConfigHome() + '/' + programName + '/' + programName + QStringLiteral(".conf");
+}
+
+UserSettings::UserSettings(const QString& path) : settings_(path, QSettings::IniFormat) {}
+
+bool UserSettings::stayInFront() const { return settings_.value(kStayInFront, false).toBool(); }
+void UserSettings::setStayInFront(bool on) { settings_.setValue(kStayInFront, on); }
+
+int UserSettings::volume(const char* key) const
+{
+    bool ok = false;
+    const int v = settings_.value(key, 100).toInt(&ok);
+    return ok ? std::clamp(v, 0, 100) : 100;
+}
+
+int UserSettings::voiceVolume() const { return volume(kVoiceVolume); }
+void UserSettings::setVoiceVolume(int percent) { settings_.setValue(kVoiceVolume, std::clamp(percent, 0, 100)); }
+int UserSettings::musicVolume() const { return volume(kMusicVolume); }
+void UserSettings::setMusicVolume(int percent) { settings_.setValue(kMusicVolume, std::clamp(percent, 0, 100)); }
+
+std::optional<QPoint> UserSettings::windowPlace(const QString& windowName) const
+{
+    const QVariant v = settings_.value(placeKey(windowName));
+    if (!v.canConvert<QPoint>() || v.userType() != QMetaType::QPoint)
+        return std::nullopt;
+    return v.toPoint();
+}
+
+void UserSettings::setWindowPlace(const QString& windowName, QPoint topLeft)
+{
+    settings_.setValue(placeKey(windowName), topLeft);
+}
+
+} // namespace mirel

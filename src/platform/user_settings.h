@@ -1,0 +1,47 @@
+#pragma once
+// What the user chose for the program around her, kept between starts in
+// the user's config folder (~/.config/<program>/<program>.conf, or under
+// $XDG_CONFIG_HOME): where each window was, whether her window stays in
+// front, how loud her voice and the music are. The game keeps none of it.
+
+#include <QPoint>
+#include <QSettings>
+#include <QString>
+#include <optional>
+
+namespace mirel {
+
+// The user's config folder: $XDG_CONFIG_HOME when it is an absolute path,
+// else ~/.config.
+QString userConfigHome();
+
+class UserSettings {
+public:
+    // Reads and writes the file at `path` (made when first written).
+    explicit UserSettings(const QString& path);
+    // The program's own file in the user's config folder.
+    static QString defaultPath(const QString& programName);
+
+    bool stayInFront() const;
+    void setStayInFront(bool on);
+    // 0..100; 100 until the user sets it.
+    int voiceVolume() const;
+    void setVoiceVolume(int percent);
+    int musicVolume() const;
+    void setMusicVolume(int percent);
+
+    // The top left corner of the window `windowName` ("Form1") as it was
+    // last seen on the screen, frame included; none before it was.
+    std::optional<QPoint> windowPlace(const QString& windowName) const;
+    void setWindowPlace(const QString& windowName, QPoint topLeft);
+
+    // Writes what changed to the file now (it is written anyway when the
+    // settings go).
+    void sync() { settings_.sync(); }
+
+private:
+    int volume(const char* key) const;
+    QSettings settings_;
+};
+
+} // namespace mirel
