@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils libx11-dev libxtst-dev desktop-file-utils appstream python3
   qt6-wayland weston
+  at-spi2-core dbus-daemon python3-pyatspi
   clang libclang-rt-14-dev
 )
 missing=()

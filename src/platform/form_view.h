@@ -50,7 +50,14 @@ private:
     QPixmap background_;
     std::vector<int> shownPainting_;   // ownPainting() as last painted
     bool refreshing_ = false;
+    bool delivering_ = false;          // a handler of the user's input runs
+
 };
+
+// Shows the program's windows to a screen reader as windows, and only
+// those on the screen (the views install it; the programs before their
+// first window).
+void installAccessibility();
 
 // Makes the requested Windows face names resolve to the installed Japanese
 // fonts (the speech label asks for "ＭＳ Ｐゴシック").
