@@ -25,7 +25,7 @@ app=$!
 # The client asks for keys with "key: KEYS" and goes on at the next line.
 step="the program read over AT-SPI"
 coproc client { /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" "$edition" "$main_caption" "$opening" "$full" 2>&1; }
-client_pid=$client_PID
+end=""
 while IFS= read -r line <&"${client[0]}"; do
   case $line in
     "key: "*)
@@ -36,11 +36,11 @@ while IFS= read -r line <&"${client[0]}"; do
       xdotool windowfocus --sync "$window"
       xdotool key --delay 30 ${line#key: }
       echo >&"${client[1]}" ;;
+    "end: "*) end=${line#end: } ;;
     *) echo "$line" ;;
   esac
 done
-rc=0; wait "$client_pid" || rc=$?
-[ "$rc" = 0 ] || fail "the client found faults"
+[ "$end" = ok ] || fail "the client found faults (${end:-it stopped early})"
 
 step="the end after はい"
 deadline=$((SECONDS + step_seconds))

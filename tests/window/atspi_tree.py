@@ -47,9 +47,11 @@ def wait_for(find, what, seconds=20):
     while True:
         found = find()
         if found:
+            print("ok: " + what, flush=True)
             return found
         if GLib.get_monotonic_time() > deadline:
             check(False, what)
+            print("end: failed", flush=True)
             sys.exit(1)
         GLib.usleep(50000)
 
@@ -135,4 +137,5 @@ check(sorted(answers) == ["いいえ", "はい"], "the question's buttons (%s)" 
 check(any(acc.name == "終了しますか？" for acc in walk(box)), "the question's text")
 if "はい" in answers:
     answers["はい"].queryAction().doAction(0)
+print("end: " + ("failed" if failures else "ok"), flush=True)
 sys.exit(1 if failures else 0)
