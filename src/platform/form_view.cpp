@@ -474,10 +474,11 @@ void FormView::refreshControl(Control& control, QWidget& widget)
             setColors(w, list.backColor, list.foreColor);
             // The user's input filled the list (a menu button): the focus
             // goes to its first entry, so that the arrow keys move in the
-            // list and Enter takes the entry they reach.
+            // list and Enter takes the entry they reach. The entry is not
+            // selected: the list looks as it did to a mouse.
             if (setItems(w, list.items) && w.count() > 0 && delivering_ && list.visible && list.enabled) {
                 w.setFocus(Qt::OtherFocusReason);
-                w.setCurrentRow(0);
+                w.selectionModel()->setCurrentIndex(w.model()->index(0, 0), QItemSelectionModel::NoUpdate);
             }
         },
         [&widget](FileListBox& files) {

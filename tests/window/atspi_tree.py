@@ -75,7 +75,7 @@ main = wait_for(lambda: next((w for w in children(app) if w is not None and w.na
                 "the main window is in the tree")
 check(main.getRoleName() == "frame", "the main window is a frame (%s)" % main.getRoleName())
 wait_for(lambda: opening_caption not in [n for n, _ in windows(app)],
-         "the opening window leaves the tree once it has gone (%s)" % windows(app))
+         "the opening window leaves the tree once it has gone")
 
 named = {}
 for acc in walk(main):
