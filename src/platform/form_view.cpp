@@ -56,6 +56,7 @@ public:
     }
 
     std::function<void(int)> pressed;
+    bool byKey = false;   // the click under way comes from a key
 
 protected:
     void mousePressEvent(QMouseEvent* e) override
@@ -81,8 +82,11 @@ protected:
         if (!e->isAutoRepeat() && isEnabled()) {
             if (pressed)
                 pressed(key == Qt::Key_Menu ? kRightButton : kLeftButton);
-            if (press)
+            if (press) {
+                byKey = true;
                 click();
+                byKey = false;
+            }
         }
     }
     void keyReleaseEvent(QKeyEvent* e) override
@@ -311,18 +315,18 @@ FormView::FormView(FormModel& model, std::function<void()> afterInput)
     refresh();
 }
 
-void FormView::deliver(const std::function<void()>& handler)
+void FormView::deliver(const std::function<void()>& handler, bool byKey)
 {
     // Run after the current Qt signal has returned: handlers may rebuild the
     // very widget that sent it.
-    QTimer::singleShot(0, this, [this, handler] {
+    QTimer::singleShot(0, this, [this, handler, byKey] {
         const QPointer<FormView> self(this);
-        delivering_ = true;
+        keyInput_ = byKey;
         handler();
         if (self && afterInput_)
             afterInput_();
         if (self)
-            delivering_ = false;
+            keyInput_ = false;
     });
 }
 
@@ -342,7 +346,7 @@ void FormView::build()
                 const QString name = button.name;
                 w->pressed = [this, name](int b) { deliver([this, name, b] { model_.buttonMouseDown(name, b); }); };
                 connect(w, &QAbstractButton::clicked, this,
-                        [this, name] { deliver([this, name] { model_.buttonClick(name); }); });
+                        [this, w, name] { deliver([this, name] { model_.buttonClick(name); }, w->byKey); });
                 return w;
             },
             [this](ListBox& list) -> QWidget* {
@@ -472,11 +476,11 @@ void FormView::refreshControl(Control& control, QWidget& widget)
             auto& w = static_cast<QListWidget&>(widget);
             w.setAccessibleName(list.accessibleDescription);
             setColors(w, list.backColor, list.foreColor);
-            // The user's input filled the list (a menu button): the focus
-            // goes to its first entry, so that the arrow keys move in the
-            // list and Enter takes the entry they reach. The entry is not
-            // selected: the list looks as it did to a mouse.
-            if (setItems(w, list.items) && w.count() > 0 && delivering_ && list.visible && list.enabled) {
+            // A button pressed by a key filled the list (a menu button): the
+            // focus goes to its first entry, so that the arrow keys move in
+            // the list and Enter takes the entry they reach. To a mouse the
+            // list looks as before.
+            if (setItems(w, list.items) && w.count() > 0 && keyInput_ && list.visible && list.enabled) {
                 w.setFocus(Qt::OtherFocusReason);
                 w.selectionModel()->setCurrentIndex(w.model()->index(0, 0), QItemSelectionModel::NoUpdate);
             }

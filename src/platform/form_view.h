@@ -39,7 +39,7 @@ protected:
 private:
     void build();
     void setKeyboardOrder();
-    void deliver(const std::function<void()>& handler);
+    void deliver(const std::function<void()>& handler, bool byKey = false);
     void refreshControl(Control& control, QWidget& widget);
     std::vector<int> ownPainting() const;
 
@@ -50,13 +50,12 @@ private:
     QPixmap background_;
     std::vector<int> shownPainting_;   // ownPainting() as last painted
     bool refreshing_ = false;
-    bool delivering_ = false;          // a handler of the user's input runs
+    bool keyInput_ = false;            // a handler of a button pressed by a key runs
 
 };
 
 // Shows the program's windows to a screen reader as windows, and only
-// those on the screen (the views install it; the programs before their
-// first window).
+// those on the screen (every view installs it as it is made).
 void installAccessibility();
 
 // Makes the requested Windows face names resolve to the installed Japanese

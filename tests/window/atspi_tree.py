@@ -92,10 +92,11 @@ if full:
 files = named.get(("list", "会話ファイル"))
 check(files is not None and "【説明】.csv" in [c.name for c in children(files)], "the file list's entries")
 
-# The talk menu fills the command list, whose entries are its children; the
-# focus is on the first, and Down and Enter take the second: she speaks.
+# The talk menu (Space on the talk button, which has the focus) fills the
+# command list, whose entries are its children; the focus is on the first,
+# and Down and Enter take the second: she speaks.
 commands = named[("list", "コマンド")]
-named[("push button", "会話")].queryAction().doAction(0)
+ask_keys("space")
 entries = wait_for(lambda: [c.name for c in children(commands) if c is not None], "the talk menu's entries")
 check("日常会話" in entries, "the talk menu's entries are the list's children (%s)" % entries)
 
