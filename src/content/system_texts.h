@@ -16,8 +16,6 @@ inline constexpr QStringView kTitleLinePlatonic = u"ルミナスチャット　�
 
 inline constexpr QStringView kRestartLine = u"はじめからプレイしなおします！";
 inline constexpr QStringView kExitQuestion = u"終了しますか？";
-// Both editions ask the exit question under the full edition's title.
-inline constexpr QStringView kExitQuestionTitle = u"るみなすちゃっと＆きせかえ　ＰＩＫＯＲＡ　ミレルっち";
 
 inline constexpr QStringView kStartCostume = u"セーラー服";
 inline constexpr QStringView kStartBodyPicture = u"ho001.vzp";
@@ -27,6 +25,9 @@ inline constexpr QStringView kConversationPattern = u"*.csv";
 inline constexpr QStringView kFileListCaption = u"会話ファイル";
 // What a screen reader calls the command list.
 inline constexpr QStringView kCommandListName = u"コマンド";
+// ... and the scroll bars that move her view.
+inline constexpr QStringView kVScrollName = u"視点（上下）";
+inline constexpr QStringView kHScrollName = u"視点（左右）";
 inline constexpr QStringView kFileListToolTip =
     u"セリフファイルの選択：初期データ以外にも追加したユーザー作成セリフデータも選択可能です。";
 inline constexpr QStringView kZoomToolTip = u"左クリック：拡大　右クリック：縮小　（ループします）";

@@ -23,9 +23,11 @@ void setupNameLabel(Label& l, QStringView caption)
     l.opaque = false;
 }
 
-void setupValueLabel(Label& l)
+// A gauge's figure: a screen reader says whose figure it is.
+void setupValueLabel(Label& l, QStringView name)
 {
     l.caption = QStringLiteral("0");
+    l.spokenAs = name.toString() + QStringLiteral(" %1");
     l.foreColor = {255, 0, 0};
     l.backColor = {255, 192, 192};
 }
@@ -97,6 +99,8 @@ void Form1::placeControls()
     File1.toolTip = kFileListToolTip.toString();
     File1.accessibleDescription = kFileListCaption.toString();
     List1.accessibleDescription = kCommandListName.toString();
+    VScroll1.accessibleDescription = kVScrollName.toString();
+    HScroll1.accessibleDescription = kHScrollName.toString();
     File1.pattern = kConversationPattern.toString();
     Command1.toolTip = kZoomToolTip.toString();
     setupButton(Command1, "btn_zoom.png", QStringLiteral("拡大／縮小"));
@@ -116,8 +120,10 @@ void Form1::placeControls()
     setupNameLabel(Label8, kHvalueName);
     setupNameLabel(Label7, kAffectionName);
     setupNameLabel(Label9, kPowerName);
-    for (Label* value : {&Label2, &Label4, &Label5, &Label6})
-        setupValueLabel(*value);
+    setupValueLabel(Label2, kMoodName);
+    setupValueLabel(Label4, kHvalueName);
+    setupValueLabel(Label5, kAffectionName);
+    setupValueLabel(Label6, kPowerName);
 
     // Drawing order: the frame and gauges under everything else.
     if (profile_.showsPanel) {
@@ -242,7 +248,8 @@ void Form1::Command4_Click()
     camera();
     state_.voiceno = 42;
     voice();
-    if (ports_.questions.askYesNo(content::kExitQuestion.toString(), content::kExitQuestionTitle.toString())) {
+    // Each edition asks under its own main window's caption.
+    if (ports_.questions.askYesNo(content::kExitQuestion.toString(), profile_.mainCaption.toString())) {
         if (ports_.quit)
             ports_.quit();
     }

@@ -47,6 +47,7 @@ struct Label : Control {
     bool opaque = true;          // false: the form shows through
     bool centered = false;
     bool announced = false;      // a screen reader reads out each new caption (her lines)
+    QString spokenAs;            // what a screen reader says, "%1" the caption (empty: the caption)
 };
 
 struct CommandButton : Control {

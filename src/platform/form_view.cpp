@@ -7,6 +7,9 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
@@ -17,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
@@ -54,6 +58,7 @@ public:
     }
 
     std::function<void(int)> pressed;
+    bool byKey = false;   // the click under way comes from a key
 
 protected:
     void mousePressEvent(QMouseEvent* e) override
@@ -79,8 +84,11 @@ protected:
         if (!e->isAutoRepeat() && isEnabled()) {
             if (pressed)
                 pressed(key == Qt::Key_Menu ? kRightButton : kLeftButton);
-            if (press)
+            if (press) {
+                byKey = true;
                 click();
+                byKey = false;
+            }
         }
     }
     void keyReleaseEvent(QKeyEvent* e) override
@@ -236,19 +244,77 @@ void setColors(QWidget& w, Color back, Color fore)
     w.setPalette(pal);
 }
 
-void setItems(QListWidget& list, const QStringList& items)
+// Returns whether the entries changed.
+bool setItems(QListWidget& list, const QStringList& items)
 {
     QStringList shown;
     for (int i = 0; i < list.count(); ++i)
         shown.append(list.item(i)->text());
     if (shown == items)
-        return;
+        return false;
     list.clear();
     for (const QString& item : items)
         list.addItem(item);   // list items are plain text
+    return true;
+}
+
+// A window of the program is a frame to a screen reader (a plain widget
+// would be a filler).
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+};
+
+// The application as a screen reader sees it: only the windows on the
+// screen (a window that has gone, such as the opening window once the main
+// window is up, is not among its children).
+class ApplicationAccessible : public QAccessibleApplication {
+public:
+    int childCount() const override { return int(shown().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessibleInterface*> windows = shown();
+        return index >= 0 && index < windows.size() ? windows[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(shown().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    static QList<QAccessibleInterface*> shown()
+    {
+        QList<QAccessibleInterface*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::Desktop)
+                continue;
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
+                windows.append(a);
+        }
+        return windows;
+    }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
+{
+    if (object == qApp && className == QLatin1String("QApplication"))
+        return new ApplicationAccessible;
+    if (className == QLatin1String("QWidget"))   // a view is a QWidget to Qt's type system
+        if (auto* view = dynamic_cast<FormView*>(object))
+            return new WindowAccessible(view);
+    return nullptr;
 }
 
 } // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
 
 void installFontSubstitutions()
 {
@@ -260,20 +326,25 @@ void installFontSubstitutions()
 FormView::FormView(FormModel& model, std::function<void()> afterInput)
     : model_(model), afterInput_(std::move(afterInput))
 {
+    installAccessibility();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     build();
     refresh();
 }
 
-void FormView::deliver(const std::function<void()>& handler)
+void FormView::deliver(const std::function<void()>& handler, bool byKey)
 {
     // Run after the current Qt signal has returned: handlers may rebuild the
     // very widget that sent it.
-    QTimer::singleShot(0, this, [this, handler] {
+    QTimer::singleShot(0, this, [this, handler, byKey] {
+        const QPointer<FormView> self(this);
+        keyInput_ = byKey;
         handler();
-        if (afterInput_)
+        if (self && afterInput_)
             afterInput_();
+        if (self)
+            keyInput_ = false;
     });
 }
 
@@ -293,7 +364,7 @@ void FormView::build()
                 const QString name = button.name;
                 w->pressed = [this, name](int b) { deliver([this, name, b] { model_.buttonMouseDown(name, b); }); };
                 connect(w, &QAbstractButton::clicked, this,
-                        [this, name] { deliver([this, name] { model_.buttonClick(name); }); });
+                        [this, w, name] { deliver([this, name] { model_.buttonClick(name); }, w->byKey); });
                 return w;
             },
             [this](ListBox& list) -> QWidget* {
@@ -368,17 +439,15 @@ void FormView::build()
 }
 
 // Tab goes through the buttons and lists as one reads the window: row by
-// row from the top, left to right in a row. The command list has the focus
-// first, as before any key was pressed.
+// row from the top, left to right in a row. The first of them has the
+// focus when the window opens.
 void FormView::setKeyboardOrder()
 {
     std::vector<QWidget*> order;
-    QWidget* list = nullptr;
-    for (auto& [control, widget] : widgets_) {
-        if (widget->focusPolicy() & Qt::TabFocus)
-            order.push_back(widget);
-        if (!list && dynamic_cast<ListBox*>(control))
-            list = widget;
+    for (Control* control : model_.controls()) {
+        const auto it = widgets_.find(control);
+        if (it != widgets_.end() && (it->second->focusPolicy() & Qt::TabFocus))
+            order.push_back(it->second);
     }
     // Rows: a widget whose top lies within 16 pixels of a row's first top
     // belongs to that row.
@@ -399,8 +468,8 @@ void FormView::setKeyboardOrder()
         order[i] = rows[i].second;
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    if (list)
-        list->setFocus();
+    if (!order.empty())
+        order.front()->setFocus();
 }
 
 void FormView::refreshControl(Control& control, QWidget& widget)
@@ -423,6 +492,8 @@ void FormView::refreshControl(Control& control, QWidget& widget)
             if (text == w.text())
                 return;
             w.setText(text);
+            if (!label.spokenAs.isEmpty())
+                w.setAccessibleName(label.spokenAs.arg(text));
             if (label.announced && !text.isEmpty()) {
                 // Her new line: a screen reader reads the label's name out.
                 QAccessibleEvent said(&w, QAccessible::NameChanged);
@@ -438,11 +509,18 @@ void FormView::refreshControl(Control& control, QWidget& widget)
                 widget.update();   // the caption shows when the face is missing
             }
         },
-        [&widget](ListBox& list) {
+        [this, &widget](ListBox& list) {
             auto& w = static_cast<QListWidget&>(widget);
             w.setAccessibleName(list.accessibleDescription);
             setColors(w, list.backColor, list.foreColor);
-            setItems(w, list.items);
+            // A button pressed by a key filled the list (a menu button): the
+            // focus goes to its first entry, so that the arrow keys move in
+            // the list and Enter takes the entry they reach. To a mouse the
+            // list looks as before.
+            if (setItems(w, list.items) && w.count() > 0 && keyInput_ && list.visible && list.enabled) {
+                w.setFocus(Qt::OtherFocusReason);
+                w.selectionModel()->setCurrentIndex(w.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+            }
         },
         [&widget](FileListBox& files) {
             auto& w = static_cast<QListWidget&>(widget);
@@ -453,6 +531,7 @@ void FormView::refreshControl(Control& control, QWidget& widget)
         },
         [&widget](ScrollBar& bar) {
             auto& w = static_cast<QScrollBar&>(widget);
+            w.setAccessibleName(bar.accessibleDescription);
             w.setRange(std::min(bar.min, bar.max), std::max(bar.min, bar.max));
             w.setSingleStep(bar.smallChange);
             w.setPageStep(bar.largeChange);

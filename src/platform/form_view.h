@@ -44,7 +44,7 @@ protected:
 private:
     void build();
     void setKeyboardOrder();
-    void deliver(const std::function<void()>& handler);
+    void deliver(const std::function<void()>& handler, bool byKey = false);
     void refreshControl(Control& control, QWidget& widget);
     std::vector<int> ownPainting() const;
 
@@ -56,7 +56,13 @@ private:
     std::vector<int> shownPainting_;   // ownPainting() as last painted
     bool refreshing_ = false;
     bool tucked_ = false;
+    bool keyInput_ = false;            // a handler of a button pressed by a key runs
+
 };
+
+// Shows the program's windows to a screen reader as windows, and only
+// those on the screen (every view installs it as it is made).
+void installAccessibility();
 
 // Makes the requested Windows face names resolve to the installed Japanese
 // fonts (the speech label asks for "ＭＳ Ｐゴシック").

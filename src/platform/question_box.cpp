@@ -1,17 +1,54 @@
 #include "platform/question_box.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace mirel {
 
+namespace {
+
+// The question box in the program's own language: "はい" and "いいえ", No
+// the default. Enter takes the button with the focus (No when the box
+// opens), Escape answers No, Y and N (alone or with Alt) answer at once.
+class YesNoBox : public QMessageBox {
+public:
+    YesNoBox(const QString& text, const QString& title)
+        : QMessageBox(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow())
+    {
+        setTextFormat(Qt::PlainText);
+        yes_ = addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+        no_ = addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+        setDefaultButton(no_);
+        setEscapeButton(no_);
+    }
+    bool answeredYes() const { return clickedButton() == yes_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        // With Alt too, as a button's mnemonic.
+        const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+        if (plain && (e->key() == Qt::Key_Y || e->key() == Qt::Key_N)) {
+            (e->key() == Qt::Key_Y ? yes_ : no_)->click();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+
+private:
+    QPushButton* yes_;
+    QPushButton* no_;
+};
+
+} // namespace
+
 bool MessageBoxQuestion::askYesNo(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    YesNoBox box(text, title);
+    box.exec();
+    return box.answeredYes();
 }
 
 bool ScriptedQuestion::askYesNo(const QString& text, const QString& title)

@@ -2,6 +2,7 @@
 // keys that press buttons as clicks do, the buttons' names, what her view
 // shows, and each new line of hers read out.
 
+#include "core/window_facts.h"
 #include "forms/form1.h"
 #include "platform/form_view.h"
 #include "support/game_fixture.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace mirel;
@@ -38,7 +40,8 @@ void press(QWidget* target, int key)
     QApplication::processEvents();   // the handlers run after the event
 }
 
-// A window of its own whose handlers only write down what reached them.
+// A window of its own whose handlers only write down what reached them; the
+// button on the right fills the list, as a menu button does.
 class KeyForm : public FormModel {
 public:
     KeyForm()
@@ -58,11 +61,22 @@ public:
     QStringList calls;
 
     void formClick() override { calls << QStringLiteral("window"); }
-    void buttonClick(const QString& b) override { calls << QStringLiteral("click %1").arg(b); }
+    void buttonClick(const QString& b) override
+    {
+        calls << QStringLiteral("click %1").arg(b);
+        if (b == QLatin1String("Right"))
+            List.items = {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")};
+    }
+    void listClick(const QString& l) override
+    {
+        calls << QStringLiteral("choose %1").arg(List.text);
+        List.clear();
+        (void)l;
+    }
     void buttonMouseDown(const QString& b, int mouse) override { calls << QStringLiteral("down %1 %2").arg(b).arg(mouse); }
 };
 
-TEST(Keyboard, TabGoesRowByRowFromTheListAndKeysPressButtonsAsClicksDo)
+TEST(Keyboard, TabGoesRowByRowFromTheTopAndKeysPressButtonsAsClicksDo)
 {
     KeyForm form;
     FormView view(form, {});
@@ -71,8 +85,8 @@ TEST(Keyboard, TabGoesRowByRowFromTheListAndKeysPressButtonsAsClicksDo)
     auto* right = test::widgetAt<QAbstractButton>(view, form.Right);
     auto* low = test::widgetAt<QAbstractButton>(view, form.Low);
     ASSERT_TRUE(list && left && right && low);
-    EXPECT_EQ(view.focusWidget(), list) << "the list has the focus first";
-    EXPECT_EQ(tabStops(list), (std::vector<QWidget*>{list, low, left, right}));
+    EXPECT_EQ(view.focusWidget(), left) << "the first in reading order has the focus first";
+    EXPECT_EQ(tabStops(left), (std::vector<QWidget*>{left, right, list, low}));
     EXPECT_EQ(left->accessibleName(), "左");
 
     struct Case {
@@ -100,6 +114,43 @@ TEST(Keyboard, TabGoesRowByRowFromTheListAndKeysPressButtonsAsClicksDo)
     press(&view, Qt::Key_Return);
     press(&view, Qt::Key_Escape);
     EXPECT_EQ(form.calls, QStringList{"window"});
+}
+
+// A button that fills the list sends the focus to its first entry: the
+// arrow keys then move in the list, not between the buttons, and Enter
+// takes the entry they reach.
+TEST(Keyboard, AMenuThatFillsTheListTakesTheFocusToItsFirstEntry)
+{
+    KeyForm form;
+    std::unique_ptr<FormView> view;
+    view = std::make_unique<FormView>(form, [&view] { view->refresh(); });
+    auto* list = test::widgetAt<QListWidget>(*view, form.List);
+    auto* right = test::widgetAt<QAbstractButton>(*view, form.Right);
+    auto* left = test::widgetAt<QAbstractButton>(*view, form.Left);
+    ASSERT_TRUE(list && right && left);
+
+    struct Case {
+        std::vector<int> keys;   // after the menu opened
+        QString chosen;
+    };
+    for (const Case& c : {Case{{Qt::Key_Return}, "一"}, Case{{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "三"},
+                          Case{{Qt::Key_Down, Qt::Key_Up, Qt::Key_Enter}, "一"}}) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        form.calls.clear();
+        right->setFocus();
+        press(right, Qt::Key_Return);
+        ASSERT_EQ(view->focusWidget(), list);
+        EXPECT_EQ(list->currentRow(), 0);
+        for (int key : c.keys)
+            press(view->focusWidget(), key);
+        EXPECT_EQ(form.calls, (QStringList{"down Right 1", "click Right", "choose " + c.chosen}));
+        EXPECT_EQ(list->count(), 0);
+    }
+
+    // A button that leaves the list as it is leaves the focus where it was.
+    left->setFocus();
+    press(left, Qt::Key_Space);
+    EXPECT_EQ(view->focusWidget(), left);
 }
 
 class Access : public ::testing::Test {
@@ -136,14 +187,24 @@ TEST_F(Access, EveryButtonHasItsNameAndHerViewSaysWhatSheWears)
         EXPECT_EQ(nameOf(w), button->caption);
     }
     auto* list = test::widgetAt<QListWidget>(*view, f.List1);
-    EXPECT_EQ(view->focusWidget(), list);
     EXPECT_EQ(nameOf(list), "コマンド");
     EXPECT_EQ(nameOf(test::widgetAt<QListWidget>(*view, f.File1)), "会話ファイル");
-    const std::vector<QWidget*> stops = tabStops(list);
-    for (Control* c : f.controls())
-        if (dynamic_cast<CommandButton*>(c) && c->visible)
-            EXPECT_EQ(std::count(stops.begin(), stops.end(), test::widgetAt<QAbstractButton>(*view, *c)), 1)
-                << c->name.toStdString() << " is one Tab stop";
+    EXPECT_EQ(nameOf(test::widgetAt<QScrollBar>(*view, f.VScroll1)), "視点（上下）");
+    EXPECT_EQ(nameOf(test::widgetAt<QScrollBar>(*view, f.HScroll1)), "視点（左右）");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(view.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), f.caption);
+
+    // Tab in reading order, from the talk button that has the focus first.
+    QStringList stops;
+    for (QWidget* w : tabStops(view->focusWidget()))
+        for (Control* c : f.controls())
+            if (w->geometry() == c->geometry) {
+                stops << c->name;
+                break;
+            }
+    EXPECT_EQ(stops.join(' '), test::kWindowFacts.tabStops);
 
     QWidget* her = nullptr;
     for (QWidget* w : view->findChildren<QWidget*>())
@@ -174,11 +235,11 @@ TEST_F(Access, EachNewLineOfHersIsReadOutAndTheFiguresAreTheirValues)
     EXPECT_EQ(readOut, (QStringList{"おはよう！", "いい天気だね"}));
     EXPECT_EQ(nameOf(speech), "いい天気だね");
 
-    // The gauges' figures, in the edition that shows them, are labels whose
-    // names are the values.
+    // The gauges' figures, in the edition that shows them, are labels that
+    // say whose value they show.
     const bool panel = std::count(f.controls().begin(), f.controls().end(), &f.Label2) == 1;
     if (panel)
-        EXPECT_EQ(nameOf(test::widgetAt<QLabel>(*view, f.Label2)), "42");
+        EXPECT_EQ(nameOf(test::widgetAt<QLabel>(*view, f.Label2)), "機嫌値 42");
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST(Exit, AsksAndEndsOnlyOnYes)
         EXPECT_EQ(game.device("Form1.MMControl2").takeLog(),
                   QStringList({"close", "FileName=mirel42.wav", "Open", "stop", "play"}));
         EXPECT_EQ(game.questions.lastText(), "終了しますか？");
-        EXPECT_EQ(game.questions.lastTitle(), "るみなすちゃっと＆きせかえ　ＰＩＫＯＲＡ　ミレルっち");
+        EXPECT_EQ(game.questions.lastTitle(), game.form().caption) << "the question comes under its window's caption";
         EXPECT_EQ(game.quitCalls, yes ? 1 : 0);
         EXPECT_EQ(game.program().running(), !yes);
     }

@@ -11,7 +11,8 @@
 
 namespace mirel::test {
 
-const WindowFacts kWindowFacts{"オープニング", 0, QSize(265, 553)};
+const WindowFacts kWindowFacts{"オープニング", 0, QSize(265, 553),
+                              "Command2 Command3 Command5 Command6 List1 Command9 File1 Command1 Command7 Command4"};
 
 } // namespace mirel::test
 

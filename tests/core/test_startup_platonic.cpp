@@ -12,7 +12,8 @@
 namespace mirel::test {
 
 // The platonic 50/50 is stage 2.
-const WindowFacts kWindowFacts{"タイトル", 2, QSize(265, 545)};
+const WindowFacts kWindowFacts{"タイトル", 2, QSize(265, 545),
+                              "Command2 Command3 Command9 List1 File1 Command1 Command7 Command4"};
 
 } // namespace mirel::test
 

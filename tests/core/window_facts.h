@@ -11,6 +11,7 @@ struct WindowFacts {
     const char* openingCaption;   // the opening window's caption
     int startStage;               // the stage the main window starts at
     QSize view;                   // the main window's view (Picture2)
+    const char* tabStops;         // the main window's Tab stops, from the first focus on
 };
 
 extern const WindowFacts kWindowFacts;

@@ -23,10 +23,10 @@ picture2="$view_x $view_y $(( ${vscroll1%% *} - view_x )) $(( $(cut -d' ' -f2 <<
 vscroll=$vscroll1; hscroll=$hscroll1
 rm -f "$geometry_dump"
 
-# Where Tab stops in the main window, from the command list on (the list
-# has the focus when the window opens).
+# Where Tab stops in the main window, in reading order (the first, the
+# talk button, has the focus when the window opens).
 if [ "$edition" = mirel1 ]; then
-  tab_stops=(list select files zoom restart exit talk wardrobe action special)
+  tab_stops=(talk wardrobe action special list select files zoom restart exit)
 else
-  tab_stops=(list files zoom restart exit talk wardrobe select)
+  tab_stops=(talk wardrobe select list files zoom restart exit)
 fi

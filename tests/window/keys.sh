@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The real program by keyboard alone under Xvfb: Enter on the opening
-# window, the talk menu and an entry of it, the wardrobe and a costume, and
-# the exit answered with Y. Every step is checked on the screen.
+# window, the talk menu (the focus is on it when the window opens) and an
+# entry of it, the wardrobe and a costume (a menu sends the focus to its
+# first entry, so Down Down Enter takes the third), and the exit question
+# answered with N, Escape and Enter (No, the program goes on), then with Y.
+# Every step is checked on the screen.
 # usage: keys.sh PROGRAM EDITION PROBE   (EDITION: mirel1 or mirel)
 set -euo pipefail
 program=$1
@@ -52,29 +55,48 @@ key Return
 main=$(wait_window "^$main_caption\$")
 xdotool windowfocus --sync "$main"
 
-step="the talk menu by Tab and Space"
+step="the talk menu by Space"
 keep list "$list1"
-tab_from_to list talk
 key space
 changed list "$list1"
 
 step="a talk entry by the arrow keys and Enter"
 keep speech "$label1"
-tab_from_to talk list
 key Down Return
 changed speech "$label1"
 
 step="the wardrobe by Tab and Enter, a costume by the arrow keys and Enter"
-keep view "$picture2"
+keep list "$list1"
 tab_from_to list wardrobe
 key Return
-sleep 0.3
-tab_from_to wardrobe list
-key Down Return
-changed view "$picture2"
+changed list "$list1"
+keep speech "$label1"
+key Down Down Return
+changed speech "$label1"
 
-step="the exit by Tab and Enter, answered with Y"
+# Opens the exit question from the exit button and answers it with KEY;
+# the question goes and the program goes on.
+answered_no() {   # KEY
+  step="the exit question answered with $1"
+  key Return
+  question=$(wait_question)
+  xdotool windowfocus --sync "$question"
+  key "$1"
+  local deadline=$((SECONDS + step_seconds))
+  while xdotool search --onlyvisible --name "ミレルっち" 2>/dev/null | grep -vxq "$main"; do
+    [ $SECONDS -lt $deadline ] || fail "the question stayed"
+    sleep 0.05
+  done
+  kill -0 "$app" 2>/dev/null || fail "the program ended"
+  xdotool windowfocus --sync "$main"
+}
+step="the exit button by Tab"
 tab_from_to list exit
+answered_no n
+answered_no Escape
+answered_no Return
+
+step="the exit by Enter, answered with Y"
 key Return
 question=$(wait_question)
 xdotool windowfocus --sync "$question"
