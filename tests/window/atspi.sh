@@ -5,6 +5,10 @@
 # asks for are pressed into the real window.
 # usage: atspi.sh PROGRAM EDITION PROBE   (EDITION: mirel1 or mirel)
 set -euo pipefail
+source "$(dirname "$0")/../support/require_commands.sh"
+require_commands dbus-run-session:dbus-daemon python3:python3
+python3 -c 'import pyatspi' 2>/dev/null ||
+  { echo "missing Python module: pyatspi (package python3-pyatspi); scripts/install-deps.sh installs it" >&2; exit 1; }
 if [ -z "${MIREL_ATSPI_SESSION:-}" ]; then
   # A private session bus: the accessibility bus comes up on it when asked.
   exec env MIREL_ATSPI_SESSION=1 dbus-run-session -- bash "$0" "$@"

@@ -15,6 +15,7 @@ probe=$3
 step_seconds=${MIREL_WALK_STEP_SECONDS:-20}
 source "$(dirname "$0")/geometry.sh"
 source "$(dirname "$0")/xvfb.sh"
+require_commands trayer:trayer xprop:x11-utils desktop-file-validate:desktop-file-utils
 window_test_frame "comforts-$edition"
 export HOME=$work/home
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
