@@ -7,7 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../support/require_commands.sh"
 require_commands dbus-run-session:dbus-daemon python3:python3
-python3 -c 'import pyatspi' 2>/dev/null ||
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
   { echo "missing Python module: pyatspi (package python3-pyatspi); scripts/install-deps.sh installs it" >&2; exit 1; }
 if [ -z "${MIREL_ATSPI_SESSION:-}" ]; then
   # A private session bus: the accessibility bus comes up on it when asked.
