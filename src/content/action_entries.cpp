@@ -33,6 +33,10 @@ QString actionPicture(const ActionEntry& row, int costume)
 {
     if (!row.picture.isEmpty())
         return row.picture.toString();
+    if (row.label == kPhotoLabel)
+        for (const OwnPhoto& own : kOwnPhotos)
+            if (own.costume == costume)
+                return own.picture.toString();
     return QString::fromLatin1(wardrobeEntry(costume).picture);
 }
 

@@ -112,6 +112,14 @@ inline constexpr QStringView kUsualPoseLabel = u"ふだんのポーズ";
 inline constexpr QStringView kPhotoLabel = u"記念写真";
 inline constexpr QStringView kGoHomeLabel = u"おうちに帰る";
 
+// A costume whose own picture is a pose of its rows (the roller blades'
+// skating) takes the photo in a picture of its own.
+struct OwnPhoto {
+    int costume;
+    QStringView picture;
+};
+inline constexpr OwnPhoto kOwnPhotos[] = {{17, u"ho01470.vzp"}};
+
 inline constexpr std::array kActionEntries = {
     // 1 浴衣
     ActionEntry{wearing(1), u"きんちゃくを持つ", 0, kAtHome, u"ho01220.vzp", 2, kKeepOutdoor,
@@ -130,7 +138,7 @@ inline constexpr std::array kActionEntries = {
      lines({u"わあっ、　大きな花火！　ね、　いまの　ハートの形だったよ！", 27, 32},
            {u"たまやーっ！　・・・えへへ、　いっぺん　言ってみたかったんだ", 2, 25}),
      kOut},
-    ActionEntry{wearing(1), u"うちわであおぐ", 3, kAtHome, u"ho012.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(1), u"うちわであおぐ", 3, kAtHome, u"ho01241.vzp", 4, kKeepOutdoor,
      lines({u"はい、　うちわで　あおいであげる♪　すずしい？", 5, 11}),
      Change{1, 0, 1, 0}},
 
@@ -222,7 +230,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(8), u"のびをする", 1, kAtHome, u"ho02250.vzp", 5, kKeepOutdoor,
      lines({u"ん～っ！　ぽかぽか陽気だと　のびを　したくなるね", 5, 11}),
      kActive},
-    ActionEntry{wearing(8), u"ひなたぼっこ", 0, kAtHome, u"ho02240.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(8), u"ひなたぼっこ", 0, kAtHome, u"ho02280.vzp", 8, kKeepOutdoor,
      lines(kDoze),
      kNap},
     ActionEntry{wearing(8), u"となりにすわる", 3, kAtHome, u"ho02240.vzp", 4, kKeepOutdoor,
@@ -412,7 +420,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(19), u"すわる", 0, kAtHome, u"ho02440.vzp", 4, kKeepOutdoor,
      lines({u"ソファって　いいよね。　ニットで　ぬくぬくだよ", 5, 10}),
      kSit},
-    ActionEntry{wearing(19), u"ひなたぼっこ", 1, kAtHome, u"ho02440.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(19), u"ひなたぼっこ", 1, kAtHome, u"ho02480.vzp", 8, kKeepOutdoor,
      lines(kDoze),
      kNap},
     ActionEntry{wearing(19), u"のびをする", 2, kAtHome, u"ho02450.vzp", 5, kKeepOutdoor,
@@ -539,7 +547,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(27), u"ねこのびー", 1, kAtHome, u"ho02350.vzp", 5, kKeepOutdoor,
      lines({u"にゃ～ん！　ねこみたいに　ぐぐーっと　のびにゃ", 28, 24}),
      kActive},
-    ActionEntry{wearing(27), u"まるくなる", 2, kAtHome, u"ho02340.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(27), u"まるくなる", 2, kAtHome, u"ho02380.vzp", 8, kKeepOutdoor,
      lines({u"すやすや・・・　ねこは　一日じゅう　ねむいのにゃ・・・", 20, 15}),
      kNap},
     ActionEntry{wearing(27), u"となりにすわる", 3, kAtHome, u"ho02340.vzp", 4, kKeepOutdoor,
@@ -657,7 +665,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(35), u"お弁当をひろげる", 0, kAtHome, u"ho02640.vzp", 4, kKeepOutdoor,
      lines({u"いただきまーすっ！　お外で食べると　おいしさ　ばいぞうだね", 2, 22}),
      Change{2, 0, 1, 2}},
-    ActionEntry{wearing(35), u"うとうとする", 1, kAtHome, u"ho026.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(35), u"うとうとする", 1, kAtHome, u"ho02680.vzp", 8, kKeepOutdoor,
      lines({u"ぽかぽか・・・　木もれ日って　ねむく　なっちゃうね・・・", 20, 15}),
      kNap},
     ActionEntry{wearing(35), u"お花つみに行く", 2, kAtHome, u"ho02660.vzp", 6, 1,
@@ -666,7 +674,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(35), u"花かんむりをあげる", 2, kOutOfDoors, u"ho02660.vzp", 6, kKeepOutdoor,
      lines({u"はいっ、　花かんむり！　・・・えへへ、　キミ、　王子さまみたい", 16, 26}),
      Change{2, 1, 1, -2}},
-    ActionEntry{wearing(35), u"となりにすわる", 3, kAtHome, u"ho026.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(35), u"となりにすわる", 3, kAtHome, u"ho02641.vzp", 4, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
@@ -691,13 +699,13 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(37), u"そでをひっぱる", 0, kAtHome, u"ho01120.vzp", 2, kKeepOutdoor,
      lines({u"ん・・・？　そで、　ひっぱったの　キミ？　・・・えへへ、　ねぼけてた", 29, 35}),
      kShy, kShyPose},
-    ActionEntry{wearing(37), u"おひるね", 0, kAtHome, u"ho011.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(37), u"おひるね", 0, kAtHome, u"ho01180.vzp", 8, kKeepOutdoor,
      lines({u"すー・・・すー・・・　むにゃ・・・　たまごやき・・・", 20, kNoVoice}),
      kNap},
     ActionEntry{wearing(37), u"のびをする", 1, kAtHome, u"ho01150.vzp", 5, kKeepOutdoor,
      lines({u"ふわぁ～・・・　ん～っ！　よく寝た～！", 12, 10}),
      kActive},
-    ActionEntry{wearing(37), u"となりにすわる", 3, kAtHome, u"ho011.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(37), u"となりにすわる", 3, kAtHome, u"ho01141.vzp", 4, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
@@ -705,10 +713,10 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(38), u"そでをひっぱる", 0, kAtHome, u"ho01020.vzp", 2, kKeepOutdoor,
      lines({u"ひゃっ！　・・・もう、　いま　いいところだったのに～", 7, 35}),
      kShy, kShyPose},
-    ActionEntry{wearing(38), u"本を読む", 0, kAtHome, u"ho010.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(38), u"本を読む", 0, kAtHome, u"ho01040.vzp", 4, kKeepOutdoor,
      lines({u"しーっ・・・　いま、　いちばん　いいところなの", 19, 15}),
      kSit},
-    ActionEntry{wearing(38), u"うとうとする", 1, kAtHome, u"ho010.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(38), u"うとうとする", 1, kAtHome, u"ho01080.vzp", 8, kKeepOutdoor,
      lines({u"むにゃ・・・　本を読んでたら　ねむく　なっちゃった・・・", 20, 15}),
      kNap},
     ActionEntry{wearing(38), u"本を返しに行く", 2, kAtHome, u"ho01060.vzp", 6, 1,
@@ -717,7 +725,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(38), u"新しい本をさがす", 2, kOutOfDoors, u"ho01060.vzp", 6, kKeepOutdoor,
      lines({u"わあっ、　新刊コーナー！　どれにしようか　まよっちゃうね", 27, 32}),
      kOut},
-    ActionEntry{wearing(38), u"となりにすわる", 3, kAtHome, u"ho010.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(38), u"となりにすわる", 3, kAtHome, u"ho01041.vzp", 4, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 

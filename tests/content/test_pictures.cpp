@@ -59,6 +59,7 @@ std::vector<std::string> posePictures() {
             std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     }
+    for (const auto& own : mirel::content::kOwnPhotos) names.push_back(own.picture.toString().toStdString());
     return names;
 }
 
@@ -129,7 +130,7 @@ TEST(Pictures, ActionLabelsAndPosesAreTheirOwn) {
     for (const auto& row : mirel::content::kActionEntries)
         for (const auto& entry : mirel::content::kWardrobe)
             EXPECT_NE(row.label, QStringView(entry.label)) << "wardrobe entry " << entry.number;
-    EXPECT_EQ(posePictures().size(), 121u);
+    EXPECT_EQ(posePictures().size(), 133u);
 }
 
 double meanDifference(const QImage& a, const QImage& b, const QRect& r) {
