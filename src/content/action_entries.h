@@ -499,7 +499,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(24), u"のびをする", 1, kAtHome, u"ho02150.vzp", 5, kKeepOutdoor,
      lines({u"ふわぁ～・・・　ん～っ！　おはよう、　よく寝た～！", 12, 10}),
      kActive},
-    ActionEntry{wearing(24), u"となりにすわる", 3, kAtHome, u"ho02180.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(24), u"となりにすわる", 3, kAtHome, u"ho02141.vzp", 4, kKeepOutdoor,
      lines({u"えへへ、　夜ふかし　しちゃおっか・・・　ちょっとだけね", 16, 26}),
      kBeside},
 

@@ -130,7 +130,7 @@ TEST(Pictures, ActionLabelsAndPosesAreTheirOwn) {
     for (const auto& row : mirel::content::kActionEntries)
         for (const auto& entry : mirel::content::kWardrobe)
             EXPECT_NE(row.label, QStringView(entry.label)) << "wardrobe entry " << entry.number;
-    EXPECT_EQ(posePictures().size(), 133u);
+    EXPECT_EQ(posePictures().size(), 134u);
 }
 
 double meanDifference(const QImage& a, const QImage& b, const QRect& r) {

@@ -37,7 +37,7 @@ TEST(Poses, SittingRowsAreSeatedAndSleepingRowsAsleep) {
         SCOPED_TRACE(picture.toStdString() + " " + row.label.toString().toStdString());
         const QString kind = art.figureKind(picture);
         if (row.scene == 8) {
-            EXPECT_EQ(kind, "asleep");
+            EXPECT_EQ(kind.toStdString(), "asleep");
             ++asleep;
         } else {
             EXPECT_TRUE(kind == "seated" || kind == "asleep") << kind.toStdString();
@@ -47,8 +47,8 @@ TEST(Poses, SittingRowsAreSeatedAndSleepingRowsAsleep) {
     EXPECT_GT(seated, 60);
     EXPECT_GT(asleep, 5);
     // The figure kinds are told apart: her standing pictures stand.
-    EXPECT_EQ(art.figureKind("ho001.vzp"), "standing");
-    EXPECT_EQ(art.figureKind("ho00120.vzp"), "standing");
+    EXPECT_EQ(art.figureKind("ho001.vzp").toStdString(), "standing");
+    EXPECT_EQ(art.figureKind("ho00120.vzp").toStdString(), "standing");
 }
 
 // Her eyes are shut in a sleeping row's picture and open in a waking row's,
@@ -104,10 +104,11 @@ TEST(Poses, SeatedPicturesAreDrawnWithoutTheStandingSkirtBelowTheLap) {
         bool skirtWouldShow;  // the standing costume hangs below the lap
     };
     const Case cases[] = {
-        {"ho00140.vzp", true},   // pleated school skirt
-        {"ho01540.vzp", true},   // the blouse's long skirt
-        {"ho02840.vzp", true},   // hakama
         {"ho00640.vzp", true},   // one-piece dress
+        {"ho03140.vzp", true},   // long-sleeved kimono
+        {"ho02040.vzp", true},   // evening dress
+        {"ho01540.vzp", false},  // the blouse's long skirt: drawn for her lap alone
+        {"ho02840.vzp", false},  // hakama, the same
         {"ho03240.vzp", false},  // jeans follow the legs anyway
     };
     for (const auto& c : cases) {
