@@ -112,13 +112,24 @@ inline constexpr QStringView kUsualPoseLabel = u"ふだんのポーズ";
 inline constexpr QStringView kPhotoLabel = u"記念写真";
 inline constexpr QStringView kGoHomeLabel = u"おうちに帰る";
 
-// A costume whose own picture is a pose of its rows (the roller blades'
-// skating) takes the photo in a picture of its own.
-struct OwnPhoto {
+// A picture a row for every costume shows in one costume instead of the
+// costume's own.
+struct CostumePicture {
     int costume;
     QStringView picture;
 };
-inline constexpr OwnPhoto kOwnPhotos[] = {{17, u"ho01470.vzp"}};
+// A costume whose own picture is a pose of its rows (the roller blades'
+// skating) takes the photo in a picture of its own.
+inline constexpr CostumePicture kOwnPhotos[] = {{17, u"ho01470.vzp"}};
+// Home again: the costumes that go out and whose own picture is out of
+// doors come home to a picture of her in her room.
+inline constexpr CostumePicture kHomePictures[] = {
+    {1, u"ho01290.vzp"},  {2, u"ho00190.vzp"},  {4, u"ho00090.vzp"},  {5, u"ho00290.vzp"},
+    {6, u"ho00290.vzp"},  {9, u"ho03490.vzp"},  {11, u"ho03290.vzp"}, {12, u"ho00690.vzp"},
+    {15, u"ho00790.vzp"}, {16, u"ho01390.vzp"}, {17, u"ho01490.vzp"}, {22, u"ho01690.vzp"},
+    {26, u"ho02990.vzp"}, {29, u"ho03190.vzp"}, {33, u"ho03390.vzp"}, {35, u"ho02690.vzp"},
+    {36, u"ho01890.vzp"}, {38, u"ho01090.vzp"},
+};
 
 inline constexpr std::array kActionEntries = {
     // 1 浴衣

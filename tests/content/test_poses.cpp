@@ -101,15 +101,15 @@ TEST(Poses, SeatedPicturesAreDrawnWithoutTheStandingSkirtBelowTheLap) {
     const art::Composer art(kArt);
     struct Case {
         const char* picture;
-        bool skirtWouldShow;  // the standing costume hangs below the lap
+        QRect hanging;  // where the standing costume would hang below her lap; empty: nowhere
     };
     const Case cases[] = {
-        {"ho00640.vzp", true},   // one-piece dress
-        {"ho03140.vzp", true},   // long-sleeved kimono
-        {"ho02040.vzp", true},   // evening dress
-        {"ho01540.vzp", false},  // the blouse's long skirt: drawn for her lap alone
-        {"ho02840.vzp", false},  // hakama, the same
-        {"ho03240.vzp", false},  // jeans follow the legs anyway
+        {"ho00640.vzp", QRect(150, 480, 90, 60)},   // one-piece dress: beside her shins
+        {"ho03140.vzp", QRect(140, 650, 110, 80)},  // long-sleeved kimono: below the drape's hem
+        {"ho02040.vzp", QRect(140, 660, 110, 70)},  // evening dress, the same
+        {"ho01540.vzp", QRect()},                   // the blouse's long skirt: drawn for her lap alone
+        {"ho02840.vzp", QRect()},                   // hakama, the same
+        {"ho03240.vzp", QRect()},                   // jeans follow the legs anyway
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -123,8 +123,8 @@ TEST(Poses, SeatedPicturesAreDrawnWithoutTheStandingSkirtBelowTheLap) {
         const QImage standingSkirts = renderSvg(art.document(name), size);
         const QRect below(0, cut + 4, size.width(), size.height() - cut - 4);
         EXPECT_LT(meanDifference(file, lower, below), 3.0) << "the lower pass is what shows below the lap";
-        if (c.skirtWouldShow)
-            EXPECT_GT(meanDifference(standingSkirts, lower, QRect(150, cut + 10, 90, 60)), 8.0)
+        if (!c.hanging.isEmpty())
+            EXPECT_GT(meanDifference(standingSkirts, lower, c.hanging), 8.0)
                 << "the standing costume would hang where she sits";
     }
 }
