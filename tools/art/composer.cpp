@@ -462,10 +462,15 @@ QString Composer::lap(const Block& pic, const std::vector<Sample>* legs,
         const QString shade = colors.value(e->args.value(1), e->args.value(1));
         const double t = toD(e->args.value(2), "lap");
         QStringList pieces;
-        // The hips and the seat of the garment.
-        pieces << "M146,370 L244,370 C254,392 262,414 266,436 L250,468 Q196,482 130,474 Q122,446 136,400 Z";
+        const bool panel = flag(e->args, "panel");
+        const double add = panel ? -10 : 22;
+        // The hips and the seat of the garment, or the top of a front panel.
+        if (panel)
+            pieces << "M164,384 L226,384 C236,400 244,416 248,432 L214,446 Q186,452 162,444 Q156,420 164,384 Z";
+        else
+            pieces << "M146,370 L244,370 C254,392 262,414 266,436 L250,468 Q196,482 130,474 Q122,446 136,400 Z";
         for (int i = 0; i < 2; ++i)
-            pieces << outline(legs[i], 0, t, 1.0, 22, Cap::Flat, Cap::Flat).fill;
+            pieces << outline(legs[i], 0, t, 1.0, add, Cap::Flat, Cap::Flat).fill;
         QString drapeShade;
         QStringList folds;
         if (const QString d = option(e->args, "drape"); !d.isEmpty()) {
@@ -505,14 +510,14 @@ QString Composer::lap(const Block& pic, const std::vector<Sample>* legs,
         for (const auto& p : pieces) out += pathEl(p, line, line, 4.4);
         for (const auto& p : pieces) out += pathEl(p, fill);
         // Shade: the underside of the thighs and the fold at the hip.
-        out += pathEl(shadeBand(legs[0], 0.02, t, 1.0, 22, 0.3), shade);
+        out += pathEl(shadeBand(legs[0], 0.02, t, 1.0, add, 0.3), shade);
         if (!drapeShade.isEmpty()) out += pathEl(drapeShade, shade);
-        out += pathEl("M150,404 Q176,430 206,436", "none", line, 1.3);
+        if (!panel) out += pathEl("M150,404 Q176,430 206,436", "none", line, 1.3);
         for (const auto& f : folds) out += pathEl(f, "none", line, 1.3);
         // The hem where the lap ends on the thighs.
         if (!option(e->args, "drape").isEmpty()) continue;
         for (int i = 0; i < 2; ++i)
-            out += pathEl(crossLine(legs[i], std::max(0.0, t - 0.015), 1.0, 22), "none", line, 1.6);
+            out += pathEl(crossLine(legs[i], std::max(0.0, t - 0.015), 1.0, add), "none", line, 1.6);
     }
     return out;
 }
