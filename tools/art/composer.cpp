@@ -448,10 +448,11 @@ QString Composer::figureKind(const QString& picture) const {
 }
 
 // A seated figure's skirt, dress or shorts over her lap: "lap <fill> <shade>
-// <t> [drape=<y>]". It covers her hips and runs along both thighs to t (0 at
-// the hips, 1 at the ankles); with drape it also falls from the lap to row y
-// (a long skirt, a hakama). The pieces are drawn as one: first all their
-// outlines, then all their fills, so only the outline of the whole shows.
+// <t> [drape=<y>] [panel]". It covers her hips and runs along both thighs to
+// t (0 at the hips, 1 at the ankles); with drape it also falls from the lap to
+// row y (a long skirt, a hakama); a panel is narrower, an apron over the lap.
+// The pieces are drawn as one: first all their outlines, then all their
+// fills, so only the outline of the whole shows.
 QString Composer::lap(const Block& pic, const std::vector<Sample>* legs,
                       const QHash<QString, QString>& colors) const {
     QString out;
