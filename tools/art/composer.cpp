@@ -511,8 +511,8 @@ QString Composer::lap(const Block& pic, const std::vector<Sample>* legs,
         for (const auto& p : pieces) out += pathEl(p, line, line, 4.4);
         for (const auto& p : pieces) out += pathEl(p, fill);
         // Shade: the underside of the thighs and the fold at the hip.
-        out += pathEl(shadeBand(legs[0], 0.02, t, 1.0, add, 0.3), shade);
-        if (!drapeShade.isEmpty()) out += pathEl(drapeShade, shade);
+        if (drapeShade.isEmpty()) out += pathEl(shadeBand(legs[0], 0.02, t, 1.0, add, 0.3), shade);
+        else out += pathEl(drapeShade, shade);
         if (!panel) out += pathEl("M150,404 Q176,430 206,436", "none", line, 1.3);
         for (const auto& f : folds) out += pathEl(f, "none", line, 1.3);
         // The hem where the lap ends on the thighs.
