@@ -17,7 +17,9 @@
 // doors (strained; the row that takes her out sets `outdoor` to 1), 8 eyes
 // closed (asleep: the blink paints no closed-eye face). An empty picture and
 // kOwnScene mean the costume's own wardrobe picture and pose code: the rows
-// that bring her back (home, her usual pose, the photo).
+// that bring her back (home, her usual pose, the photo); coming home and the
+// photo take a picture of their own in the costumes listed in kHomePictures
+// and kOwnPhotos.
 //
 // Each costume has exactly one shy row (kShyPose): a friendly touch on her
 // sleeve, ribbon, hat or bag. The touch at her side in the winter uniform
