@@ -55,4 +55,16 @@ void Actions::poseRows()
     apply(state_, row->change);
 }
 
+void Actions::standAgain()
+{
+    const int costume = costumeNumber(state_);
+    if (costume == 0)
+        return;   // a friend's visit keeps its own picture
+    const content::WardrobeEntry& own = content::wardrobeEntry(costume);
+    const QString picture = content::keepingColour(QString::fromLatin1(own.picture), Picture1.loadedFile);
+    if (Picture1.loadedFile != picture)
+        Picture1.loadPicture(picture);
+    state_.scene = static_cast<int16>(own.scene);
+}
+
 } // namespace mirel

@@ -31,6 +31,9 @@ public:
     // Row section of the dispatch: the chosen entry's pose. It leaves
     // `actioncode` alone, so the dispatch goes on to the reactions.
     void poseRows();
+    // Before a special entry: a pose gives way to her own picture in the
+    // costume she wears (in the colour she wears), and its pose code.
+    void standAgain();
 
 private:
     GameState& state_;

@@ -33,6 +33,17 @@ QString actionPicture(const ActionEntry& row, int costume)
 {
     if (!row.picture.isEmpty())
         return row.picture.toString();
+    auto instead = [&](const auto& table) -> const CostumePicture* {
+        for (const CostumePicture& own : table)
+            if (own.costume == costume)
+                return &own;
+        return nullptr;
+    };
+    const CostumePicture* own = row.label == kPhotoLabel    ? instead(kOwnPhotos)
+                                : row.label == kGoHomeLabel ? instead(kHomePictures)
+                                                            : nullptr;
+    if (own)
+        return own->picture.toString();
     return QString::fromLatin1(wardrobeEntry(costume).picture);
 }
 

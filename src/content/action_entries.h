@@ -17,7 +17,9 @@
 // doors (strained; the row that takes her out sets `outdoor` to 1), 8 eyes
 // closed (asleep: the blink paints no closed-eye face). An empty picture and
 // kOwnScene mean the costume's own wardrobe picture and pose code: the rows
-// that bring her back (home, her usual pose, the photo).
+// that bring her back (home, her usual pose, the photo); coming home and the
+// photo take a picture of their own in the costumes listed in kHomePictures
+// and kOwnPhotos.
 //
 // Each costume has exactly one shy row (kShyPose): a friendly touch on her
 // sleeve, ribbon, hat or bag. The touch at her side in the winter uniform
@@ -115,6 +117,25 @@ inline constexpr QStringView kUsualPoseLabel = u"ふだんのポーズ";
 inline constexpr QStringView kPhotoLabel = u"記念写真";
 inline constexpr QStringView kGoHomeLabel = u"おうちに帰る";
 
+// A picture a row for every costume shows in one costume instead of the
+// costume's own.
+struct CostumePicture {
+    int costume;
+    QStringView picture;
+};
+// A costume whose own picture is a pose of its rows (the roller blades'
+// skating) takes the photo in a picture of its own.
+inline constexpr CostumePicture kOwnPhotos[] = {{17, u"ho01470.vzp"}};
+// Home again: the costumes that go out and whose own picture is out of
+// doors come home to a picture of her in her room.
+inline constexpr CostumePicture kHomePictures[] = {
+    {1, u"ho01290.vzp"},  {2, u"ho00190.vzp"},  {4, u"ho00090.vzp"},  {5, u"ho00290.vzp"},
+    {6, u"ho00290.vzp"},  {9, u"ho03490.vzp"},  {11, u"ho03290.vzp"}, {12, u"ho00690.vzp"},
+    {15, u"ho00790.vzp"}, {16, u"ho01390.vzp"}, {17, u"ho01490.vzp"}, {22, u"ho01690.vzp"},
+    {26, u"ho02990.vzp"}, {29, u"ho03190.vzp"}, {33, u"ho03390.vzp"}, {35, u"ho02690.vzp"},
+    {36, u"ho01890.vzp"}, {38, u"ho01090.vzp"},
+};
+
 inline constexpr std::array kActionEntries = {
     // 1 浴衣
     ActionEntry{wearing(1), u"きんちゃくを持つ", 0, kAtHome, u"ho01220.vzp", 2, kKeepOutdoor,
@@ -133,7 +154,7 @@ inline constexpr std::array kActionEntries = {
      lines({u"わあっ、大きな花火！　いまの、　ハートの形だったよ！", 27, 32, Tone::Cheerful},
            {u"たまやーっ！　えへへ、　言ってみたかったんだ", 16, 26, Tone::Shy}),
      kOut},
-    ActionEntry{wearing(1), u"うちわであおぐ", 3, kAtHome, u"ho012.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(1), u"うちわであおぐ", 3, kAtHome, u"ho01241.vzp", 4, kKeepOutdoor,
      lines({u"うちわで　あおいであげる♪　すずしい？", 5, 11, Tone::Calm}),
      Change{1, 0, 1, 0}},
 
@@ -225,7 +246,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(8), u"のびをする", 1, kAtHome, u"ho02250.vzp", 5, kKeepOutdoor,
      lines({u"ん～っ！　ぽかぽか陽気だと　のびしたくなるね", 5, 11, Tone::Calm}),
      kActive},
-    ActionEntry{wearing(8), u"ひなたぼっこ", 0, kAtHome, u"ho02240.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(8), u"ひなたぼっこ", 0, kAtHome, u"ho02280.vzp", 8, kKeepOutdoor,
      lines(kDoze),
      kNap},
     ActionEntry{wearing(8), u"となりにすわる", 3, kAtHome, u"ho02240.vzp", 4, kKeepOutdoor,
@@ -415,7 +436,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(19), u"すわる", 0, kAtHome, u"ho02440.vzp", 4, kKeepOutdoor,
      lines({u"ソファって　いいよね。　ニットでぬくぬく♪", 5, 11, Tone::Calm}),
      kSit},
-    ActionEntry{wearing(19), u"ひなたぼっこ", 1, kAtHome, u"ho02440.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(19), u"ひなたぼっこ", 1, kAtHome, u"ho02480.vzp", 8, kKeepOutdoor,
      lines(kDoze),
      kNap},
     ActionEntry{wearing(19), u"のびをする", 2, kAtHome, u"ho02450.vzp", 5, kKeepOutdoor,
@@ -494,7 +515,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(24), u"のびをする", 1, kAtHome, u"ho02150.vzp", 5, kKeepOutdoor,
      lines({u"ふわぁ～・・・ん～っ！　おはよう、　よく寝た～！", 12, 0, Tone::Cheerful}),
      kActive},
-    ActionEntry{wearing(24), u"となりにすわる", 3, kAtHome, u"ho02180.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(24), u"となりにすわる", 3, kAtHome, u"ho02141.vzp", 4, kKeepOutdoor,
      lines({u"えへへ、となり、いい？　ふわぁ・・・　ねむくなっちゃった", 11, kNoVoice, Tone::Sleepy}),
      kBeside},
 
@@ -542,7 +563,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(27), u"ねこのびー", 1, kAtHome, u"ho02350.vzp", 5, kKeepOutdoor,
      lines({u"にゃ～ん！　ねこみたいに　ぐぐーっとのびにゃ", 28, 24, Tone::Playful}),
      kActive},
-    ActionEntry{wearing(27), u"まるくなる", 2, kAtHome, u"ho02340.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(27), u"まるくなる", 2, kAtHome, u"ho02380.vzp", 8, kKeepOutdoor,
      lines({u"すやすや・・・　ねこは一日じゅう　ねむいのにゃ・・・", 20, kNoVoice, Tone::Sleepy}),
      kNap},
     ActionEntry{wearing(27), u"となりにすわる", 3, kAtHome, u"ho02340.vzp", 4, kKeepOutdoor,
@@ -660,7 +681,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(35), u"お弁当をひろげる", 0, kAtHome, u"ho02640.vzp", 4, kKeepOutdoor,
      lines({u"いただきまーすっ！　お外で食べると　おいしいね♪", 2, 22, Tone::Eating}),
      Change{2, 0, 1, 2}},
-    ActionEntry{wearing(35), u"うとうとする", 1, kAtHome, u"ho026.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(35), u"うとうとする", 1, kAtHome, u"ho02680.vzp", 8, kKeepOutdoor,
      lines({u"ぽかぽか・・・　木もれ日って　ねむくなっちゃう・・・", 20, kNoVoice, Tone::Sleepy}),
      kNap},
     ActionEntry{wearing(35), u"お花畑に行く", 2, kAtHome, u"ho02660.vzp", 6, 1,
@@ -669,7 +690,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(35), u"花かんむりをあげる", 2, kOutOfDoors, u"ho02660.vzp", 6, kKeepOutdoor,
      lines({u"はいっ、花かんむり！　えへへ、　王子さまみたい♪", 16, 26, Tone::Shy}),
      Change{2, 1, 1, -2}},
-    ActionEntry{wearing(35), u"となりにすわる", 3, kAtHome, u"ho026.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(35), u"となりにすわる", 3, kAtHome, u"ho02641.vzp", 4, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
@@ -694,13 +715,13 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(37), u"そでをひっぱる", 0, kAtHome, u"ho01120.vzp", 2, kKeepOutdoor,
      lines({u"ん・・・？　そで、ひっぱった？　えへへ、ねぼけてた", 16, 26, Tone::Shy}),
      kShy, kShyPose},
-    ActionEntry{wearing(37), u"おひるね", 0, kAtHome, u"ho011.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(37), u"おひるね", 0, kAtHome, u"ho01180.vzp", 8, kKeepOutdoor,
      lines({u"すー・・・すー・・・　むにゃ・・・　たまごやき・・・", 20, kNoVoice, Tone::Sleepy}),
      kNap},
     ActionEntry{wearing(37), u"のびをする", 1, kAtHome, u"ho01150.vzp", 5, kKeepOutdoor,
      lines({u"ふわぁ～・・・ん～っ！　よく寝た～！", 12, 11, Tone::Cheerful}),
      kActive},
-    ActionEntry{wearing(37), u"となりにすわる", 3, kAtHome, u"ho011.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(37), u"となりにすわる", 3, kAtHome, u"ho01141.vzp", 4, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
@@ -708,7 +729,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(38), u"そでをひっぱる", 0, kAtHome, u"ho01020.vzp", 2, kKeepOutdoor,
      lines({u"もう～、　いいところ　だったのに～", 4, kNoVoice, Tone::Cross}),
      kShy, kShyPose},
-    ActionEntry{wearing(38), u"本を読む", 0, kAtHome, u"ho010.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(38), u"本を読む", 0, kAtHome, u"ho01040.vzp", 4, kKeepOutdoor,
      lines({u"しーっ・・・　いま、　いちばんいいところなの", 19, kNoVoice, Tone::Curious}),
      kSit},
     ActionEntry{wearing(38), u"うとうとする", 1, kAtHome, u"ho010.vzp", 8, kKeepOutdoor,
@@ -720,7 +741,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(38), u"新しい本をさがす", 2, kOutOfDoors, u"ho01060.vzp", 6, kKeepOutdoor,
      lines({u"わあっ、新刊コーナー！　どれにしようか　まよっちゃうね", 27, 32, Tone::Cheerful}),
      kOut},
-    ActionEntry{wearing(38), u"となりにすわる", 3, kAtHome, u"ho010.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(38), u"となりにすわる", 3, kAtHome, u"ho01041.vzp", 4, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 

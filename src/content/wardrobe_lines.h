@@ -18,13 +18,13 @@ inline constexpr QStringView kColourVariantPicture = u"ho00601.vzp";
 inline constexpr int kColourVariantScene = 7;   // at ease, as the dress's own
 
 // Every picture of the one-piece dress beside its twin in the other colour:
-// standing, shy, sitting, the twirl and out in town.
+// standing, shy, sitting, the twirl, out in town and home again.
 struct ColourTwin {
     QStringView dress, variant;
 };
 inline constexpr ColourTwin kColourTwins[] = {
     {u"ho006.vzp", kColourVariantPicture}, {u"ho00620.vzp", u"ho00621.vzp"}, {u"ho00640.vzp", u"ho00641.vzp"},
-    {u"ho00650.vzp", u"ho00651.vzp"},      {u"ho00660.vzp", u"ho00661.vzp"},
+    {u"ho00650.vzp", u"ho00651.vzp"},      {u"ho00660.vzp", u"ho00661.vzp"}, {u"ho00690.vzp", u"ho00691.vzp"},
 };
 
 // The body picture to load for `picture` while she wears `worn`: the

@@ -52,6 +52,7 @@ void Form1Full::editionEntry(int actioncode)
         break;
     case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28:
         static_assert(kSpecialFirst == 21 && kSpecialLast == 28);
+        actions_.standAgain();   // what they do together, she does as herself
         specialEntry(actioncode);
         break;
     case kMemorySave:

@@ -59,6 +59,13 @@ std::vector<std::string> posePictures() {
             std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     }
+    // Pictures the rows for every costume show in some costumes.
+    auto addOnce = [&](QStringView picture) {
+        const std::string name = picture.toString().toStdString();
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (const auto& own : mirel::content::kOwnPhotos) addOnce(own.picture);
+    for (const auto& home : mirel::content::kHomePictures) addOnce(home.picture);
     return names;
 }
 
@@ -129,7 +136,7 @@ TEST(Pictures, ActionLabelsAndPosesAreTheirOwn) {
     for (const auto& row : mirel::content::kActionEntries)
         for (const auto& entry : mirel::content::kWardrobe)
             EXPECT_NE(row.label, QStringView(entry.label)) << "wardrobe entry " << entry.number;
-    EXPECT_EQ(posePictures().size(), 121u);
+    EXPECT_EQ(posePictures().size(), 151u);
 }
 
 double meanDifference(const QImage& a, const QImage& b, const QRect& r) {

@@ -72,7 +72,7 @@ TEST(Scenario, HerActionsReachEveryPoseAndTheWayOutAndHome)
         EXPECT_EQ(after["state"]["outdoor"].toInt(), step.outdoor);
     }
     const QJsonObject home = run.dumps[3 + 2 * 5];
-    EXPECT_EQ(home["pictures"]["Picture1"].toString(), "ho001.vzp") << "home in her own standing picture";
+    EXPECT_EQ(home["pictures"]["Picture1"].toString(), "ho00190.vzp") << "home in her room, in her own standing pose";
     const QJsonObject remembered = lastDump(run);
     EXPECT_EQ(remembered["state"]["outdoor"].toInt(), 1);
     EXPECT_TRUE(remembered["controls"]["List1"]["items"].toArray().contains(QStringLiteral("おうちに帰る")));

@@ -105,6 +105,37 @@ TEST_F(MenuTest, EachSpecialEntryRunsItsOwnCode)
     }
 }
 
+// What they do together she does as herself: a special entry chosen while
+// she is in a pose brings her own picture back, in the colour she wears.
+TEST_F(MenuTest, ASpecialEntryLeavesThePoseForHerOwnPicture)
+{
+    struct Case {
+        const char* costume;
+        const char* pose;
+        int poseScene;
+        const char* own;
+        int ownScene;
+    };
+    const Case cases[] = {
+        {"カーディガン", "ho02280.vzp", 8, "ho022.vzp", 0},
+        {"ワンピース", "ho00641.vzp", 4, "ho00601.vzp", 7},   // the dress in its other colour
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.costume);
+        s().costume = QString::fromUtf8(c.costume);
+        f().Picture1.loadPicture(QString::fromLatin1(c.pose));
+        s().scene = static_cast<int16>(c.poseScene);
+        s().affection = 10;
+        s().outdoor = 0;
+
+        f().List1.select(QStringLiteral("お茶にする"));
+        f().List1_Click();
+
+        EXPECT_EQ(f().Picture1.loadedFile, QString::fromLatin1(c.own));
+        EXPECT_EQ(s().scene, c.ownScene);
+    }
+}
+
 // Praise that pleases her promises a present; the special menu holds it
 // until it is opened, and the memory keeps the promise.
 TEST(Present, FromPraiseToTheOpenedPresentThroughTheDriver)

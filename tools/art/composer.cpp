@@ -28,6 +28,7 @@ enum Slot {
     SlotTorsoSkin,
     SlotUnder,
     SlotTorso,
+    SlotLap,  // a seated figure's lap: over the costume's standing skirt, under her hands
     SlotArms,
     SlotOver,
     SlotHead,
@@ -140,6 +141,7 @@ std::vector<Composer::Output> Composer::outputs() const {
         o.file = p.name;
         o.picture = p.name;
         o.size = pictureSize(p.name);
+        o.cut = seatCut(p.name);
         out.push_back(o);
     }
     // Faces: the head of the face picture, each expression, cut out.
@@ -298,7 +300,7 @@ QString Composer::part(const QString& name, const QHash<QString, QString>& color
 }
 
 QString Composer::figure(const Block& pic, const QString& faceOverride,
-                         const QHash<QString, QString>& colors) const {
+                         const QHash<QString, QString>& colors, bool lowerPass) const {
     QMap<int, QString> layers;
     const QString skin = colors.value("skin"), skinShade = colors.value("skinshade"),
                   line = colors.value("line");
@@ -505,8 +507,13 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
     }
 
     // --- costume layers -------------------------------------------------
-    for (const auto* e : pic.all("layer"))
-        layers[slotNamed(e->args.value(0))] += part(e->args.value(1), colors);
+    for (const auto* e : pic.all("layer")) {
+        const Slot slot = slotNamed(e->args.value(0));
+        // The lower pass of a seated figure leaves out what is drawn standing.
+        if (lowerPass && (slot == SlotUnder || slot == SlotTorso || slot == SlotOver)) continue;
+        layers[slot] += part(e->args.value(1), colors);
+    }
+    layers[SlotLap] += lap(pic, legs, colors);
 
     QString svg;
     for (int s = 0; s < SlotCount; ++s)
@@ -514,7 +521,103 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
     return svg;
 }
 
-QString Composer::document(const QString& picture, const QString& face) const {
+int Composer::seatCut(const QString& picture) const {
+    const Block& pic = block("picture", picture);
+    if (!pic.last("pose")) return -1;
+    const Entry* seat = block("pose", pic.value("pose", "stand")).last("seat");
+    return seat ? int(toD(seat->args.value(0), "seat")) : -1;
+}
+
+QString Composer::figureKind(const QString& picture) const {
+    const Block& pic = block("picture", picture);
+    if (!pic.last("pose")) return {};
+    if (seatCut(picture) < 0) return "standing";
+    QStringList faceParts;
+    if (const Entry* e = pic.last("expression"))
+        faceParts = e->args;
+    else
+        for (const auto* e : block("face", pic.value("face", "01")).all("parts")) faceParts += e->args;
+    const bool eyesShut = faceParts.contains("eyes_closed") || faceParts.contains("eyes_doze");
+    return eyesShut ? "asleep" : "seated";
+}
+
+// A seated figure's skirt, dress or shorts over her lap: "lap <fill> <shade>
+// <t> [drape=<y>] [panel]". It covers her hips and runs along both thighs to
+// t (0 at the hips, 1 at the ankles); with drape it also falls from the lap to
+// row y (a long skirt, a hakama); a panel is narrower, an apron over the lap.
+// The pieces are drawn as one: first all their outlines, then all their
+// fills, so only the outline of the whole shows.
+QString Composer::lap(const Block& pic, const std::vector<Sample>* legs,
+                      const QHash<QString, QString>& colors) const {
+    QString out;
+    const QString line = colors.value("line");
+    for (const auto* e : pic.all("lap")) {
+        if (legs[0].empty() || legs[1].empty()) throw std::runtime_error("lap without legs");
+        const QString fill = colors.value(e->args.value(0), e->args.value(0));
+        const QString shade = colors.value(e->args.value(1), e->args.value(1));
+        const double t = toD(e->args.value(2), "lap");
+        QStringList pieces;
+        const bool panel = flag(e->args, "panel");
+        const double add = panel ? -10 : 22;
+        // The hips and the seat of the garment, or the top of a front panel.
+        if (panel)
+            pieces << "M164,384 L226,384 C236,400 244,416 248,432 L214,446 Q186,452 162,444 Q156,420 164,384 Z";
+        else
+            pieces << "M146,370 L244,370 C254,392 262,414 266,436 L250,468 Q196,482 130,474 Q122,446 136,400 Z";
+        for (int i = 0; i < 2; ++i)
+            pieces << outline(legs[i], 0, t, 1.0, add, Cap::Flat, Cap::Flat).fill;
+        QString drapeShade;
+        QStringList folds;
+        if (const QString d = option(e->args, "drape"); !d.isEmpty()) {
+            const double hemY = toD(d, "drape");
+            // From the seat's edge on the left to beyond the knees on the
+            // right, widening a little toward the hem, which waves.
+            double right = 0, top = 1e9;
+            for (int i = 0; i < 2; ++i) {
+                const QPointF k = pointAt(legs[i], std::min(t, 0.5));
+                right = std::max(right, k.x() + 30);
+                top = std::min(top, k.y());
+            }
+            const double left = 128, flare = 14;
+            QString p = QString("M%1,%2 L%3,%4 C%5,%6 %7,%8 %9,%10")
+                            .arg(n1(left), n1(450), n1(right - 20), n1(top - 6), n1(right + 4), n1(top),
+                                 n1(right + flare), n1((top + hemY) / 2), n1(right + flare), n1(hemY));
+            const int waves = 5;
+            const double x0 = right + flare, x1 = left - flare / 2;
+            for (int w = 1; w <= waves; ++w) {
+                const double xa = x0 + (x1 - x0) * (w - 0.5) / waves, xb = x0 + (x1 - x0) * w / waves;
+                p += QString(" Q%1,%2 %3,%4").arg(n1(xa), n1(hemY + (w % 2 ? 6 : -2)), n1(xb), n1(hemY));
+            }
+            p += QString(" C%1,%2 %3,%4 %5,%6 Z").arg(n1(left - 6), n1((450 + hemY) / 2), n1(left - 2), n1(470),
+                                                       n1(left), n1(450));
+            pieces << p;
+            drapeShade = QString("M%1,%2 C%3,%4 %5,%6 %7,%8 L%9,%10 C%11,%12 %13,%14 %15,%16 Z")
+                             .arg(n1(right - 6), n1(top + 8), n1(right + 6), n1(top + 20), n1(right + 10),
+                                  n1((top + hemY) / 2), n1(right + flare - 2), n1(hemY - 2), n1(right + flare - 22),
+                                  n1(hemY), n1(right - 12), n1((top + hemY) / 2), n1(right - 16), n1(top + 30),
+                                  n1(right - 6), n1(top + 8));
+            for (const double fx : {0.28, 0.52, 0.74})
+                folds << QString("M%1,%2 Q%3,%4 %5,%6")
+                             .arg(n1(left + (right - left) * fx), n1(top + 30 + (1 - fx) * 20),
+                                  n1(left + (right - left) * fx - 4), n1((top + hemY) / 2 + 20),
+                                  n1(left + (right - left) * fx + 2 - fx * 6), n1(hemY - 6));
+        }
+        for (const auto& p : pieces) out += pathEl(p, line, line, 4.4);
+        for (const auto& p : pieces) out += pathEl(p, fill);
+        // Shade: the underside of the thighs and the fold at the hip.
+        if (drapeShade.isEmpty()) out += pathEl(shadeBand(legs[0], 0.02, t, 1.0, add, 0.3), shade);
+        else out += pathEl(drapeShade, shade);
+        if (!panel) out += pathEl("M150,404 Q176,430 206,436", "none", line, 1.3);
+        for (const auto& f : folds) out += pathEl(f, "none", line, 1.3);
+        // The hem where the lap ends on the thighs.
+        if (!option(e->args, "drape").isEmpty()) continue;
+        for (int i = 0; i < 2; ++i)
+            out += pathEl(crossLine(legs[i], std::max(0.0, t - 0.015), 1.0, add), "none", line, 1.6);
+    }
+    return out;
+}
+
+QString Composer::document(const QString& picture, const QString& face, bool lowerPass) const {
     const Block& pic = block("picture", picture);
     const auto colors = colorsOf(pic);
     const QSize size = pictureSize(picture);
@@ -522,7 +625,7 @@ QString Composer::document(const QString& picture, const QString& face) const {
     // A picture either is a figure (it has a pose) or a scene made of layers
     // and figure insets ("inset <picture> <x> <y> <scale>").
     if (pic.last("pose")) {
-        body = figure(pic, face, colors);
+        body = figure(pic, face, colors, lowerPass);
     } else {
         QMap<int, QString> layers;
         for (const auto* e : pic.all("layer"))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "artdata.h"
+#include "figure.h"
 
 #include <QHash>
 #include <QRect>
@@ -25,6 +26,7 @@ public:
         QString picture;  // picture block that is drawn
         QString face;     // face block to use instead of the picture's own, or empty
         QRect crop;       // part of the picture that is saved (empty: all)
+        int cut = -1;     // seated figure: below this row the lower pass is drawn
     };
     // Every file the renderer writes, in a fixed order.
     std::vector<Output> outputs() const;
@@ -42,12 +44,27 @@ public:
     std::vector<Places> places() const;
 
     // The SVG document of a picture, optionally with another face.
-    QString document(const QString& picture, const QString& face = {}) const;
+    //
+    // A seated figure is drawn in two passes. The costume's layers are drawn
+    // for a standing figure, so their skirts hang where her shins would be;
+    // the first pass is the whole picture, the lower pass the same picture
+    // without the costume's under, torso and over layers, and the renderer
+    // paints the lower pass over every row from seatCut() down. Her lap and
+    // whatever hangs from it come from "lap" entries, drawn in both passes.
+    QString document(const QString& picture, const QString& face = {}, bool lowerPass = false) const;
     QSize pictureSize(const QString& picture) const;
+    // The row where a seated figure's lower pass begins, or -1 for a
+    // picture whose figure stands (or that has no figure).
+    int seatCut(const QString& picture) const;
+    // "seated", "asleep" (seated with her eyes closed) or "standing"; empty
+    // for a scene without a figure.
+    QString figureKind(const QString& picture) const;
 
 private:
     QString part(const QString& name, const QHash<QString, QString>& colors) const;
-    QString figure(const Block& pic, const QString& face, const QHash<QString, QString>& colors) const;
+    QString figure(const Block& pic, const QString& face, const QHash<QString, QString>& colors,
+                   bool lowerPass = false) const;
+    QString lap(const Block& pic, const std::vector<Sample>* legs, const QHash<QString, QString>& colors) const;
     QHash<QString, QString> colorsOf(const Block& pic) const;
     const Block& block(const QString& type, const QString& name) const;
 

@@ -30,6 +30,7 @@
 #include <QSvgRenderer>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -40,6 +41,15 @@ QImage render(QSvgRenderer& renderer, QSize size) {
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     renderer.render(&p, QRectF(QPointF(0, 0), size));
     return img;
+}
+
+// A seated figure's lower pass over the rows from `row` down.
+void paintBelow(QImage& img, QSvgRenderer& lower, int row) {
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    p.setClipRect(QRect(0, row, img.width(), img.height() - row));
+    p.fillRect(QRect(0, row, img.width(), img.height() - row), Qt::white);
+    lower.render(&p, QRectF(QPointF(0, 0), img.size()));
 }
 
 QImage render(const QString& svg, QSize size) {
@@ -67,8 +77,15 @@ int renderAll(const QString& src, const QString& outDir, const QStringList& only
         QSvgRenderer renderer(composer.document(o.picture, o.face).toUtf8());
         if (!renderer.isValid())
             throw std::runtime_error("the composed SVG of " + o.file.toStdString() + " does not parse");
+        std::unique_ptr<QSvgRenderer> lower;
+        if (o.cut >= 0) {
+            lower = std::make_unique<QSvgRenderer>(composer.document(o.picture, o.face, true).toUtf8());
+            if (!lower->isValid())
+                throw std::runtime_error("the lower pass of " + o.file.toStdString() + " does not parse");
+        }
         for (const int scale : {1, 2}) {
             QImage img = render(renderer, composer.pictureSize(o.picture) * scale);
+            if (lower) paintBelow(img, *lower, o.cut * scale);
             if (!o.crop.isEmpty())
                 img = img.copy(QRect(o.crop.topLeft() * scale, o.crop.size() * scale));
             // The body pictures keep their ".vzp" name but are ordinary JPEG files.
@@ -92,6 +109,10 @@ int preview(const QStringList& a) {
     art::Composer composer(a[0]);
     const QString face = a.value(3) == "-" ? QString() : a.value(3);
     QImage img = render(composer.document(a[2], face), composer.pictureSize(a[2]));
+    if (const int cut = composer.seatCut(a[2]); cut >= 0) {
+        QSvgRenderer lower(composer.document(a[2], face, true).toUtf8());
+        paintBelow(img, lower, cut);
+    }
     if (a.size() >= 9) {
         const double zoom = a[4].toDouble();
         img = img.copy(a[5].toInt(), a[6].toInt(), a[7].toInt(), a[8].toInt());
