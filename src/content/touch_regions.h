@@ -2,14 +2,17 @@
 // The full edition's further touch regions: friendly touches on her hand,
 // her shoulder, her hair clip and her hat or hair ornament. A touch runs
 // them after the head, each region that holds the point in turn. Each
-// region answers by the draw r (1..3) and by her pose: at ease (pose 0 or
-// 7), in a pose (any other), or asleep (pose 8); then adds its change.
+// region answers by her pose and where she is: at ease (pose 0 or 7) and
+// holding a pose (1, 2, 3) by the draw r (1..3); sitting (4), busy (5) and
+// out of doors (6, or anywhere while out) with one line each; asleep (8)
+// with a line she mumbles in her sleep. Then it adds its change.
 // Regions are closed rectangles in picture coordinates, drawn for the
 // standing pictures (the head and shoulders never move).
 
 #include "content/action_entries.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace mirel::content {
 
@@ -19,6 +22,9 @@ struct TouchRegion {
     CostumeSet costumes;           // the costumes where the region is there
     std::array<Say, 3> atEase;     // by r
     std::array<Say, 3> inPose;     // by r
+    Say sitting;
+    Say active;
+    Say outdoors;
     Say asleep;
     Change change;
 
@@ -36,6 +42,9 @@ inline constexpr std::array kTouchRegions = {
         {{{u"あとでね！　いまは　ポーズ中なの", 10, 2},
           {u"ひっぱらないでよ～、　ポーズが　くずれちゃう", 7, 20},
           {u"もう、　じっとしててってば～", 4, 19}}},
+        {u"えへへ、　手、　つないでてくれるの？　あったかいね", 16, 26},
+        {u"きゃっ、　いま　動いてるから　あぶないよ～", 26, 8},
+        {u"えへへ、　はぐれないように　手、　つないでてね", 16, 26},
         {u"むにゃ・・・　手、　あったかい・・・", 20, kNoVoice},
         {3, 0, 0, 0}},
     TouchRegion{u"肩", 215, 280, 215, 290, kEveryCostume,
@@ -45,6 +54,9 @@ inline constexpr std::array kTouchRegions = {
         {{{u"びっくりした～　いきなり　肩を　たたかないでよ", 26, 8},
           {u"いまは　だめ～！　あとで　話、　きくから", 10, 2},
           {u"もう、　じっとしてるの　たいへんなんだから！", 7, 19}}},
+        {u"ん？　なあに？　・・・あ、　肩　かしてくれるの？", 14, 3},
+        {u"きゃっ、　びっくりした～　いま　いそがしいの！", 26, 8},
+        {u"ん？　なあに？　・・・あっちに　なにか　あった？", 14, 3},
         {u"ん・・・　あと　五分だけ・・・", 20, kNoVoice},
         {0, 0, 0, 1}},
     TouchRegion{u"ヘアピン", 230, 290, 40, 110, kEveryCostume,
@@ -54,6 +66,9 @@ inline constexpr std::array kTouchRegions = {
         {{{u"ポーズ中に　ヘアピン　いじらないの！", 7, 5},
           {u"えっ、　ヘアピン　曲がってる？　あとで　なおすね", 10, 15},
           {u"もう～、　ヘアピンばっかり　見てるんだから", 4, 46}}},
+        {u"ヘアピン　なおしてくれたの？　ありがとうっ", 16, 23},
+        {u"いまは　ヘアピン　さわっちゃ　だめ～　ずれちゃうよ", 10, kNoVoice},
+        {u"風で　前髪　くずれてない？　ヘアピン、　見てくれる？", 14, kNoVoice},
         {u"すー・・・すー・・・", 20, kNoVoice},
         {0, 1, 0, 0}},
     TouchRegion{u"かざり", 181, 300, 0, 39, kHeadwear,
@@ -63,6 +78,9 @@ inline constexpr std::array kTouchRegions = {
         {{{u"いまは　だめ～！　かざりが　ずれちゃうよ", 7, 20},
           {u"わわっ、　落ちちゃう！　おさえててくれる？", 26, 28},
           {u"ポーズ中は　さわっちゃ　だめだよ～", 10, 2}}},
+        {u"えへへ、　すわってても　かざり、　似合ってる？", 16, 31},
+        {u"わわっ、　いま　動いてるから　かざり　落ちちゃう～", 26, 28},
+        {u"風で　とばされないように　おさえててくれる？", 14, kNoVoice},
         {u"むにゃ・・・　ぼうし・・・　とばされちゃう・・・", 20, kNoVoice},
         {1, 0, 0, 0}},
 };
@@ -80,8 +98,9 @@ constexpr bool regionsAreValid()
         for (const Say& s : t.inPose)
             if (!action_checks::saysAreValid(s))
                 return false;
-        if (!action_checks::saysAreValid(t.asleep))
-            return false;
+        for (const Say& s : {t.sitting, t.active, t.outdoors, t.asleep})
+            if (!action_checks::saysAreValid(s))
+                return false;
     }
     return true;
 }

@@ -16,7 +16,7 @@ using namespace action;
 
 Form1Full::Form1Full(GameState& state, Ports& ports)
     : Form1(state, ports, kFullProfile), actions_(state, ports.clock, *this, List1, Picture1),
-      friends_(state, *this, ports.clock, List1, Picture1), specials_(state, ports.clock, *this, List1),
+      friends_(state, *this, ports.clock, List1, Picture1), specials_(state, ports.clock, *this, List1, Picture1),
       memory_(state, *this, *this, {Command8, Timer1, *MMControl1}, picture_, ports.programDir),
       outings_(state, List1, [this] { hmode(); })
 {
