@@ -74,11 +74,13 @@ void Form1Full::Command5_Click()
     openMenu(3, true, {173, 176, 241}, {255, 255, 255}, opened);
     if (!opened)
         return;
-    if (isCostume(state_.costume, 12) && state_.level >= 1)
+    // Asleep (pose 8) she is only offered to be woken (the actions' own rule).
+    const bool awake = state_.scene != 8;
+    if (isCostume(state_.costume, 12) && state_.level >= 1 && awake)
         List1.addItem(label::kColourVariant.toString());
     actions_.offerEntries();
     if (isCostume(state_.costume, content::kPhotoSessionCostume) && state_.level >= content::kPhotoSessionLevel &&
-        state_.outdoor == 0)
+        state_.outdoor == 0 && awake)
         List1.addItem(content::kPhotoSessionLabel.toString());
 }
 

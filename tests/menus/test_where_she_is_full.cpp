@@ -105,13 +105,14 @@ TEST_F(WhereSheIs, AsleepSheIsOnlyWoken)
 }
 
 // The nap time: she falls asleep where she can (her own asleep pose, else
-// sitting), eyes shut, and left alone she mumbles in her sleep.
+// sitting), eyes shut; left alone she mumbles in her sleep, and the action
+// menu only wakes her.
 TEST_F(WhereSheIs, NapTimeLeavesHerAsleep)
 {
     const struct {
         int costume;
         const char16_t* pose;   // the row whose picture she naps on
-    } cases[] = {{8, u"ひなたぼっこ"}, {2, u"すわる"}, {30, u"ひと休み"}};
+    } cases[] = {{8, u"ひなたぼっこ"}, {2, u"すわる"}, {30, u"ひと休み"}, {12, u"すわる"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.costume);
         s().costume = content::wardrobeLabel(c.costume);
@@ -129,6 +130,7 @@ TEST_F(WhereSheIs, NapTimeLeavesHerAsleep)
         EXPECT_EQ(s().linetext, content::kPoseIdleLines.back().say.line);
         EXPECT_EQ(s().scene, 8);
         EXPECT_EQ(s().faceno, 20);
+        EXPECT_EQ(actionMenu(), QStringList{"ふだんのポーズ"}) << "no colour, no photo while she sleeps";
     }
     s().scene = 0;
     s().outdoor = 1;
