@@ -245,7 +245,7 @@ TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
         {TalkPool::Secret, 8},        {TalkPool::SecretOutside, 6},  {TalkPool::SecretSitting, 2},
         {TalkPool::SecretPosed, 2},   {TalkPool::SecretAsleep, 2},   {TalkPool::SecretClose, 2},
         {TalkPool::Praise, 6},        {TalkPool::PraisePlatonic, 0}, {TalkPool::Quarrel, 8},
-        {TalkPool::Advice, 18},       {TalkPool::AdvicePlatonic, 0}, {TalkPool::Love, 10},
+        {TalkPool::Advice, 18},       {TalkPool::AdvicePlatonic, 2},   // two tips word for word {TalkPool::Love, 10},
         {TalkPool::Fortune, 11},      {TalkPool::Play, 9},           {TalkPool::Serious, 18},
         {TalkPool::SeriousRefusal, 1},
     };
