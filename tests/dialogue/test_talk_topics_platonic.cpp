@@ -156,7 +156,7 @@ TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
         {TalkPool::Secret, 0},        {TalkPool::SecretOutside, 0},  {TalkPool::SecretSitting, 0},
         {TalkPool::SecretPosed, 0},   {TalkPool::SecretAsleep, 0},   {TalkPool::SecretClose, 0},
         {TalkPool::Praise, 5},        {TalkPool::PraisePlatonic, 1}, {TalkPool::Quarrel, 7},
-        {TalkPool::Advice, 0},        {TalkPool::AdvicePlatonic, 3}, {TalkPool::Love, 10},
+        {TalkPool::Advice, 2},        {TalkPool::AdvicePlatonic, 3},   // two tips word for word {TalkPool::Love, 10},
         {TalkPool::Fortune, 10},      {TalkPool::Play, 9},           {TalkPool::Serious, 18},
         {TalkPool::SeriousRefusal, 1},
     };
