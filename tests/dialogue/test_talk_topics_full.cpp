@@ -240,12 +240,13 @@ TEST(TalkLines, EveryReachableEntryOfTheFullEditionHasALine)
 // shows here.
 TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
 {
+    // Two tips of the platonic edition are the full edition's word for word.
     const std::map<TalkPool, int> expected = {
         {TalkPool::Daily, 34},        {TalkPool::DailyCostume, 15},  {TalkPool::DailyState, 3},
         {TalkPool::Secret, 8},        {TalkPool::SecretOutside, 6},  {TalkPool::SecretSitting, 2},
         {TalkPool::SecretPosed, 2},   {TalkPool::SecretAsleep, 2},   {TalkPool::SecretClose, 2},
         {TalkPool::Praise, 6},        {TalkPool::PraisePlatonic, 0}, {TalkPool::Quarrel, 8},
-        {TalkPool::Advice, 18},       {TalkPool::AdvicePlatonic, 2},   // two tips word for word {TalkPool::Love, 10},
+        {TalkPool::Advice, 18},       {TalkPool::AdvicePlatonic, 2}, {TalkPool::Love, 10},
         {TalkPool::Fortune, 11},      {TalkPool::Play, 9},           {TalkPool::Serious, 18},
         {TalkPool::SeriousRefusal, 1},
     };
