@@ -36,7 +36,8 @@ void apply(GameState& state, const content::Change& change)
 
 void Actions::offerEntries()
 {
-    for (const content::ActionEntry* row : content::actionMenu(costumeNumber(state_), state_.level, state_.outdoor))
+    const content::Whereabouts where{state_.outdoor, state_.scene, state_.outing};
+    for (const content::ActionEntry* row : content::actionMenu(costumeNumber(state_), state_.level, where))
         List1.addItem(row->label.toString());
 }
 
@@ -46,12 +47,18 @@ void Actions::poseRows()
     const content::ActionEntry* row = content::actionRow(costume, List1.text);
     if (!row)
         return;
+    const bool asleep = state_.scene == 8;
     const QString picture = content::keepingColour(content::actionPicture(*row, costume), Picture1.loadedFile);
     Picture1.loadPicture(picture);
     state_.scene = static_cast<int16>(content::actionScene(*row, costume));
     if (row->outdoor != content::kKeepOutdoor)
         state_.outdoor = static_cast<byte>(row->outdoor);
-    speak(state_, reactions_, row->says[drawIndex(clock_, row->sayCount())]);
+    if (row->outdoor == 1)
+        state_.outing = row->label.toString();
+    if (asleep && row->label == content::kUsualPoseLabel)
+        speak(state_, reactions_, content::kWakeUp);
+    else
+        speak(state_, reactions_, row->says[drawIndex(clock_, row->sayCount())]);
     apply(state_, row->change);
 }
 

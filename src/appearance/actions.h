@@ -26,10 +26,13 @@ public:
     }
 
     // Appends the entries of the costume worn, for her stage and for where
-    // she is (at home or out of doors).
+    // she is: at home, out of doors at the place of `outing`, or asleep
+    // (then only the way back to her usual pose, which wakes her).
     void offerEntries();
-    // Row section of the dispatch: the chosen entry's pose. It leaves
-    // `actioncode` alone, so the dispatch goes on to the reactions.
+    // Row section of the dispatch: the chosen entry's pose; a row that goes
+    // out records itself in `outing`. It leaves `actioncode` alone, so the
+    // dispatch goes on to the reactions: her comment on the outfit does not
+    // follow a pose, it would replace the pose's own line.
     void poseRows();
     // Before a special entry: a pose gives way to her own picture in the
     // costume she wears (in the colour she wears), and its pose code.

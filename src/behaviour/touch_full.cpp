@@ -1,6 +1,6 @@
 // The full edition's further touch regions: her hand, her shoulder, her hair
-// clip and her hat or hair ornament answer by the draw and by her pose. Each
-// lies where the art drew it on the picture she shows.
+// clip and her hat or hair ornament answer by her pose, where she is and the
+// draw. Each lies where the art drew it on the picture she shows.
 
 #include "appearance/actions.h"
 #include "behaviour/touch_edition.h"
@@ -11,10 +11,18 @@ namespace mirel {
 
 namespace {
 
-const content::Say& answer(const content::TouchRegion& region, int scene, int r)
+const content::Say& answer(const content::TouchRegion& region, const GameState& state, int r)
 {
-    const bool atEase = scene == 0 || scene == 7;
-    return (atEase ? region.atEase : region.inPose)[r - 1];
+    const int scene = state.scene;
+    if (scene == 0 || scene == 7)
+        return region.atEase[r - 1];
+    if (scene == 6 || state.outdoor == 1)
+        return region.outdoors;
+    if (scene == 4)
+        return region.sitting;
+    if (scene == 5)
+        return region.active;
+    return region.inPose[r - 1];
 }
 
 bool onFeature(const content::FigurePlaces& places, content::Feature feature, TouchPoint at)
@@ -40,7 +48,7 @@ void furtherTouchRegions(GameState& state, Reactions& reactions, const QString& 
             apply(state, content::kAsleepTouch);
             return;
         }
-        speak(state, reactions, answer(region, state.scene, r));
+        speak(state, reactions, answer(region, state, r));
         apply(state, region.change);
     }
 }

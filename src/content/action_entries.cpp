@@ -4,13 +4,38 @@
 
 namespace mirel::content {
 
-std::vector<const ActionEntry*> actionMenu(int costume, int level, int outdoor)
+std::vector<const ActionEntry*> actionMenu(int costume, int level, const Whereabouts& where)
 {
     std::vector<const ActionEntry*> rows;
-    for (const ActionEntry& e : kActionEntries)
-        if (wears(e.costumes, costume) && level >= e.level && e.outOfDoors == (outdoor == 1))
-            rows.push_back(&e);
+    for (const ActionEntry& e : kActionEntries) {
+        if (!wears(e.costumes, costume) || level < e.level || e.outOfDoors != (where.outdoor == 1))
+            continue;
+        if (where.scene == 8 && e.label != kUsualPoseLabel)
+            continue;   // asleep: she can only be woken
+        if (e.outOfDoors && e.costumes != kEveryCostume && outingOf(e) != where.outing)
+            continue;   // another place's
+        rows.push_back(&e);
+    }
     return rows;
+}
+
+QStringView outingOf(const ActionEntry& row)
+{
+    if (!row.outOfDoors || row.costumes == kEveryCostume)
+        return {};
+    for (const ActionEntry& e : kActionEntries)
+        if (e.outdoor == 1 && (e.costumes & row.costumes) != 0)
+            return e.label;
+    return {};
+}
+
+QString napPicture(int costume)
+{
+    for (int scene : {8, 4})
+        for (const ActionEntry& e : kActionEntries)
+            if (wears(e.costumes, costume) && e.costumes != kEveryCostume && !e.outOfDoors && e.scene == scene)
+                return e.picture.toString();
+    return QString::fromLatin1(wardrobeEntry(costume).picture);
 }
 
 const ActionEntry* actionRow(int costume, QStringView label)

@@ -101,6 +101,9 @@ constexpr std::array<Say, 2> lines(Say a, Say b) { return {a, b}; }
 // Lines that several costumes share.
 inline constexpr Say kSitBeside{u"えへへ、　となりに　すわっちゃお♪", 16, 26, Tone::Shy};
 inline constexpr Say kStretch{u"ん～っ！　のびをすると　気持ちいいね！", 12, 11, Tone::Cheerful};
+// Woken from a nap: the way back to her usual pose is the only entry while
+// she sleeps.
+inline constexpr Say kWakeUp{u"はーいっ、起きたよ！　ふわぁ、　ちょっとねちゃってた", 5, 0, Tone::Cheerful};
 inline constexpr Say kDoze{u"ぽかぽか・・・　ちょっとだけ　目をつぶるね", 20, kNoVoice, Tone::Sleepy};
 
 // Changes that many rows share.
@@ -679,7 +682,7 @@ inline constexpr std::array kActionEntries = {
      lines({u"ぼうし、　なおしてくれたの？　えへへ、ありがと", 16, 26, Tone::Thanks}),
      kShy, kShyPose},
     ActionEntry{wearing(35), u"お弁当をひろげる", 0, kAtHome, u"ho02640.vzp", 4, kKeepOutdoor,
-     lines({u"いただきまーすっ！　お外で食べると　おいしいね♪", 2, 22, Tone::Eating}),
+     lines({u"いただきまーすっ！　おうちで　ピクニック気分だね", 2, 22, Tone::Eating}),
      Change{2, 0, 1, 2}},
     ActionEntry{wearing(35), u"うとうとする", 1, kAtHome, u"ho02680.vzp", 8, kKeepOutdoor,
      lines({u"ぽかぽか・・・　木もれ日って　ねむくなっちゃう・・・", 20, kNoVoice, Tone::Sleepy}),
@@ -690,6 +693,9 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(35), u"花かんむりをあげる", 2, kOutOfDoors, u"ho02660.vzp", 6, kKeepOutdoor,
      lines({u"はいっ、花かんむり！　えへへ、　王子さまみたい♪", 16, 26, Tone::Shy}),
      Change{2, 1, 1, -2}},
+    ActionEntry{wearing(35), u"お弁当を食べる", 2, kOutOfDoors, u"ho02660.vzp", 6, kKeepOutdoor,
+     lines({u"いただきまーすっ！　お外で食べると　おいしいね♪", 2, 22, Tone::Eating}),
+     Change{2, 0, 1, 2}},
     ActionEntry{wearing(35), u"となりにすわる", 3, kAtHome, u"ho02641.vzp", 4, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
@@ -762,9 +768,23 @@ inline constexpr std::array kActionEntries = {
 
 // ---- reading the table (action_entries.cpp) -----------------------------------
 
-// The rows the menu offers for wardrobe entry `costume` at `level` with
-// `outdoor` (0 home, 1 out), in menu order.
-std::vector<const ActionEntry*> actionMenu(int costume, int level, int outdoor);
+// Where she is and what she is doing, as far as the menu cares.
+struct Whereabouts {
+    int outdoor = 0;       // 0 home, 1 out
+    int scene = 0;         // her pose; asleep (8) she is only woken
+    QStringView outing;    // out of doors: the label of the row that took her out
+};
+// The rows the menu offers for wardrobe entry `costume` at `level` where
+// she is, in menu order. Out of doors a costume's rows are those of the
+// place she went to (the outing of the row that took her out), whatever
+// she wears now.
+std::vector<const ActionEntry*> actionMenu(int costume, int level, const Whereabouts& where);
+// The label of the row that goes to the place of an out-of-doors row;
+// empty for the rows for every costume.
+QStringView outingOf(const ActionEntry& row);
+// The picture she naps on in wardrobe entry `costume`: her own asleep pose,
+// else the costume's first sitting pose, else its wardrobe picture.
+QString napPicture(int costume);
 // The row that runs when `label` is chosen in wardrobe entry `costume`
 // (whatever the stage and place), or nullptr.
 const ActionEntry* actionRow(int costume, QStringView label);
@@ -921,6 +941,27 @@ constexpr bool freshStartReachesEveryPose()
            reachesAtStart(5, 5, false) && reachesAtStart(8, 8, false);
 }
 
+// Every out-of-doors row of a costume belongs to exactly one place: one
+// label of the rows that go out shares a costume with it.
+constexpr bool everyOutingHasOnePlace()
+{
+    for (const ActionEntry& o : kActionEntries) {
+        if (!o.outOfDoors || o.costumes == kEveryCostume)
+            continue;
+        const ActionEntry* place = nullptr;
+        for (const ActionEntry& g : kActionEntries) {
+            if (g.outdoor != 1 || (g.costumes & o.costumes) == 0)
+                continue;
+            if (place && !same(place->label, g.label))
+                return false;
+            place = &g;
+        }
+        if (!place)
+            return false;
+    }
+    return true;
+}
+
 } // namespace action_checks
 
 static_assert(action_checks::everyCostumeHasItsOwnRows());
@@ -928,5 +969,6 @@ static_assert(action_checks::labelsAreUnambiguous());
 static_assert(action_checks::labelsAreOurOwn());
 static_assert(action_checks::rowsAreWellFormed());
 static_assert(action_checks::freshStartReachesEveryPose());
+static_assert(action_checks::everyOutingHasOnePlace());
 
 } // namespace mirel::content

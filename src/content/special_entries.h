@@ -1,6 +1,7 @@
 #pragma once
 // The special menu's own entries (full edition): things to do together at
-// home or at school, and the present she prepared. The menu offers the first
+// home or at school, and the present she prepared. None is offered while
+// she sleeps (pose 8): the action menu wakes her. The menu offers the first
 // group before its way back from a visit, the second group after it (the
 // present last), each entry while its gate holds. A chosen entry runs its
 // action code (21..28): one of its lines (the draw picks), with its face and
@@ -41,6 +42,9 @@ struct SpecialEntry {
 };
 
 inline constexpr int kPresentCode = 28;
+// She really naps: her asleep pose (8) with her eyes shut, on the picture
+// napPicture() gives for the costume she wears.
+inline constexpr int kNapCode = 27;
 
 inline constexpr std::array kSpecialEntries = {
     // First group.
@@ -60,7 +64,7 @@ inline constexpr std::array kSpecialEntries = {
      lines({u"ふんふふーん♪　え、ちゃんと歌うの？　て、てれるなあ", 16, 36, Tone::Shy},
            {u"ら～ら～ら～♪　どうだった？　じょうずになったかな", 30, 45, Tone::Cheerful}),
      Change{2, 1, 1, 0}},
-    SpecialEntry{25, u"夏祭りの約束", 1, {.inGateCostume = true},
+    SpecialEntry{25, u"夏祭りの約束", 1, {.outdoor = 0, .inGateCostume = true},
      lines({u"夏祭り、いっしょに行こう！　金魚すくい、　まけないよ！", 27, 21, Tone::Inviting},
            {u"ゆびきりげんまん♪　約束、　わすれないでね", 16, 43, Tone::Loving}),
      Change{2, 0, 2, 0}},
@@ -69,8 +73,8 @@ inline constexpr std::array kSpecialEntries = {
      lines({u"見て見て、流れ星！　お願いごと、　まにあったかな", 27, 25, Tone::Cheerful},
            {u"きれいだね・・・　星を見てると　落ち着くね", 9, 11, Tone::Calm}),
      Change{2, 0, 1, -1}},
-    SpecialEntry{27, u"お昼寝タイム", 2, {.maxPower = 30},
-     lines({u"ふわぁ・・・　ちょっとだけ　お昼寝するね。おやすみ～", 11, kNoVoice, Tone::Sleepy}),
+    SpecialEntry{27, u"お昼寝タイム", 2, {.maxPower = 30, .outdoor = 0},
+     lines({u"ふわぁ・・・　ちょっとだけ　お昼寝するね。おやすみ～", 20, kNoVoice, Tone::Sleepy}),
      Change{1, 0, 0, 10}},
     SpecialEntry{kPresentCode, u"プレゼントを開ける", 2, {.present = true},
      lines({u"じゃーん！　手作りクッキーだよ。　ほめてくれたお礼♪", 27, 27, Tone::Proud},

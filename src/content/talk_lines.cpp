@@ -100,6 +100,22 @@ constexpr Tone kSecretOutsideTones[] = {
     Tone::Flustered, Tone::Troubled, Tone::Flustered, Tone::Cross, Tone::Cross, Tone::Startled,
 };
 
+constexpr TalkRow kSecretSitting[] = {
+    {u"えへへ、ひみつの話？　じゃあ　となりで小声でね", 16, 26},
+    {u"あはは、ひみつはひみつ！　いまは　のんびりタイムなの", 28, 24},
+};
+
+constexpr TalkRow kSecretPosed[] = {
+    {u"えーっ、なんでー！？　いま、ひみつの話なんて　むりだよ～", 7, 20},
+    {u"うーん、いまは手がはなせないの。　ひみつの話は　あとでね", 10, 15},
+};
+
+// Asleep: her eyes stay shut and she makes no clip.
+constexpr TalkRow kSecretAsleep[] = {
+    {u"むにゃ・・・　ひみつ・・・？　ないしょ・・・だよ・・・", 20},
+    {u"すー・・・すー・・・　むにゃ・・・　キミにだけ・・・", 20},
+};
+
 constexpr TalkRow kSecretClose[] = {
     {u"キミにだけ教えるね。　わたしの宝物は　キミとの思い出なんだ", 9, 55},
     {u"これは　ふたりだけのひみつだよ。　ずっと、ないしょにしててね", 9, 55},
@@ -234,6 +250,9 @@ std::span<const TalkRow> pool(TalkPool p)
     case TalkPool::DailyState: return kDailyState;
     case TalkPool::Secret: return kSecret;
     case TalkPool::SecretOutside: return kSecretOutside;
+    case TalkPool::SecretSitting: return kSecretSitting;
+    case TalkPool::SecretPosed: return kSecretPosed;
+    case TalkPool::SecretAsleep: return kSecretAsleep;
     case TalkPool::SecretClose: return kSecretClose;
     case TalkPool::Praise: return kPraise;
     case TalkPool::PraisePlatonic: return kPraisePlatonic;

@@ -15,7 +15,10 @@ enum class TalkPool {
     DailyCostume,     // daily talk's outfit lines, 1..15 in the order they are tested
     DailyState,       // 1 bad mood, 2 a day out at the highest stage, 3 fond of you (full edition)
     Secret,           // "ひみつの話", 1..8
-    SecretOutside,    // its lines away from the everyday pose, 1..6 by the draw's group
+    SecretOutside,    // its lines out of doors, 1..6 by the draw's group
+    SecretSitting,    // at home, sitting: 1 for the draws 1..4, 2 for 5..8
+    SecretPosed,      // at home in any other pose (shy, busy, striking a pose): as above
+    SecretAsleep,     // asleep she talks in her sleep: as above
     SecretClose,      // 1 a confidence at stage 4 and up, 2 the one that ends the talk
     Praise,           // 1..6; entry 5 mentions the present of the special menu
     PraisePlatonic,   // 1: the platonic edition's entry 5, without a present
@@ -31,7 +34,7 @@ enum class TalkPool {
 
 inline constexpr TalkPool kAllTalkPools[] = {
     TalkPool::Daily,   TalkPool::DailyCostume,   TalkPool::DailyState, TalkPool::Secret,  TalkPool::SecretOutside,
-    TalkPool::SecretClose, TalkPool::Praise,     TalkPool::PraisePlatonic, TalkPool::Quarrel, TalkPool::Advice,
+    TalkPool::SecretSitting, TalkPool::SecretPosed, TalkPool::SecretAsleep, TalkPool::SecretClose, TalkPool::Praise,     TalkPool::PraisePlatonic, TalkPool::Quarrel, TalkPool::Advice,
     TalkPool::AdvicePlatonic, TalkPool::Love,    TalkPool::Fortune,    TalkPool::Play,    TalkPool::Serious,
     TalkPool::SeriousRefusal,
 };

@@ -45,6 +45,7 @@ struct GameState {
     int16 musicno = 0;
     QString costume;
     QString gatecostume;     // full edition only
+    QString outing;          // full edition only: the action entry that took her out
     int16 menumode = 0;      // which list List1 holds: 1, 2, 3, 4, 99
     int16 viewy = 0;
     int16 viewx = 0;

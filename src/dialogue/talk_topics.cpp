@@ -30,16 +30,26 @@ void Talk::dailyTalk()
 void Talk::secretTalk()
 {
     const int d = drawn(8);
-    take(TalkPool::Secret, d);
-    if (s_.scene >= 1) {
+    // Away from the everyday pose she answers by where she is and what she
+    // is doing; asleep she talks in her sleep (no clip of a waking answer
+    // first) and confides nothing.
+    const bool asleep = s_.scene == 8;
+    if (!asleep)
+        take(TalkPool::Secret, d);
+    if (asleep) {
+        say(TalkPool::SecretAsleep, d <= 4 ? 1 : 2);
+    } else if (s_.scene >= 1 && (s_.outdoor == 1 || s_.scene == 6)) {
         const int group = d <= 2 ? d : d <= 4 ? 3 : d <= 6 ? 4 : d == 7 ? 5 : 6;
         say(TalkPool::SecretOutside, group);
+    } else if (s_.scene >= 1) {
+        say(s_.scene == 4 ? TalkPool::SecretSitting : TalkPool::SecretPosed, d <= 4 ? 1 : 2);
     }
-    if (s_.level >= 4)
+    if (s_.level >= 4 && !asleep)
         say(TalkPool::SecretClose, 1);
     if (s_.level >= 4 && d >= 3) {
         // A confidence ends the talk: nothing else changes.
-        say(TalkPool::SecretClose, 2);
+        if (!asleep)
+            say(TalkPool::SecretClose, 2);
         return;
     }
     add(s_.hvalue, 1);

@@ -11,8 +11,9 @@ namespace mirel {
 
 class SpecialTimes {
 public:
-    SpecialTimes(GameState& state, const Clock& clock, Reactions& reactions, ListBox& list)
-        : state_(state), clock_(clock), reactions_(reactions), List1(list)
+    // `body` receives the picture she naps on.
+    SpecialTimes(GameState& state, const Clock& clock, Reactions& reactions, ListBox& list, PictureBox& body)
+        : state_(state), clock_(clock), reactions_(reactions), List1(list), Picture1(body)
     {
     }
 
@@ -20,7 +21,8 @@ public:
     void offerGroup(int group);
     // Row section of the dispatch: the chosen entry's code (21..28).
     void specialRows(int& actioncode);
-    // Codes 21..28: her line, face and clip, and the entry's changes.
+    // Codes 21..28: her line, face and clip, and the entry's changes; the
+    // nap leaves her asleep.
     void specialEntry(int actioncode);
 
 private:
@@ -28,6 +30,7 @@ private:
     const Clock& clock_;
     Reactions& reactions_;
     ListBox& List1;
+    PictureBox& Picture1;
 };
 
 } // namespace mirel

@@ -4,6 +4,7 @@
 
 #include "appearance/actions.h"
 #include "content/special_entries.h"
+#include "content/wardrobe_lines.h"
 #include "core/draw.h"
 
 namespace mirel {
@@ -12,7 +13,7 @@ namespace {
 
 bool gateHolds(const content::SpecialGate& g, const GameState& s)
 {
-    return s.level >= g.minLevel && s.affection >= g.minAffection && s.power >= g.minPower &&
+    return s.scene != 8 && s.level >= g.minLevel && s.affection >= g.minAffection && s.power >= g.minPower &&
            s.power <= g.maxPower && (g.outdoor == content::kAnywhere || s.outdoor == g.outdoor) &&
            (!g.inGateCostume || s.costume == s.gatecostume) && (!g.present || s.hiddenparam == 1);
 }
@@ -48,6 +49,12 @@ void SpecialTimes::specialEntry(int actioncode)
         return;
     speak(state_, reactions_, e->says[drawIndex(clock_, e->sayCount())]);
     apply(state_, e->change);
+    if (e->code == content::kNapCode) {
+        const int costume = costumeNumber(state_);
+        if (costume != 0)
+            Picture1.loadPicture(content::keepingColour(content::napPicture(costume), Picture1.loadedFile));
+        state_.scene = 8;
+    }
     if (e->gate.present)
         state_.hiddenparam = 0;   // the present is opened
 }

@@ -16,7 +16,7 @@ using namespace action;
 
 Form1Full::Form1Full(GameState& state, Ports& ports)
     : Form1(state, ports, kFullProfile), actions_(state, ports.clock, *this, List1, Picture1),
-      friends_(state, *this, ports.clock, List1, Picture1), specials_(state, ports.clock, *this, List1),
+      friends_(state, *this, ports.clock, List1, Picture1), specials_(state, ports.clock, *this, List1, Picture1),
       memory_(state, *this, *this, {Command8, Timer1, *MMControl1}, picture_, ports.programDir),
       outings_(state, List1, [this] { hmode(); })
 {
@@ -75,11 +75,13 @@ void Form1Full::Command5_Click()
     openMenu(3, true, {173, 176, 241}, {255, 255, 255}, opened);
     if (!opened)
         return;
-    if (isCostume(state_.costume, 12) && state_.level >= 1)
+    // Asleep (pose 8) she is only offered to be woken (the actions' own rule).
+    const bool awake = state_.scene != 8;
+    if (isCostume(state_.costume, 12) && state_.level >= 1 && awake)
         List1.addItem(label::kColourVariant.toString());
     actions_.offerEntries();
     if (isCostume(state_.costume, content::kPhotoSessionCostume) && state_.level >= content::kPhotoSessionLevel &&
-        state_.outdoor == 0)
+        state_.outdoor == 0 && awake)
         List1.addItem(content::kPhotoSessionLabel.toString());
 }
 

@@ -48,6 +48,7 @@ void addEditionDump(Program& program, QJsonObject& dump)
     QJsonObject state = dump["state"].toObject();
     state["gatecostume"] = program.state.gatecostume;
     state["eventno"] = program.state.eventno;
+    state["outing"] = program.state.outing;
     dump["state"] = state;
 
     QJsonObject windows = dump["windows"].toObject();

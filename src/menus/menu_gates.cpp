@@ -33,7 +33,7 @@ bool fullWardrobeOffers(int entry, const GameState& s, byte kiseplus, byte kisep
     case 21: return level >= 1 && hv >= 70;
     case 22: return level >= 2 && hv >= 80;
     case 23: return sets >= 3 && level >= 2;
-    case 24: return level >= 1 && aff >= 3;
+    case 24: return level >= 1 && aff >= 3 && home;   // nothing to sleep in while out
     case 25: return kiseplus2 == 1 && home;
     case 26: return kiseplus2 == 1 && level >= 1;
     case 27: return kiseplus2 == 1 && level >= 2;
@@ -46,7 +46,7 @@ bool fullWardrobeOffers(int entry, const GameState& s, byte kiseplus, byte kisep
     case 34: return level >= 1 && aff >= 100 && sets >= 10;
     case 35: return level >= 2 && aff >= 50;
     case 36: return level >= 2 && aff >= 100;
-    case 37: return level >= 2 && aff >= 20;
+    case 37: return level >= 2 && aff >= 20 && home;
     case 38: return level >= 2 && aff >= 20 && home;
     default: return false;
     }

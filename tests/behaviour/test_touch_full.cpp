@@ -173,25 +173,43 @@ TEST_F(TouchesFull, EveryFeatureAnswersWhereThePictureShowsIt)
     EXPECT_GT(features, 0);
 }
 
-// Each further region in each of the three moods of pose: at ease, in a
-// pose, asleep; each answers with its change. r is 2 at this test's second.
+// Each further region, pressed where the art drew it, in each kind of pose:
+// at ease, holding a pose, sitting, busy, out of doors, asleep. r is 2 at
+// this test's second.
 TEST_F(TouchesFull, FurtherRegionsAnswerByPoseAndDraw)
 {
-    const int r = 2;
+    constexpr int r = 2;
     struct Pose {
         const char* name;
         int scene;
+        int outdoor;
+        const content::Say& (*said)(const content::TouchRegion&);
+    };
+    using Region = content::TouchRegion;
+    const Pose poses[] = {
+        {"at ease", 0, 0, [](const Region& t) -> const content::Say& { return t.atEase[r - 1]; }},
+        {"at ease, other colour", 7, 0, [](const Region& t) -> const content::Say& { return t.atEase[r - 1]; }},
+        {"at ease out of doors", 0, 1, [](const Region& t) -> const content::Say& { return t.atEase[r - 1]; }},
+        {"shy", 2, 0, [](const Region& t) -> const content::Say& { return t.inPose[r - 1]; }},
+        {"striking a pose", 3, 0, [](const Region& t) -> const content::Say& { return t.inPose[r - 1]; }},
+        {"sitting", 4, 0, [](const Region& t) -> const content::Say& { return t.sitting; }},
+        {"busy", 5, 0, [](const Region& t) -> const content::Say& { return t.active; }},
+        {"on an outing", 6, 1, [](const Region& t) -> const content::Say& { return t.outdoors; }},
+        {"sitting out of doors", 4, 1, [](const Region& t) -> const content::Say& { return t.outdoors; }},
+        {"asleep", 8, 0, [](const Region& t) -> const content::Say& { return t.asleep; }},
     };
     const content::FigurePlaces& places = pictureWithEveryFeature();
     showPicture(places.picture);
     for (const content::TouchRegion& region : content::kTouchRegions) {
         const std::optional<content::PicturePoint> at = answeringPoint(places, region);
         ASSERT_TRUE(at) << region.name.toString().toStdString();
-        for (const Pose pose : {Pose{"at ease", 0}, Pose{"at ease, other colour", 7}, Pose{"sitting", 4},
-                                Pose{"asleep", 8}}) {
+        for (const Pose& pose : poses) {
             SCOPED_TRACE(testing::Message() << region.name.toString().toStdString() << ", " << pose.name);
             s().costume = content::wardrobeLabel(1);
             s().scene = static_cast<int16>(pose.scene);
+            s().outdoor = static_cast<byte>(pose.outdoor);
+            s().viewx = 0;
+            s().viewy = 0;
             s().mood = 50;
             s().linetext.clear();
             clips();
@@ -200,9 +218,7 @@ TEST_F(TouchesFull, FurtherRegionsAnswerByPoseAndDraw)
 
             ASSERT_TRUE(pressOn(*at, 0, 0));
 
-            const content::Say& said = pose.scene == 8   ? region.asleep
-                                       : pose.scene == 4 ? region.inPose[r - 1]
-                                                         : region.atEase[r - 1];
+            const content::Say& said = pose.said(region);
             EXPECT_EQ(s().linetext, said.line);
             EXPECT_EQ(s().faceno, said.face);
             const QString clip = said.voice == content::kNoVoice

@@ -13,7 +13,11 @@
 #include <QFile>
 #include <array>
 #include <gtest/gtest.h>
+#include <functional>
 #include <initializer_list>
+#include <map>
+#include <set>
+#include <vector>
 
 namespace mirel::test {
 
@@ -181,6 +185,71 @@ protected:
             EXPECT_EQ(o.clips, k == 7 ? clips({10, 25}) : clipOf(fortune[k - 1].clip)) << AT(k);
             EXPECT_EQ((std::array{o.mood, o.power, o.sets}), (std::array{fortune[k - 1].mood, -1, 1})) << AT(k);
         }
+    }
+
+    // How many entries of each pool she can end a turn on: every topic, at
+    // one second of each distinct set of draws, in the states that bring
+    // out its overrides (every outfit line's costume among them).
+    std::map<content::TalkPool, int> entriesSaidPerPool()
+    {
+        std::vector<QDateTime> seconds;
+        std::set<std::vector<int>> draws;
+        VirtualTime probe;
+        for (QDateTime t(kPinDay, QTime(0, 0)); t.date() == kPinDay; t = t.addSecs(1)) {
+            probe.setNow(t);
+            std::vector<int> d;
+            for (int n : {2, 3, 5, 6, 8, 9, 10, 11, 18, 30, 33, 34})
+                d.push_back(draw(probe, n));
+            if (draws.insert(d).second)
+                seconds.push_back(t);
+        }
+        struct Case {
+            int code;
+            std::function<void(GameState&)> setUp;
+        };
+        auto at = [](int level, int mood, int affection, int outdoor, int scene) {
+            return [=](GameState& s) {
+                s.level = static_cast<byte>(level);
+                s.mood = static_cast<int16>(mood);
+                s.affection = static_cast<int16>(affection);
+                s.outdoor = static_cast<byte>(outdoor);
+                s.scene = static_cast<int16>(scene);
+            };
+        };
+        std::vector<Case> cases;
+        for (int code : {1, 3, 4, 5, 6, 7, 8, 9, 11})
+            cases.push_back({code, at(0, 40, 10, 0, 0)});
+        for (const auto& setUp : {at(1, 40, 10, 0, 0), at(0, 3, 10, 0, 0), at(5, 40, 10, 1, 0), at(1, 40, 60, 0, 0)})
+            cases.push_back({1, setUp});
+        for (int k = 1; k <= content::talkPoolSize(content::TalkPool::DailyCostume); ++k) {
+            const QString costume = content::wardrobeLabel(content::talkRow(content::TalkPool::DailyCostume, k)->wardrobeEntry);
+            cases.push_back({1, [costume](GameState& s) { s.costume = costume; }});
+        }
+        for (const auto& setUp : {at(0, 40, 10, 0, 2), at(0, 40, 10, 0, 4), at(0, 40, 10, 0, 5), at(0, 40, 10, 1, 6),
+                                  at(0, 40, 10, 0, 8), at(4, 40, 10, 0, 0)})
+            cases.push_back({3, setUp});
+        cases.push_back({11, at(0, 40, 0, 0, 0)});
+
+        std::set<std::pair<content::TalkPool, int>> said;
+        for (const Case& c : cases) {
+            for (const QDateTime& second : seconds) {
+                reset(0);
+                c.setUp(game.state());
+                game.state().linetext.clear();
+                game.time.setNow(second);
+                game.form().talkTopic(c.code);
+                for (content::TalkPool pool : content::kAllTalkPools)
+                    for (int k = 1; k <= content::talkPoolSize(pool); ++k)
+                        if (content::talkLine(pool, k) == game.state().linetext)
+                            said.insert({pool, k});
+            }
+        }
+        std::map<content::TalkPool, int> perPool;
+        for (content::TalkPool pool : content::kAllTalkPools)
+            perPool[pool] = 0;
+        for (const auto& entry : said)
+            ++perPool[entry.first];
+        return perPool;
     }
 
     GameFixture game;

@@ -69,7 +69,8 @@ TEST_F(TalkTopics, SecretTalkAwayFromTheEverydayPoseAndItsEarlyEnd)
     constexpr Row outside[6] = {{7, 20}, {10, 5}, {7, 46}, {4, 19}, {10, 19}, {8, 8}};
     for (int k = 1; k <= 8; ++k) {
         reset(0);
-        game.state().scene = 3;
+        game.state().scene = 6;
+        game.state().outdoor = 1;
         const Outcome o = turnAt(3, 8, k);
         const Row& row = outside[group[k - 1] - 1];
         EXPECT_EQ(o.line, content::talkLine(TalkPool::SecretOutside, group[k - 1])) << AT(k);
@@ -89,6 +90,54 @@ TEST_F(TalkTopics, SecretTalkAwayFromTheEverydayPoseAndItsEarlyEnd)
             EXPECT_EQ(o.line, content::talkLine(TalkPool::SecretClose, 2)) << AT(k);
             EXPECT_EQ(o.clips, clips({kSecret[k - 1].clip, 55, 55}, Editions::Full)) << AT(k);
             EXPECT_EQ((std::array{o.hvalue, o.mood, o.power}), (std::array{0, 0, 0})) << AT(k);
+        }
+    }
+}
+
+// At home away from the everyday pose she answers by what she is doing,
+// out of doors as above; asleep she talks in her sleep, without a clip,
+// even at the stage of confidences (which then still ends the talk).
+TEST_F(TalkTopics, SecretTalkAnswersByWhereSheIsAndWhatSheIsDoing)
+{
+    struct Case {
+        const char* name;
+        int scene, outdoor, level;
+        TalkPool pool;   // Secret: the drawn entry stands
+    };
+    const Case cases[] = {
+        {"at ease out of doors", 0, 1, 0, TalkPool::Secret},
+        {"sitting", 4, 0, 0, TalkPool::SecretSitting},
+        {"shy", 2, 0, 0, TalkPool::SecretPosed},
+        {"striking a pose", 3, 0, 0, TalkPool::SecretPosed},
+        {"busy", 5, 0, 0, TalkPool::SecretPosed},
+        {"changed clothes out of doors", 1, 1, 0, TalkPool::SecretOutside},
+        {"asleep", 8, 0, 0, TalkPool::SecretAsleep},
+        {"asleep at stage 4", 8, 0, 4, TalkPool::SecretAsleep},
+    };
+    constexpr int outsideGroup[8] = {1, 2, 3, 3, 4, 4, 5, 6};
+    for (const Case& c : cases) {
+        for (int k = 1; k <= 8; ++k) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << AT(k));
+            reset(c.level);
+            game.state().scene = static_cast<int16>(c.scene);
+            game.state().outdoor = static_cast<byte>(c.outdoor);
+            const Outcome o = turnAt(3, 8, k);
+            const int entry = c.pool == TalkPool::Secret          ? k
+                              : c.pool == TalkPool::SecretOutside ? outsideGroup[k - 1]
+                                                                  : (k <= 4 ? 1 : 2);
+            const content::TalkRow* row = content::talkRow(c.pool, entry);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(o.line, QString::fromUtf16(row->line));
+            EXPECT_EQ(o.face, row->face);
+            if (c.pool == TalkPool::SecretAsleep) {
+                EXPECT_EQ(o.clips, QStringList{});
+                if (c.level >= 4 && k >= 3) {
+                    EXPECT_EQ((std::array{o.hvalue, o.mood, o.power}), (std::array{0, 0, 0}));
+                }
+            } else {
+                const int first = kSecret[k - 1].clip;
+                EXPECT_EQ(o.clips, c.pool == TalkPool::Secret ? clips({first}) : clips({first, row->clip}));
+            }
         }
     }
 }
@@ -174,6 +223,9 @@ TEST(TalkLines, EveryReachableEntryOfTheFullEditionHasALine)
         {TalkPool::DailyState, 3},
         {TalkPool::Secret, 8},
         {TalkPool::SecretOutside, 6},
+        {TalkPool::SecretSitting, 2},
+        {TalkPool::SecretPosed, 2},
+        {TalkPool::SecretAsleep, 2},
         {TalkPool::SecretClose, 2},
         {TalkPool::Advice, 18},
         {TalkPool::Fortune, 11},
@@ -181,6 +233,24 @@ TEST(TalkLines, EveryReachableEntryOfTheFullEditionHasALine)
         {TalkPool::PraisePlatonic, 0},
         {TalkPool::AdvicePlatonic, 0},
     });
+}
+
+// Every entry of every pool she can end a turn on, counted exactly: a line
+// that no draw in no state reaches, or one the edition should never say,
+// shows here.
+TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
+{
+    // Two tips of the platonic edition are the full edition's word for word.
+    const std::map<TalkPool, int> expected = {
+        {TalkPool::Daily, 34},        {TalkPool::DailyCostume, 15},  {TalkPool::DailyState, 3},
+        {TalkPool::Secret, 8},        {TalkPool::SecretOutside, 6},  {TalkPool::SecretSitting, 2},
+        {TalkPool::SecretPosed, 2},   {TalkPool::SecretAsleep, 2},   {TalkPool::SecretClose, 2},
+        {TalkPool::Praise, 6},        {TalkPool::PraisePlatonic, 0}, {TalkPool::Quarrel, 8},
+        {TalkPool::Advice, 18},       {TalkPool::AdvicePlatonic, 2}, {TalkPool::Love, 10},
+        {TalkPool::Fortune, 11},      {TalkPool::Play, 9},           {TalkPool::Serious, 18},
+        {TalkPool::SeriousRefusal, 1},
+    };
+    EXPECT_EQ(entriesSaidPerPool(), expected);
 }
 
 } // namespace

@@ -147,4 +147,21 @@ TEST(TalkLines, EveryReachableEntryOfThePlatonicEditionHasALine)
     });
 }
 
+// Every entry of every pool she can end a turn on, counted exactly: the
+// full edition's own lines never, quarrel entry 5 and daily entry 34 never.
+TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
+{
+    // Two tips of the platonic edition are the full edition's word for word.
+    const std::map<TalkPool, int> expected = {
+        {TalkPool::Daily, 33},        {TalkPool::DailyCostume, 15},  {TalkPool::DailyState, 2},
+        {TalkPool::Secret, 0},        {TalkPool::SecretOutside, 0},  {TalkPool::SecretSitting, 0},
+        {TalkPool::SecretPosed, 0},   {TalkPool::SecretAsleep, 0},   {TalkPool::SecretClose, 0},
+        {TalkPool::Praise, 5},        {TalkPool::PraisePlatonic, 1}, {TalkPool::Quarrel, 7},
+        {TalkPool::Advice, 2},        {TalkPool::AdvicePlatonic, 3}, {TalkPool::Love, 10},
+        {TalkPool::Fortune, 10},      {TalkPool::Play, 9},           {TalkPool::Serious, 18},
+        {TalkPool::SeriousRefusal, 1},
+    };
+    EXPECT_EQ(entriesSaidPerPool(), expected);
+}
+
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(MenuTest, ActionMenuOffersTheColourVariantThenTheCostumesOwnEntries)
         QStringList expected;
         if (level >= 1)
             expected << "色違い";
-        for (const content::ActionEntry* row : content::actionMenu(12, level, 0))
+        for (const content::ActionEntry* row : content::actionMenu(12, level, {}))
             expected << row->label.toString();
         fullForm(f()).Command5_Click();
         EXPECT_EQ(f().List1.items, expected);

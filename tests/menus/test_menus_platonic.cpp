@@ -4,6 +4,7 @@
 #include "menus/menu_fixture.h"
 #include "menus/menu_gates.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace mirel;
@@ -45,6 +46,21 @@ TEST(PlatonicWardrobe, FollowsTheCalendarAndTheClock)
         const QList<int> got = platonicWardrobeEntries(QDateTime::fromString(row.when, Qt::ISODate));
         EXPECT_EQ(std::vector<int>(got.begin(), got.end()), row.entries) << row.when;
     }
+}
+
+// Over a year's days and hours every costume of the calendar comes round:
+// all but the full edition's own entries 1 and 35..38.
+TEST(PlatonicWardrobe, EveryCostumeComesRoundInAYear)
+{
+    QSet<int> offered;
+    for (QDate day(2026, 1, 1); day.year() == 2026; day = day.addDays(1))
+        for (int hour = 0; hour < 24; ++hour)
+            for (int entry : platonicWardrobeEntries(QDateTime(day, QTime(hour, 0))))
+                offered.insert(entry);
+    QSet<int> expected;
+    for (int entry = 2; entry <= 34; ++entry)
+        expected.insert(entry);
+    EXPECT_EQ(offered, expected);
 }
 
 } // namespace
