@@ -34,7 +34,7 @@ void askToQuit(Program& program, QuestionBox& questions)
         form1.buttonClick(QStringLiteral("Command4"));
         return;
     }
-    if (questions.askYesNo(content::kExitQuestion.toString(), content::kExitQuestionTitle.toString()))
+    if (questions.askYesNo(content::kExitQuestion.toString(), form1.caption))
         program.quit();
 }
 
