@@ -738,7 +738,7 @@ inline constexpr std::array kActionEntries = {
     ActionEntry{wearing(38), u"本を読む", 0, kAtHome, u"ho01040.vzp", 4, kKeepOutdoor,
      lines({u"しーっ・・・　いま、　いちばんいいところなの", 19, kNoVoice, Tone::Curious}),
      kSit},
-    ActionEntry{wearing(38), u"うとうとする", 1, kAtHome, u"ho010.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(38), u"うとうとする", 1, kAtHome, u"ho01080.vzp", 8, kKeepOutdoor,
      lines({u"むにゃ・・・　本を読んでたら　ねむくなっちゃった・・・", 20, kNoVoice, Tone::Sleepy}),
      kNap},
     ActionEntry{wearing(38), u"本を返しに行く", 2, kAtHome, u"ho01060.vzp", 6, 1,

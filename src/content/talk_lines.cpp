@@ -104,17 +104,20 @@ constexpr TalkRow kSecretSitting[] = {
     {u"えへへ、ひみつの話？　じゃあ　となりで小声でね", 16, 26},
     {u"あはは、ひみつはひみつ！　いまは　のんびりタイムなの", 28, 24},
 };
+constexpr Tone kSecretSittingTones[] = {Tone::Shy, Tone::Playful};
 
 constexpr TalkRow kSecretPosed[] = {
     {u"えーっ、なんでー！？　いま、ひみつの話なんて　むりだよ～", 7, 20},
-    {u"うーん、いまは手がはなせないの。　ひみつの話は　あとでね", 10, 15},
+    {u"いまはだめ～。　ひみつの話は　あとでね", 10, 15},
 };
+constexpr Tone kSecretPosedTones[] = {Tone::Flustered, Tone::Troubled};
 
 // Asleep: her eyes stay shut and she makes no clip.
 constexpr TalkRow kSecretAsleep[] = {
     {u"むにゃ・・・　ひみつ・・・？　ないしょ・・・だよ・・・", 20},
     {u"すー・・・すー・・・　むにゃ・・・　キミにだけ・・・", 20},
 };
+constexpr Tone kSecretAsleepTones[] = {Tone::Sleepy, Tone::Sleepy};
 
 constexpr TalkRow kSecretClose[] = {
     {u"キミにだけ教えるね。　わたしの宝物は　キミとの思い出なんだ", 9, 55},
@@ -124,6 +127,9 @@ constexpr Tone kSecretCloseTones[] = {Tone::Loving, Tone::Loving};
 
 static_assert(std::size(kSecretTones) == std::size(kSecret) &&
               std::size(kSecretOutsideTones) == std::size(kSecretOutside) &&
+              std::size(kSecretSittingTones) == std::size(kSecretSitting) &&
+              std::size(kSecretPosedTones) == std::size(kSecretPosed) &&
+              std::size(kSecretAsleepTones) == std::size(kSecretAsleep) &&
               std::size(kSecretCloseTones) == std::size(kSecretClose));
 
 constexpr TalkRow kPraise[] = {
@@ -287,6 +293,9 @@ Tone talkTone(TalkPool p, int k)
 {
     const std::span<const Tone> tones = p == TalkPool::Secret          ? std::span<const Tone>(kSecretTones)
                                         : p == TalkPool::SecretOutside ? std::span<const Tone>(kSecretOutsideTones)
+                                        : p == TalkPool::SecretSitting ? std::span<const Tone>(kSecretSittingTones)
+                                        : p == TalkPool::SecretPosed   ? std::span<const Tone>(kSecretPosedTones)
+                                        : p == TalkPool::SecretAsleep  ? std::span<const Tone>(kSecretAsleepTones)
                                         : p == TalkPool::SecretClose   ? std::span<const Tone>(kSecretCloseTones)
                                                                        : std::span<const Tone>();
     if (k < 1 || k > static_cast<int>(tones.size()))

@@ -48,6 +48,7 @@ std::vector<Line> herLines()
     for (const content::ActionEntry& row : content::kActionEntries)
         for (int i = 0; i < row.sayCount(); ++i)
             all.push_back({"action " + text(row.label), row.says[i]});
+    all.push_back({"waking up", content::kWakeUp});
     for (const content::SpecialEntry& row : content::kSpecialEntries)
         for (int i = 0; i < row.sayCount(); ++i)
             all.push_back({"special " + text(row.label), row.says[i]});
@@ -56,6 +57,9 @@ std::vector<Line> herLines()
             all.push_back({"touch " + text(region.name) + " at ease", s});
         for (const content::Say& s : region.inPose)
             all.push_back({"touch " + text(region.name) + " in a pose", s});
+        all.push_back({"touch " + text(region.name) + " sitting", region.sitting});
+        all.push_back({"touch " + text(region.name) + " busy", region.active});
+        all.push_back({"touch " + text(region.name) + " out of doors", region.outdoors});
         all.push_back({"touch " + text(region.name) + " asleep", region.asleep});
     }
     for (const auto* rows : {&content::kOutdoorIdleLines})
@@ -66,7 +70,8 @@ std::vector<Line> herLines()
     for (const content::PoseIdleLine& row : content::kPlatonicPoseIdleLines)
         all.push_back({"idle in pose (platonic)", row.say});
     for (const content::TalkPool pool :
-         {content::TalkPool::Secret, content::TalkPool::SecretOutside, content::TalkPool::SecretClose})
+         {content::TalkPool::Secret, content::TalkPool::SecretOutside, content::TalkPool::SecretSitting,
+          content::TalkPool::SecretPosed, content::TalkPool::SecretAsleep, content::TalkPool::SecretClose})
         for (int k = 1; k <= content::talkPoolSize(pool); ++k) {
             const content::TalkRow* row = content::talkRow(pool, k);
             all.push_back({"secret talk " + std::to_string(int(pool)) + "." + std::to_string(k),
