@@ -948,15 +948,18 @@ constexpr bool everyOutingHasOnePlace()
     for (const ActionEntry& o : kActionEntries) {
         if (!o.outOfDoors || o.costumes == kEveryCostume)
             continue;
-        const ActionEntry* place = nullptr;
-        for (const ActionEntry& g : kActionEntries) {
+        // An index, not a pointer: the sanitizers' checks make a pointer
+        // test no constant expression.
+        int place = -1;
+        for (int i = 0; i < static_cast<int>(kActionEntries.size()); ++i) {
+            const ActionEntry& g = kActionEntries[static_cast<size_t>(i)];
             if (g.outdoor != 1 || (g.costumes & o.costumes) == 0)
                 continue;
-            if (place && !same(place->label, g.label))
+            if (place >= 0 && !same(kActionEntries[static_cast<size_t>(place)].label, g.label))
                 return false;
-            place = &g;
+            place = i;
         }
-        if (!place)
+        if (place < 0)
             return false;
     }
     return true;
