@@ -1,9 +1,9 @@
 // The full edition's main window at start and after a restart: its
 // caption, size, panel and start values, and the values of its windows that
-// tests common to both editions check (core/window_facts.h).
+// tests common to both editions check (forms/window_facts.h).
 
-#include "core/startup_support.h"
-#include "core/window_facts.h"
+#include "forms/startup_support.h"
+#include "forms/window_facts.h"
 
 #include <QTemporaryDir>
 #include <array>

@@ -2,7 +2,7 @@
 // keys that press buttons as clicks do, the buttons' names, what her view
 // shows, and each new line of hers read out.
 
-#include "core/window_facts.h"
+#include "forms/window_facts.h"
 #include "forms/form1.h"
 #include "platform/form_view.h"
 #include "support/game_fixture.h"

@@ -1,9 +1,9 @@
 // The platonic edition's main window at start: its caption, size, colour,
 // pinned parameters and the controls it does without, and the values of its
-// windows that tests common to both editions check (core/window_facts.h).
+// windows that tests common to both editions check (forms/window_facts.h).
 
-#include "core/startup_support.h"
-#include "core/window_facts.h"
+#include "forms/startup_support.h"
+#include "forms/window_facts.h"
 
 #include <array>
 #include <gtest/gtest.h>

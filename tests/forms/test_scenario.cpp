@@ -3,7 +3,7 @@
 // edition's main window, and its special buttons, are in
 // test_scenario_full.cpp and test_scenario_platonic.cpp.
 
-#include "core/window_facts.h"
+#include "forms/window_facts.h"
 #include "support/scenario_run.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 // window is in test_startup_full.cpp and test_startup_platonic.cpp.
 
 #include "content/system_texts.h"
-#include "core/startup_support.h"
-#include "core/window_facts.h"
+#include "forms/startup_support.h"
+#include "forms/window_facts.h"
 
 #include <gtest/gtest.h>
 
