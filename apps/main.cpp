@@ -3,7 +3,6 @@
 // both programs: the edition's library decides which one it is.
 
 #include "content/product.h"
-#include "content/system_texts.h"
 #include "forms/composition.h"
 #include "forms/desktop.h"
 #include "forms/program.h"
@@ -114,8 +113,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The version record: the name and version Qt reports (the user data
     // folder is named after the program).
-    const bool fullEdition = editionProfile().edition == Edition::Full;
-    const QString programName = (fullEdition ? content::kProgramNameFull : content::kProgramNamePlatonic).toString();
+    const EditionProfile& profile = editionProfile();
+    const QString programName = profile.programName.toString();
     QCoreApplication::setApplicationName(programName);
     QCoreApplication::setApplicationVersion(content::kVersion.toString());
     QGuiApplication::setDesktopFileName(programName);
@@ -165,7 +164,7 @@ int main(int argc, char** argv)
     UserSettings userSettings(UserSettings::defaultPath(programName));
     Autostart autostart(userConfigHome(),
                         {programName,
-                         (fullEdition ? content::kProductNameFull : content::kProductNamePlatonic).toString(),
+                         profile.productName.toString(),
                          QCoreApplication::applicationFilePath()});
     WindowPlaces places(userSettings);
     SettingsForm settingsForm(userSettings, autostart, *sound, [&desktop](bool on) {
@@ -227,11 +226,10 @@ int main(int argc, char** argv)
     // has a tray.
     std::unique_ptr<Tray> tray;
     AfterFirstPaint afterFirstPaint(windows, [&sound, &app, &desktop, &program, &tray, &openSettings, &refreshAll,
-                                              programDir, fullEdition] {
+                                              programDir, &profile] {
         sound->begin([&app, programDir] { return openSoundModule(programDir, &app); });
         desktop.prepareViews();   // the main window's, ready for the click
-        const QStringView icon = fullEdition ? content::kAppIconFull : content::kAppIconPlatonic;
-        const QIcon emblem(programDir + '/' + icon.toString());
+        const QIcon emblem(programDir + '/' + profile.emblem.toString());
         QApplication::setWindowIcon(emblem);
         tray = std::make_unique<Tray>(program, desktop, emblem, openSettings, refreshAll);
     });

@@ -27,14 +27,12 @@ public:
     // The start costume's picture, shown whole at two thirds.
     void loadStartPicture();
 
-    // The last face shown with open eyes (1..30): what "keep the face" keeps.
-    const QString& openFacePicture() const { return openFacePicture_; }
-
 private:
     GameState& state_;
     PictureBox& Picture1;
     PictureBox& Picture2;
     PictureBox& Picture3;
+    // The last face shown with open eyes (1..30): what "keep the face" keeps.
     QString openFacePicture_;
 };
 

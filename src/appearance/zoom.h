@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/timer.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace mirel {
@@ -23,6 +24,12 @@ public:
     Zoom(GameState& state, Reactions& reactions, ZoomControls controls)
         : state_(state), reactions_(reactions), c_(std::move(controls))
     {
+    }
+
+    // A window's own menu buttons, usable in the middle shot only as well.
+    void addMenuButtons(std::initializer_list<CommandButton*> buttons)
+    {
+        c_.menuButtons.insert(c_.menuButtons.end(), buttons);
     }
 
     void Command1_mousedown(int button);

@@ -88,7 +88,8 @@ void Parameters::para()
     for (int16* v : {&s.mood, &s.hvalue, &s.affection, &s.power})
         *v = clampParameter(*v);
 
-    showPanel(s, panel_);
+    if (panel_)
+        showPanel(s, *panel_);
 
     s.level = stageOf(s.hvalue, s.mood);
     if (s.affection > 80) {

@@ -6,6 +6,8 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 
+#include <optional>
+
 namespace mirel {
 
 // The panel: the four values and their gauges.
@@ -22,10 +24,13 @@ struct ParameterPanel {
 
 class Parameters {
 public:
-    Parameters(GameState& state, MainWindowFields& fields, const Clock& clock, ParameterPanel panel)
-        : state_(state), fields_(fields), clock_(clock), panel_(panel)
+    Parameters(GameState& state, MainWindowFields& fields, const Clock& clock)
+        : state_(state), fields_(fields), clock_(clock)
     {
     }
+
+    // The window that has the panel shows the parameters there.
+    void showOn(ParameterPanel panel) { panel_.emplace(panel); }
 
     // Drifts by pose, face, costume and affection, the clamps, the panel,
     // the stage and the costume-set unlock.
@@ -35,7 +40,7 @@ private:
     GameState& state_;
     MainWindowFields& fields_;
     const Clock& clock_;
-    ParameterPanel panel_;
+    std::optional<ParameterPanel> panel_;   // none: a window without the panel
 };
 
 } // namespace mirel

@@ -4,8 +4,9 @@
 // she sleeps (pose 8): the action menu wakes her. The menu offers the first
 // group before its way back from a visit, the second group after it (the
 // present last), each entry while its gate holds. A chosen entry runs its
-// action code (21..28): one of its lines (the draw picks), with its face and
-// clip, and its changes; the present also clears `hiddenparam`.
+// action code (one of the special times' own): one of its lines (the draw
+// picks), with its face and clip, and its changes; the present also clears
+// `hiddenparam`.
 //
 // The present: praise that pleases her (praise entry 5) makes her say
 // "ありがとうっ！ お礼にプレゼントがあるよ。 スペシャルメニューを見てね"
@@ -31,7 +32,7 @@ struct SpecialGate {
 };
 
 struct SpecialEntry {
-    int code;          // 21..28
+    int code;          // consecutive, from the special times' first code
     QStringView label;
     int group;         // 1 or 2
     SpecialGate gate;

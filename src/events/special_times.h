@@ -1,6 +1,6 @@
 #pragma once
 // The special menu's own entries (full edition): what they offer and when,
-// and what she does when one is chosen (action codes 21..28).
+// and what she does when one is chosen (its own range of action codes).
 
 #include "core/game_state.h"
 #include "core/reactions.h"
@@ -11,6 +11,12 @@ namespace mirel {
 
 class SpecialTimes {
 public:
+    // The action codes of the special entries, one a row of their table in
+    // its order: no other room sets or runs a code in this range.
+    static constexpr int kFirstCode = 21;
+    static constexpr int kLastCode = 28;
+    static constexpr bool ownsCode(int actioncode) { return actioncode >= kFirstCode && actioncode <= kLastCode; }
+
     // `body` receives the picture she naps on.
     SpecialTimes(GameState& state, const Clock& clock, Reactions& reactions, ListBox& list, PictureBox& body)
         : state_(state), clock_(clock), reactions_(reactions), List1(list), Picture1(body)
@@ -19,10 +25,10 @@ public:
 
     // Append the entries of group 1 or 2 whose gates hold.
     void offerGroup(int group);
-    // Row section of the dispatch: the chosen entry's code (21..28).
+    // Row section of the dispatch: the chosen entry's code (one of its own).
     void specialRows(int& actioncode);
-    // Codes 21..28: her line, face and clip, and the entry's changes; the
-    // nap leaves her asleep.
+    // One of its own codes: her line, face and clip, and the entry's
+    // changes; the nap leaves her asleep.
     void specialEntry(int actioncode);
 
 private:

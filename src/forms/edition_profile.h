@@ -4,6 +4,7 @@
 // of the program they are in (`editionProfile()`, in forms/composition.h);
 // rules that differ live in paired *_full.cpp / *_platonic.cpp files.
 
+#include "content/product.h"
 #include "content/system_texts.h"
 #include "core/game_state.h"
 #include "platform/controls.h"
@@ -14,8 +15,8 @@
 
 namespace mirel {
 
-// Where the main window's controls stand (the panel's and the full
-// edition's own buttons stand in the same place in both).
+// Where the main window's controls stand (the full edition's panel and own
+// buttons stand where its window puts them).
 struct MainLayout {
     QSize client;
     QRect picture2, vscroll, hscroll, label1, command2, command3, command9, list1, label10, file1, command1,
@@ -31,6 +32,9 @@ enum class Edition { Full, Platonic };
 
 struct EditionProfile {
     Edition edition;
+    QStringView programName;      // internal and file names: the user's folders, the single instance
+    QStringView productName;      // what the desktop's menus call it
+    QStringView emblem;           // the window and tray icon's picture
     QStringView openingCaption;
     QStringView openingPicture;
     QStringView mainCaption;
@@ -39,13 +43,14 @@ struct EditionProfile {
     QStringView mainBackground;   // empty: the back colour only
     MainLayout layout;
     StartValues start;            // at start-up and at a restart
-    bool showsPanel;              // the parameter panel
-    bool ownButtons;              // action, special and memory buttons, memory and save entries
     bool fullVoices;              // the full edition's clip table
 };
 
 inline constexpr EditionProfile kFullProfile{
     Edition::Full,
+    content::kProgramNameFull,
+    content::kProductNameFull,
+    content::kAppIconFull,
     content::kOpeningCaptionFull,
     content::kOpeningPictureFull,
     content::kMainCaptionFull,
@@ -57,12 +62,13 @@ inline constexpr EditionProfile kFullProfile{
      {528, 352, 185, 22}, {344, 496, 153, 73}, {576, 504, 57, 57}, {640, 504, 57, 57}, u"btn_select.png"},
     {20, 0, 0},
     true,
-    true,
-    true,
 };
 
 inline constexpr EditionProfile kPlatonicProfile{
     Edition::Platonic,
+    content::kProgramNamePlatonic,
+    content::kProductNamePlatonic,
+    content::kAppIconPlatonic,
     content::kOpeningCaptionPlatonic,
     content::kOpeningPicturePlatonic,
     content::kMainCaptionPlatonic,
@@ -73,8 +79,6 @@ inline constexpr EditionProfile kPlatonicProfile{
      {296, 176, 81, 73}, {384, 176, 81, 73},  {472, 176, 121, 73}, {296, 264, 305, 124}, {296, 392, 81, 17},
      {296, 408, 305, 70}, {296, 496, 153, 73}, {472, 512, 57, 57}, {536, 512, 57, 57}, u"btn_select_large.png"},
     {50, 50, 5},
-    false,
-    false,
     false,
 };
 

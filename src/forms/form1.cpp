@@ -10,55 +10,24 @@ namespace {
 // Where the two boxes that are never seen are kept: beyond the client area.
 constexpr int kOffScreen = 2000;
 
-void setupButton(CommandButton& b, const char* face, const QString& fallback)
-{
-    b.picture = QString::fromLatin1(face);
-    b.caption = fallback;
-}
-
-void setupNameLabel(Label& l, QStringView caption)
-{
-    l.caption = caption.toString();
-    l.foreColor = {192, 0, 0};
-    l.opaque = false;
-}
-
-// A gauge's figure: a screen reader says whose figure it is.
-void setupValueLabel(Label& l, QStringView name)
-{
-    l.caption = QStringLiteral("0");
-    l.spokenAs = name.toString() + QStringLiteral(" %1");
-    l.foreColor = {255, 0, 0};
-    l.backColor = {255, 192, 192};
-}
-
 } // namespace
 
 Form1::Form1(GameState& state, Ports& ports, const EditionProfile& profile)
-    : Label1("Label1", profile.layout.label1), Label2("Label2", {632, 392, 49, 17}), Label3("Label3", {368, 392, 57, 17}),
-      Label4("Label4", {632, 416, 49, 17}), Label5("Label5", {632, 440, 49, 17}),
-      Label6("Label6", {632, 464, 49, 17}), Label7("Label7", {368, 440, 57, 17}),
-      Label8("Label8", {368, 416, 57, 17}), Label9("Label9", {368, 464, 57, 17}),
-      Label10("Label10", profile.layout.label10), Command1("Command1", profile.layout.command1),
-      Command2("Command2", profile.layout.command2), Command3("Command3", profile.layout.command3),
-      Command4("Command4", profile.layout.command4), Command5("Command5", {528, 152, 81, 73}),
-      Command6("Command6", {608, 152, 81, 73}), Command7("Command7", profile.layout.command7),
-      Command8("Command8", {512, 504, 57, 57}), Command9("Command9", profile.layout.command9),
+    : Label1("Label1", profile.layout.label1), Label10("Label10", profile.layout.label10),
+      Command1("Command1", profile.layout.command1), Command2("Command2", profile.layout.command2),
+      Command3("Command3", profile.layout.command3), Command4("Command4", profile.layout.command4),
+      Command7("Command7", profile.layout.command7), Command9("Command9", profile.layout.command9),
       List1("List1", profile.layout.list1), File1("File1", profile.layout.file1),
       VScroll1("VScroll1", profile.layout.vscroll, true), HScroll1("HScroll1", profile.layout.hscroll, false),
       Picture1("Picture1", {kOffScreen, 0, 404, 824}), Picture2("Picture2", profile.layout.picture2),
       Picture3("Picture3", {kOffScreen, 900, 185, 145}),
-      Line1("Line1", {440, 400}, {440, 400}, 10, {128, 128, 255}),
-      Line2("Line2", {440, 424}, {440, 424}, 10, {255, 0, 0}),
-      Line3("Line3", {440, 448}, {440, 448}, 10, {0, 192, 0}),
-      Line4("Line4", {440, 472}, {440, 472}, 10, {255, 128, 0}), Shape1("Shape1", {360, 384, 337, 105}),
       Timer1("Timer1", ports.timers), MMControl1(ports.sound.createDevice(QStringLiteral("Form1.MMControl1"))),
       MMControl2(ports.sound.createDevice(QStringLiteral("Form1.MMControl2"))), state_(state), ports_(ports),
       profile_(profile),
       speech_(state, Label1), picture_(state, Picture1, Picture2, Picture3),
       sound_(state, *MMControl1, *MMControl2, profile.fullVoices),
-      parameters_(state, *this, ports.clock, {Label2, Label4, Label5, Label6, Line1, Line2, Line3, Line4}),
-      zoom_(state, *this, {Label1, menuButtons(), VScroll1, HScroll1, Timer1}),
+      parameters_(state, *this, ports.clock),
+      zoom_(state, *this, {Label1, {&Command2, &Command3}, VScroll1, HScroll1, Timer1}),
       conversation_(state, ports.clock, *this, File1), talk_(state, ports.clock, *this),
       wardrobe_(state, *this, ports.clock, *this, List1, Picture1), switches_(state, *this, *this, *MMControl1, *MMControl2),
       idleTimer_(state, *this, ports.clock, *this, Timer1, Picture1, Picture3, conversation_),
@@ -79,6 +48,12 @@ Form1::Form1(GameState& state, Ports& ports, const EditionProfile& profile)
 }
 
 Form1::~Form1() = default;
+
+void Form1::setupButton(CommandButton& b, const char* face, const QString& fallback)
+{
+    b.picture = QString::fromLatin1(face);
+    b.caption = fallback;
+}
 
 void Form1::placeControls()
 {
@@ -107,50 +82,17 @@ void Form1::placeControls()
     setupButton(Command2, "btn_talk.png", QStringLiteral("会話"));
     setupButton(Command3, "btn_wardrobe.png", QStringLiteral("きせかえ"));
     setupButton(Command4, "btn_exit.png", QStringLiteral("おわる"));
-    setupButton(Command5, "btn_action.png", QStringLiteral("アクション"));
-    setupButton(Command6, "btn_special.png", QStringLiteral("スペシャル"));
     setupButton(Command7, "btn_restart.png", QStringLiteral("はじめから"));
-    setupButton(Command8, "btn_memory.png", QStringLiteral("ロード"));
     Command9.picture = profile_.layout.selectFace.toString();
     Command9.caption = QStringLiteral("Select");
-    Command8.visible = false;   // shown after the first memory save
     Picture2.mouseIcon = content::kHandCursor.toString();   // the hand over her view
 
-    setupNameLabel(Label3, kMoodName);
-    setupNameLabel(Label8, kHvalueName);
-    setupNameLabel(Label7, kAffectionName);
-    setupNameLabel(Label9, kPowerName);
-    setupValueLabel(Label2, kMoodName);
-    setupValueLabel(Label4, kHvalueName);
-    setupValueLabel(Label5, kAffectionName);
-    setupValueLabel(Label6, kPowerName);
-
-    // Drawing order: the frame and gauges under everything else.
-    if (profile_.showsPanel) {
-        for (Control* c : std::initializer_list<Control*>{&Shape1, &Line1, &Line2, &Line3, &Line4, &Label2, &Label3,
-                                                          &Label4, &Label5, &Label6, &Label7, &Label8, &Label9})
-            addControl(*c);
-    }
+    // Drawing order (later on top); the full edition's window puts its
+    // panel under everything and its own buttons among these.
     for (Control* c : std::initializer_list<Control*>{&Picture1, &Picture3, &Picture2, &VScroll1, &HScroll1, &Label1,
-                                                      &Command2, &Command3})
+                                                      &Command2, &Command3, &Command9, &List1, &Label10, &File1,
+                                                      &Command1, &Command7, &Command4})
         addControl(*c);
-    if (profile_.ownButtons) {
-        addControl(Command5);
-        addControl(Command6);
-    }
-    for (Control* c : std::initializer_list<Control*>{&Command9, &List1, &Label10, &File1, &Command1})
-        addControl(*c);
-    if (profile_.ownButtons)
-        addControl(Command8);
-    addControl(Command7);
-    addControl(Command4);
-}
-
-std::vector<CommandButton*> Form1::menuButtons()
-{
-    if (profile_.ownButtons)
-        return {&Command2, &Command3, &Command5, &Command6};
-    return {&Command2, &Command3};
 }
 
 bool Form1::hasControl(const Control& c) const

@@ -39,16 +39,14 @@ public:
     Form1(GameState& state, Ports& ports, const EditionProfile& profile);
     ~Form1() override;
 
-    // Controls. The platonic edition never shows, lists or uses the panel,
-    // Command5, Command6 and Command8: its profile has none of them.
-    Label Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10;
-    CommandButton Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9;
+    // Controls. The parameter panel and the action, special and memory
+    // buttons are the full edition's own (Form1Full).
+    Label Label1, Label10;
+    CommandButton Command1, Command2, Command3, Command4, Command7, Command9;
     ListBox List1;
     FileListBox File1;
     ScrollBar VScroll1, HScroll1;
     PictureBox Picture1, Picture2, Picture3;
-    LineShape Line1, Line2, Line3, Line4;
-    Shape Shape1;
     Timer Timer1;
     std::unique_ptr<SoundDevice> MMControl1;   // music
     std::unique_ptr<SoundDevice> MMControl2;   // voice
@@ -90,7 +88,6 @@ public:
     void toggleSlowLines() { switches_.toggleSlowLines(); }                    // 56
 
     const QString& fileInForce() const { return conversation_.fileInForce; }
-    const QString& openFacePicture() const { return picture_.openFacePicture(); }
 
     void describe() override;
 
@@ -109,11 +106,15 @@ public:
 
 protected:
     // What the full edition's window adds to the dispatch: its row sections
-    // (run after the wardrobe's) and its coded entries.
+    // (run after the wardrobe's) and its coded entries; and to the system
+    // menu: its entries ahead of the switches.
     virtual void editionRows(int& /*actioncode*/) {}
     virtual void editionEntry(int /*actioncode*/) {}
+    virtual void editionSystemEntries() {}
 
     void openMenu(int mode, bool blockedInScene9, Color back, Color fore, bool& opened);
+    // A button's picture, and its caption while the picture is missing.
+    static void setupButton(CommandButton& b, const char* face, const QString& fallback);
 
     GameState& state_;
     Ports& ports_;
@@ -134,7 +135,6 @@ protected:
 
 private:
     void placeControls();
-    std::vector<CommandButton*> menuButtons();   // usable in the middle shot only
     void closeMenu();
     void setStartParameters();
 

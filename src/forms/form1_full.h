@@ -1,7 +1,8 @@
 #pragma once
 // The full edition's main window: the shared window with its own buttons
-// (actions, specials, memory load), their rooms, the menu rows and coded
-// entries they bring, and the hand-over to the event window.
+// (actions, specials, memory load) and the parameter panel, their rooms,
+// the menu rows and coded entries they bring, and the hand-over to the
+// event window.
 
 #include "appearance/actions.h"
 #include "dialogue/friends.h"
@@ -19,6 +20,14 @@ public:
     Form1Full(GameState& state, Ports& ports);
     ~Form1Full() override;
 
+    // Its own controls: the parameter panel (the four values' figures and
+    // names, their gauges and the frame) and the action, special and memory
+    // buttons.
+    Label Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9;
+    LineShape Line1, Line2, Line3, Line4;
+    Shape Shape1;
+    CommandButton Command5, Command6, Command8;
+
     // Handlers.
     void Command5_Click();   // per-costume action menu
     void Command6_Click();   // special menu
@@ -32,8 +41,8 @@ public:
     }
     void friendRows(int& actioncode) { friends_.friendRows(actioncode); }      // 14, 15
     void friendTalk(int actioncode) { friends_.friendTalk(actioncode); }       // 14, 15
-    void specialRows(int& actioncode) { specials_.specialRows(actioncode); }   // 21..28
-    void specialEntry(int actioncode) { specials_.specialEntry(actioncode); }  // 21..28
+    void specialRows(int& actioncode) { specials_.specialRows(actioncode); }   // SpecialTimes' codes
+    void specialEntry(int actioncode) { specials_.specialEntry(actioncode); }  // SpecialTimes' codes
     void outingRows() { outings_.outingRows(); }
     void memorySave() { memory_.memorySave(); }       // 50
     void saveToFile() { memory_.saveToFile(); }       // 54
@@ -50,8 +59,11 @@ public:
 protected:
     void editionRows(int& actioncode) override;
     void editionEntry(int actioncode) override;
+    void editionSystemEntries() override;
 
 private:
+    void placeOwnControls();
+
     Actions actions_;
     Friends friends_;
     SpecialTimes specials_;

@@ -79,11 +79,7 @@ void Form1::Command9_Click()
         else if (value == 1)
             List1.addItem(whenOne.toString());
     };
-    if (profile_.ownButtons) {   // the memory and the save file
-        List1.addItem(label::kMemorySave.toString());
-        List1.addItem(label::kSave.toString());
-        List1.addItem(label::kLoad.toString());
-    }
+    editionSystemEntries();
     offerSwitch(com2, label::kUserLinesOn, label::kUserLinesOff);
     offerSwitch(state_.voiceoff, label::kVoiceOff, label::kVoiceOn);
     offerSwitch(state_.musicoff, label::kMusicOff, label::kMusicOn);

@@ -21,8 +21,8 @@ inline constexpr int kSerious = 11;
 inline constexpr int kUserLine = 13;       // "<file>（ファイル）"
 inline constexpr int kYuzuhaTalk = 14;     // full edition, set by the friends' rows
 inline constexpr int kNanaeTalk = 15;      // full edition, set by the friends' rows
-inline constexpr int kSpecialFirst = 21;  // full edition, set by the special entries' rows
-inline constexpr int kSpecialLast = 28;
+// Then the special entries' own codes (full edition): SpecialTimes::kFirstCode
+// to kLastCode (events/special_times.h).
 inline constexpr int kMemorySave = 50;     // full edition
 inline constexpr int kVoiceSwitch = 51;
 inline constexpr int kMusicSwitch = 52;

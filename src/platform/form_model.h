@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 
 #include <QSize>
+#include <initializer_list>
 #include <vector>
 
 namespace mirel {
@@ -50,6 +51,9 @@ public:
 
 protected:
     void addControl(Control& c) { controls_.push_back(&c); }
+    // Puts `added` in the drawing order just under `above`, which the window
+    // already has (a derived window's own controls among its base's).
+    void insertControls(std::initializer_list<Control*> added, const Control& above);
 
 private:
     std::vector<Control*> controls_;

@@ -680,9 +680,4 @@ void FormView::setTucked(bool tucked)
         hide();
 }
 
-QImage FormView::grabClientArea()
-{
-    return grab().toImage();
-}
-
 } // namespace mirel

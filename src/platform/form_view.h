@@ -32,9 +32,6 @@ public:
     void setTucked(bool tucked);
     bool tucked() const { return tucked_; }
 
-    // Renders the whole client area as the user sees it.
-    QImage grabClientArea();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -9,14 +9,19 @@
 #include <QString>
 #include <memory>
 
+// The module's one entry: openSdlSoundSystem, on a worker thread that ends
+// after it. Returns nullptr when there is no output. The module defines it
+// (platform/sound/module_entry.cpp) against this declaration, so the
+// compiler holds the two to one type; the loader finds it by the name below
+// and calls it as this type.
+extern "C" __attribute__((visibility("default"))) mirel::SoundSystem* mirel_open_sound_system(QObject* guiContext);
+
 namespace mirel {
 
 // The module's file, beside the programs.
 inline constexpr const char* kSoundModuleFile = "mirel-sound.so";
 
-// The module's one entry: openSdlSoundSystem, on a worker thread that ends
-// after it. Returns nullptr when there is no output.
-using OpenSoundModule = SoundSystem* (*)(QObject* guiContext);
+using OpenSoundModule = decltype(&mirel_open_sound_system);
 inline constexpr const char* kSoundModuleEntry = "mirel_open_sound_system";
 
 // Loads the module from `directory` and opens its sound system; nullptr,

@@ -3,6 +3,7 @@
 
 #include "behaviour/behaviour_support.h"
 #include "forms/form1.h"
+#include "support/full_edition.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(Para, PanelShowsValuesAndGauges)
     s.power = 0;
     game.time.setNow(test::whenDrawGives(2, 1, test::kTurnHour));
     game.form().para();
-    Form1& f = game.form();
+    Form1Full& f = test::fullForm(game.form());
     EXPECT_EQ(f.Label2.caption, "33");
     EXPECT_EQ(f.Label4.caption, "100");
     EXPECT_EQ(f.Label5.caption, "1");

@@ -6,6 +6,7 @@
 #include "forms/form1.h"
 #include "events/outing_game.h"
 #include "platform/form_view.h"
+#include "support/full_edition.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -174,7 +175,7 @@ TEST(Outing, ParaRunsOnceInTheTurnAndOnceOnTheWayBack)
     EXPECT_EQ(game.state().mood, mood + 1);
     game.goBack();
     EXPECT_EQ(game.state().mood, mood + 2);
-    EXPECT_EQ(game.form1().Label2.caption, QString::number(mood + 2));
+    EXPECT_EQ(test::fullForm(game.form1()).Label2.caption, QString::number(mood + 2));
 }
 
 TEST(Outing, NoIdleReactionAfterTheReturnUntilAMenuChoice)

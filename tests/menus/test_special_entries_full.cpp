@@ -1,5 +1,5 @@
 // The special menu's own entries: when each is offered, what each does
-// (codes 21..28), and the present she hinted at when praised.
+// (the special times' own codes), and the present she hinted at when praised.
 
 #include "behaviour/behaviour_support.h"
 #include "content/sound_tables.h"

@@ -105,7 +105,7 @@ TEST(MemorySave, KeepsTheValuesBeforeItsOwnCostAndShowsTheLoadButton)
     game.startAndOpenMain();
     const Values before{40, 30, 0, 70, 1, 1, 4, 0, 0};
     setValues(game, before);
-    EXPECT_FALSE(game.form().Command8.visible);
+    EXPECT_FALSE(fullForm(game.form()).Command8.visible);
 
     chooseFromSystemMenu(game, label::kMemorySave);
     const MemorySlot& m = game.state().memoryslot;
@@ -113,7 +113,7 @@ TEST(MemorySave, KeepsTheValuesBeforeItsOwnCostAndShowsTheLoadButton)
               before);
     EXPECT_EQ(game.state().linetext, content::kMemorySaveLine);
     EXPECT_EQ(game.state().faceno, 12);
-    EXPECT_TRUE(game.form().Command8.visible);
+    EXPECT_TRUE(fullForm(game.form()).Command8.visible);
     Values charged = before;
     charged.mood -= 3;
     EXPECT_EQ(valuesOf(game), afterPara(charged, 12, game.time.now()));
@@ -126,12 +126,12 @@ TEST(MemorySave, TheLoadButtonStaysAcrossARestartButNotIntoTheNextProcess)
         game.startAndOpenMain();
         chooseFromSystemMenu(game, label::kMemorySave);
         game.form().Command7_Click();   // restart
-        EXPECT_TRUE(game.form().Command8.visible);
+        EXPECT_TRUE(fullForm(game.form()).Command8.visible);
         EXPECT_EQ(game.state().memoryslot.mood, 21);
     }
     test::GameFixture next;
     next.startAndOpenMain();
-    EXPECT_FALSE(next.form().Command8.visible);
+    EXPECT_FALSE(fullForm(next.form()).Command8.visible);
     EXPECT_EQ(next.state().memoryslot.mood, 0);
 }
 

@@ -1,6 +1,7 @@
 // The entry of the sound module (mirel-sound.so beside the programs). The
 // programs load it after their first window is up, so that SDL, SDL_mixer,
-// FluidSynth and the libraries they pull in cost nothing before it.
+// FluidSynth and the libraries they pull in cost nothing before it. Its
+// declaration, which the loader casts to, is in platform/sound_module.h.
 
 #include "platform/sdl_sound.h"
 #include "platform/sound_module.h"
