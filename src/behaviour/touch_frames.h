@@ -34,8 +34,6 @@ constexpr TouchPoint touchPoint(ViewPoint v, int viewx, int viewy) { return {v.x
 
 constexpr TouchPoint touchPoint(content::PicturePoint p) { return {p.x - kMiddleShotLeft, p.y}; }
 
-constexpr content::PicturePoint picturePoint(TouchPoint t) { return {t.X + kMiddleShotLeft, t.Y}; }
-
 constexpr TouchRect touchRect(content::PictureRect r)
 {
     return {r.left - kMiddleShotLeft, r.right - kMiddleShotLeft, r.top, r.bottom};

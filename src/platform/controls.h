@@ -20,8 +20,6 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-inline constexpr Color rgb(int r, int g, int b) { return Color{r, g, b}; }
-
 struct Control {
     Control(QString name, QRect geometry) : name(std::move(name)), geometry(geometry) {}
     virtual ~Control() = default;

@@ -1,9 +1,6 @@
 #include "platform/cp932.h"
 
-#include "platform/logging.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -59,31 +56,6 @@ QByteArray encodeCp932(const QString& text)
 {
     const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     return convert("CP932", "UTF-16LE", utf16, QByteArray("?"), 2);
-}
-
-std::optional<QString> readCp932File(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcFiles).noquote() << "cannot read" << fileName << "-" << file.errorString();
-        return std::nullopt;
-    }
-    return decodeCp932(file.readAll());
-}
-
-bool writeCp932File(const QString& fileName, const QString& text)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcFiles).noquote() << "cannot write" << fileName << "-" << file.errorString();
-        return false;
-    }
-    file.write(encodeCp932(text));
-    if (!file.commit()) {
-        qCWarning(lcFiles).noquote() << "cannot write" << fileName << "-" << file.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace mirel

@@ -13,10 +13,4 @@ QString decodeCp932(const QByteArray& bytes);
 // Characters that CP932 cannot hold are written as '?'.
 QByteArray encodeCp932(const QString& text);
 
-// Reads a whole file; nullopt (and one warning) when it cannot be read.
-std::optional<QString> readCp932File(const QString& fileName);
-// Writes a whole file through a temporary file that replaces the old one,
-// so a failed write never leaves a truncated file. Returns false on failure.
-bool writeCp932File(const QString& fileName, const QString& text);
-
 } // namespace mirel
