@@ -1,11 +1,11 @@
 #pragma once
 // The main window: the heroine's view, the speech label, the menu buttons,
-// the command list, the file list and the parameter panel. It holds the
+// the command list and the file list. It holds the
 // controls and composes the rooms that own the rules; each handler and
 // procedure keeps its name here and hands the work to its room, so this
 // header reads as the window's script. Both editions' windows are this
-// one; the full edition's adds its own buttons, rooms and entries
-// (Form1Full, forms/form1_full.h).
+// one; the full edition's adds its own buttons, the parameter panel, rooms
+// and entries (Form1Full, forms/form1_full.h) through the hooks below.
 
 #include "appearance/face_camera.h"
 #include "appearance/wardrobe.h"
