@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the heroine's view, the speech label, the menu buttons,
-// the command list and the file list. It holds the
-// controls and composes the rooms that own the rules; each handler and
+// the command list and the file list. It holds the controls and composes
+// the rooms that own the rules; each handler and
 // procedure keeps its name here and hands the work to its room, so this
 // header reads as the window's script. Both editions' windows are this
 // one; the full edition's adds its own buttons, the parameter panel, rooms
