@@ -1,7 +1,8 @@
 #pragma once
 // Her own actions (full edition): the action menu's entries for the costume
 // she wears, and the pose each entry puts her in. The rows are content
-// (content/action_entries.h); this room offers them and runs the one chosen.
+// (content/action_entries.h); this room offers them and runs the one chosen
+// (actions_full.cpp).
 
 #include "core/game_state.h"
 #include "core/reactions.h"
@@ -9,12 +10,6 @@
 #include "platform/controls.h"
 
 namespace mirel {
-
-namespace content {
-struct ActionEntry;
-struct Say;
-struct Change;
-} // namespace content
 
 class Actions {
 public:
@@ -45,12 +40,5 @@ private:
     ListBox& List1;
     PictureBox& Picture1;
 };
-
-// The costume worn as a wardrobe entry number, or 0 for none.
-int costumeNumber(const GameState& state);
-// She says `say`: its line, face and clip (a line without a clip leaves the
-// clip that plays).
-void speak(GameState& state, Reactions& reactions, const content::Say& say);
-void apply(GameState& state, const content::Change& change);
 
 } // namespace mirel

@@ -9,7 +9,6 @@
 #include "core/reactions.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 
 namespace mirel::comment {
@@ -28,8 +27,7 @@ struct Seen {
     }
     bool oddOutfit() const
     {
-        static constexpr std::array odd = {17, 21, 22, 26, 27, 31, 34};
-        return std::find(odd.begin(), odd.end(), wearing) != odd.end();
+        return wearing != content::Costume::None && content::wardrobeEntry(wearing).is(content::kOddOutfit);
     }
 };
 
@@ -40,24 +38,18 @@ struct Rule {
     int line;   // K number (content::kCostumeCommentK8b for K8b)
     int face;
     int clip;
-    Param param;
-    int delta;
-    bool stop;
+    Param param = Param::None;
+    int delta = 0;
+    bool stop = false;
 };
 
 inline constexpr int K8b = content::kCostumeCommentK8b;
-
-inline int wardrobeNumber(const QString& costume)
-{
-    const content::WardrobeEntry* entry = content::wardrobeEntryByLabel(costume);
-    return entry ? entry->number : 0;
-}
 
 // Runs the rules in order; true when a stop rule ended them.
 template <size_t N>
 bool run(GameState& s, Reactions& reactions, const Rule (&rules)[N], int r)
 {
-    const int wearing = wardrobeNumber(s.costume);
+    const int wearing = content::costumeNumber(s.costume);
     for (const Rule& rule : rules) {
         if (!rule.when(Seen{r, s, wearing}))
             continue;

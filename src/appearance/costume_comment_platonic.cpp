@@ -10,34 +10,31 @@ namespace mirel {
 namespace {
 
 using namespace comment;
+using content::Costume;
 
 // Tested in this order.
 constexpr Rule kPlatonicRules[] = {
-    {[](const Seen& x) { return x.is(2) && x.s.scene == 0; }, 1, 2, 26, Param::None, 0, true},
-    {[](const Seen& x) { return x.is(4) && x.s.scene == 0; }, 2, 2, 25, Param::None, 0, true},
-    {[](const Seen&) { return true; }, 3, 2, 33, Param::None, 0, false},
-    {[](const Seen& x) { return x.r == 1 && x.scene({0, 3}) && x.oddOutfit(); }, 5, 22, 34, Param::Mood, -3, true},
-    {[](const Seen& x) { return !x.is(2) && x.s.scene == 0 && x.s.mood <= 20; }, K8b, 3, 18, Param::Mood, -2, true},
-    {[](const Seen& x) { return x.r == 1 && x.s.scene == 0 && x.s.mood <= 30 && !x.is(2); }, 10, 17, 41, Param::Mood,
-     -2, true},
-    {[](const Seen& x) { return x.r == 2 && x.scene({1, 5}) && !x.is(3) && !x.is(20); }, 11, 8, 35, Param::Hvalue, 1,
-     true},
-    {[](const Seen& x) { return x.scene({1, 5}); }, 12, 26, 37, Param::Hvalue, 1, false},
-    {[](const Seen& x) { return x.r == 2 && x.s.scene == 2; }, 13, 8, 44, Param::Hvalue, 1, true},
-    {[](const Seen& x) { return x.r == 1 && x.s.scene == 2; }, 14, 7, 20, Param::Hvalue, 1, true},
-    {[](const Seen& x) { return x.s.scene == 3; }, 15, 4, 34, Param::Hvalue, 1, false},
-    {[](const Seen& x) { return x.r == 2 && x.s.scene == 3; }, 16, 26, 35, Param::Hvalue, 1, false},
-    {[](const Seen& x) { return x.is(1) && x.s.scene == 4 && x.s.affection >= 5; }, 17, 2, 20, Param::Hvalue, 2, true},
-    {[](const Seen& x) { return x.is(1) && x.s.scene == 4 && x.s.affection >= 1 && x.s.affection <= 4; }, 18, 2, 5,
-     Param::Hvalue, 2, true},
-    {[](const Seen& x) { return x.r == 2 && x.s.scene == 4; }, 19, 26, 35, Param::Hvalue, 2, true},
-    {[](const Seen& x) { return x.r == 1 && x.s.scene == 4; }, 20, 7, 44, Param::Hvalue, 2, true},
-    {[](const Seen& x) { return x.s.scene == 7; }, 21, 16, 32, Param::Mood, 1, false},
-    {[](const Seen& x) { return x.r == 2 && x.s.scene == 7; }, 22, 5, 32, Param::Mood, 1, false},
-    {[](const Seen& x) { return x.s.affection >= 99 && x.s.scene >= 1 && x.s.scene != 7; }, 23, 2, 31, Param::Hvalue,
-     1, false},
-    {[](const Seen& x) { return x.r == 1 && x.s.mood >= 50; }, 6, 2, 31, Param::None, 0, false},
-    {[](const Seen& x) { return x.r == 2 && x.s.mood >= 50; }, 7, 12, 11, Param::None, 0, false},
+    {.when = [](const Seen& x) { return x.is(Costume::SailorUniform) && x.s.scene == content::Pose::AtEase; }, .line = 1, .face = 2, .clip = 26, .stop = true},
+    {.when = [](const Seen& x) { return x.is(Costume::WinterUniform) && x.s.scene == content::Pose::AtEase; }, .line = 2, .face = 2, .clip = 25, .stop = true},
+    {.when = [](const Seen&) { return true; }, .line = 3, .face = 2, .clip = 33, .stop = false},
+    {.when = [](const Seen& x) { return x.r == 1 && x.scene({content::Pose::AtEase, content::Pose::Playful}) && x.oddOutfit(); }, .line = 5, .face = 22, .clip = 34, .param = Param::Mood, .delta = -3, .stop = true},
+    {.when = [](const Seen& x) { return !x.is(Costume::SailorUniform) && x.s.scene == content::Pose::AtEase && x.s.mood <= 20; }, .line = K8b, .face = 3, .clip = 18, .param = Param::Mood, .delta = -2, .stop = true},
+    {.when = [](const Seen& x) { return x.r == 1 && x.s.scene == content::Pose::AtEase && x.s.mood <= 30 && !x.is(Costume::SailorUniform); }, .line = 10, .face = 17, .clip = 41, .param = Param::Mood, .delta = -2, .stop = true},
+    {.when = [](const Seen& x) { return x.r == 2 && x.scene({content::Pose::Lively, content::Pose::Active}) && !x.is(Costume::SailorUniformIndoors) && !x.is(Costume::Cheerleader); }, .line = 11, .face = 8, .clip = 35, .param = Param::Hvalue, .delta = 1, .stop = true},
+    {.when = [](const Seen& x) { return x.scene({content::Pose::Lively, content::Pose::Active}); }, .line = 12, .face = 26, .clip = 37, .param = Param::Hvalue, .delta = 1, .stop = false},
+    {.when = [](const Seen& x) { return x.r == 2 && x.s.scene == content::Pose::Shy; }, .line = 13, .face = 8, .clip = 44, .param = Param::Hvalue, .delta = 1, .stop = true},
+    {.when = [](const Seen& x) { return x.r == 1 && x.s.scene == content::Pose::Shy; }, .line = 14, .face = 7, .clip = 20, .param = Param::Hvalue, .delta = 1, .stop = true},
+    {.when = [](const Seen& x) { return x.s.scene == content::Pose::Playful; }, .line = 15, .face = 4, .clip = 34, .param = Param::Hvalue, .delta = 1, .stop = false},
+    {.when = [](const Seen& x) { return x.r == 2 && x.s.scene == content::Pose::Playful; }, .line = 16, .face = 26, .clip = 35, .param = Param::Hvalue, .delta = 1, .stop = false},
+    {.when = [](const Seen& x) { return x.is(Costume::Yukata) && x.s.scene == content::Pose::Sitting && x.s.affection >= 5; }, .line = 17, .face = 2, .clip = 20, .param = Param::Hvalue, .delta = 2, .stop = true},
+    {.when = [](const Seen& x) { return x.is(Costume::Yukata) && x.s.scene == content::Pose::Sitting && x.s.affection >= 1 && x.s.affection <= 4; }, .line = 18, .face = 2, .clip = 5, .param = Param::Hvalue, .delta = 2, .stop = true},
+    {.when = [](const Seen& x) { return x.r == 2 && x.s.scene == content::Pose::Sitting; }, .line = 19, .face = 26, .clip = 35, .param = Param::Hvalue, .delta = 2, .stop = true},
+    {.when = [](const Seen& x) { return x.r == 1 && x.s.scene == content::Pose::Sitting; }, .line = 20, .face = 7, .clip = 44, .param = Param::Hvalue, .delta = 2, .stop = true},
+    {.when = [](const Seen& x) { return x.s.scene == content::Pose::Graceful; }, .line = 21, .face = 16, .clip = 32, .param = Param::Mood, .delta = 1, .stop = false},
+    {.when = [](const Seen& x) { return x.r == 2 && x.s.scene == content::Pose::Graceful; }, .line = 22, .face = 5, .clip = 32, .param = Param::Mood, .delta = 1, .stop = false},
+    {.when = [](const Seen& x) { return x.s.affection >= 99 && x.s.scene >= 1 && x.s.scene != content::Pose::Graceful; }, .line = 23, .face = 2, .clip = 31, .param = Param::Hvalue, .delta = 1, .stop = false},
+    {.when = [](const Seen& x) { return x.r == 1 && x.s.mood >= 50; }, .line = 6, .face = 2, .clip = 31, .stop = false},
+    {.when = [](const Seen& x) { return x.r == 2 && x.s.mood >= 50; }, .line = 7, .face = 12, .clip = 11, .stop = false},
 };
 
 } // namespace

@@ -18,7 +18,7 @@ QString faceFile(int faceno)
 
 void FaceAndCamera::face()
 {
-    if (state_.scene == 9)
+    if (state_.scene == content::Pose::Visit)
         return;   // friend and pose pictures carry their own faces
     QString file = faceFile(state_.faceno);
     if (file.isEmpty() && Picture3.loadedFile != openFacePicture_)

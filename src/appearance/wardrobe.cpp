@@ -5,6 +5,7 @@
 #include "content/menu_labels.h"
 #include "content/wardrobe_lines.h"
 #include "content/wardrobe_lookup.h"
+#include "core/action_codes.h"
 
 namespace mirel {
 
@@ -16,20 +17,20 @@ void Wardrobe::wardrobeRows(int& actioncode)
         state_.costume = List1.text;
         Picture1.loadPicture(QString::fromLatin1(entry.picture));
         state_.scene = static_cast<int16>(entry.scene);
-        if (entry.number == 2 || entry.number == 4) {
+        if (entry.is(content::kEndsVisit)) {
             fields_.nanae = 0;
             fields_.yuzuha = 0;
         }
-        actioncode = 10;
+        actioncode = action::kCostumeComment;
     }
 }
 
 void Wardrobe::actionRows(int& actioncode)
 {
-    if (List1.text == content::label::kColourVariant && state_.costume == content::wardrobeLabel(12)) {
+    if (List1.text == content::label::kColourVariant && content::costumeNumber(state_.costume) == content::Costume::OnePiece) {
         Picture1.loadPicture(content::kColourVariantPicture.toString());
         state_.scene = content::kColourVariantScene;
-        actioncode = 10;
+        actioncode = action::kCostumeComment;
     }
 }
 

@@ -67,14 +67,14 @@ void Zoom::Command1_mousedown(int button)
 
 void Zoom::VScroll1_Change()
 {
-    state_.menumode = 1;
+    state_.menumode = MenuMode::Talk;
     state_.viewy = static_cast<int16>(c_.VScroll1.value());
     reactions_.camera();
 }
 
 void Zoom::HScroll1_Change()
 {
-    state_.menumode = 1;
+    state_.menumode = MenuMode::Talk;
     state_.viewx = static_cast<int16>(c_.HScroll1.value());
     reactions_.camera();
 }

@@ -4,12 +4,12 @@
 
 #include "behaviour/idle_timer.h"
 
-#include "appearance/actions.h"
 #include "behaviour/idle_edition.h"
 #include "content/idle_lines.h"
 #include "content/wardrobe_lines.h"
 #include "content/wardrobe_lookup.h"
 #include "core/draw.h"
+#include "core/speak.h"
 
 namespace mirel {
 
@@ -38,7 +38,7 @@ struct IdleRule {
     Extra extra = Extra::None;
 };
 
-bool inOutfitPose(const GameState& s) { return s.scene == 1 || s.scene == 3; }
+bool inOutfitPose(const GameState& s) { return s.scene == content::Pose::Lively || s.scene == content::Pose::Playful; }
 
 // The idle rules in the order they are tested (d is the draw 1..4). Every
 // rule that holds speaks; the last one that holds stays shown.
@@ -88,7 +88,7 @@ void IdleTimer::poseReaction(const content::PoseIdleLine& row)
 // She is back in her costume's own pose, on its picture.
 void IdleTimer::standUp()
 {
-    if (const int costume = costumeNumber(state_)) {
+    if (const int costume = content::costumeNumber(state_.costume)) {
         const content::WardrobeEntry& entry = content::wardrobeEntry(costume);
         const QString picture = content::keepingColour(QString::fromLatin1(entry.picture), Picture1.loadedFile);
         Picture1.loadPicture(picture);
@@ -100,7 +100,7 @@ void IdleTimer::standUp()
 void IdleTimer::blink()
 {
     GameState& s = state_;
-    if (s.faceno != 11 && s.faceno != 13 && s.scene != 8) {
+    if (s.faceno != 11 && s.faceno != 13 && s.scene != content::Pose::Asleep) {
         s.faceno = 99;
         reactions_.face();   // face 99 is the closed-eye picture
     }
@@ -136,7 +136,7 @@ void IdleTimer::idleReaction()
             s.voiceno = 15;
             reactions_.voice();
         }
-    } else if (fields_.com2 == 1 || s.menumode == 99) {
+    } else if (fields_.com2 == 1 || s.menumode == MenuMode::System) {
         conversation_.pickuserline();
         // The user's line takes the place of her pose's line, not of her
         // getting up from a pose she leaves by herself.
@@ -145,7 +145,7 @@ void IdleTimer::idleReaction()
     } else {
         bool skipped = false;
         for (const IdleRule& rule : kRules) {
-            if (rule.number == 14 && s.outdoor == 1 && s.scene == 6 && d >= 3) {
+            if (rule.number == 14 && s.outdoor == 1 && s.scene == content::Pose::OutOfDoors && d >= 3) {
                 // Out of doors with her, between the cheerful rules and the
                 // outfit rules: this ends the reaction.
                 if (const content::PoseIdleLine* row = poseLine(kIdleEdition.outdoorLines, 6, d)) {
@@ -190,9 +190,9 @@ void IdleTimer::idleReaction()
 void IdleTimer::Timer1_Timer()
 {
     GameState& s = state_;
-    if (s.menumode != 99)
-        s.menumode = 1;
-    if (s.ineventwindow == 1 || s.scene == 9)
+    if (s.menumode != MenuMode::System)
+        s.menumode = MenuMode::Talk;
+    if (s.ineventwindow == 1 || s.scene == content::Pose::Visit)
         return;   // the event window is open or a friend is visiting
     if (s.idleticks == 0)
         blink();

@@ -6,6 +6,12 @@
 
 namespace mirel {
 
-const IdleEdition kIdleEdition{true, 30, true, content::kOutdoorIdleLines, content::kPoseIdleLines};
+const IdleEdition kIdleEdition{
+    .fullLines = true,
+    .rule11Face = 30,
+    .outfitHumour = true,
+    .outdoorLines = content::kOutdoorIdleLines,
+    .poseLines = content::kPoseIdleLines,
+};
 
 } // namespace mirel

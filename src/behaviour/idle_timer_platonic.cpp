@@ -6,6 +6,12 @@
 
 namespace mirel {
 
-const IdleEdition kIdleEdition{false, 0, false, {}, content::kPlatonicPoseIdleLines};
+const IdleEdition kIdleEdition{
+    .fullLines = false,
+    .rule11Face = 0,
+    .outfitHumour = false,
+    .outdoorLines = {},
+    .poseLines = content::kPlatonicPoseIdleLines,
+};
 
 } // namespace mirel

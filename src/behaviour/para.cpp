@@ -4,7 +4,7 @@
 #include "behaviour/parameters.h"
 #include "behaviour/para_edition.h"
 #include "behaviour/para_rules.h"
-#include "content/wardrobe_table.h"
+#include "content/wardrobe_lookup.h"
 #include "core/draw.h"
 
 #include <algorithm>
@@ -19,19 +19,6 @@ int16 clampParameter(int16 v)
 }
 
 } // namespace
-
-bool isLightOutfit(const QString& costume)
-{
-    static const QStringList light = [] {
-        QStringList labels = {QStringLiteral("スパッツとセーター"), QStringLiteral("ローラーブレード"),
-                              QStringLiteral("ねこみみ"), QStringLiteral("エキゾチック")};
-        for (const auto& entry : content::kWardrobe)
-            if (qstrcmp(entry.picture, "ho007.vzp") == 0 || qstrcmp(entry.picture, "ho009.vzp") == 0)
-                labels.append(QString::fromUtf16(entry.label));
-        return labels;
-    }();
-    return light.contains(costume);
-}
 
 byte stageOf(int hvalue, int mood)
 {
@@ -52,18 +39,18 @@ byte stageOf(int hvalue, int mood)
 void Parameters::para()
 {
     GameState& s = state_;
-    if ((s.scene == 5 || s.scene == 6) && s.mood < 50 && s.hvalue >= 30) {
+    if ((s.scene == content::Pose::Active || s.scene == content::Pose::OutOfDoors) && s.mood < 50 && s.hvalue >= 30) {
         s.mood -= 2;
         s.hvalue += 1;
     }
-    if (s.scene == 0 || s.scene == 7)
+    if (s.scene == content::Pose::AtEase || s.scene == content::Pose::Graceful)
         s.mood += 1;
     else
         s.power += 1;
 
     faceRules(s, s.faceno, clock_);
 
-    if (isLightOutfit(s.costume) && s.scene != 0 && s.scene != 7) {
+    if (content::hasTrait(s.costume, content::kLightOutfit) && s.scene != content::Pose::AtEase && s.scene != content::Pose::Graceful) {
         s.hvalue += 3;
         s.mood -= 2;
     }

@@ -10,6 +10,5 @@ namespace mirel {
 // The stage 0..5 reached with these values; the highest holding test wins.
 byte stageOf(int hvalue, int mood);
 // The light outfits: worn outside the at-ease poses they raise hvalue.
-bool isLightOutfit(const QString& costume);
 
 } // namespace mirel

@@ -3,12 +3,14 @@
 
 #include "behaviour/touch.h"
 
-#include "appearance/actions.h"
 #include "behaviour/touch_edition.h"
 #include "behaviour/touch_frames.h"
 #include "content/action_entries.h"
 #include "content/touch_lines.h"
+#include "content/wardrobe_lookup.h"
 #include "core/draw.h"
+#include "core/idle_intervals.h"
+#include "core/speak.h"
 
 namespace mirel {
 
@@ -18,24 +20,21 @@ namespace {
 constexpr TouchRect kWaist{85, 150, 340, 470};   // T1 and T2
 constexpr TouchRect kHead{50, 180, 0, 150};      // T3
 
-// Wardrobe entries whose side answers with the costume's shy pose.
-constexpr int kWinterUniform = 4;   // "制服（冬服）"
-constexpr int kCardigan = 8;
-
 } // namespace
 
 void Touch::Picture2_mousedown(int /*button*/, int x, int y)
 {
     GameState& s = state_;
     c_.Picture2.mouseIcon = content::kPressedHandCursor.toString();
-    s.menumode = 1;
-    if (s.shotmode != 1 || s.scene == 9)
+    s.menumode = MenuMode::Talk;
+    if (s.shotmode != 1 || s.scene == content::Pose::Visit)
         return;   // only the middle shot, and not while a friend is visiting
 
     const TouchPoint at = touchPoint(ViewPoint{x, y}, s.viewx, s.viewy);
-    const int costume = costumeNumber(s);
+    const int costume = content::costumeNumber(s.costume);
     const content::ActionEntry* shyPose = nullptr;
-    if (kWaist.contains(at) && s.scene == 0 && (costume == kWinterUniform || costume == kCardigan))
+    // In these costumes her side answers with the costume's shy pose.
+    if (kWaist.contains(at) && s.scene == content::Pose::AtEase && (costume == content::Costume::WinterUniform || costume == content::Costume::Cardigan))
         shyPose = content::shyRow(costume);
 
     if (s.linetext == content::kTouchComplaintLine || s.mood <= 10) {
@@ -56,13 +55,13 @@ void Touch::Picture2_mousedown(int /*button*/, int x, int y)
         reactions_.voice();
         s.mood -= 2;
         s.hvalue += 1;
-        s.scene = 2;
+        s.scene = content::Pose::Shy;
     } else {
         s.linetext = content::kTouchComplaintLine.toString();
         s.faceno = 26;
         s.voiceno = 8;
         reactions_.voice();
-        if (s.scene >= 1 && s.scene != 7) {
+        if (s.scene >= 1 && s.scene != content::Pose::Graceful) {
             s.linetext = content::kTouchInPoseLine.toString();
             s.faceno = 8;
             s.voiceno = 5;
@@ -87,7 +86,7 @@ void Touch::Picture2_mousedown(int /*button*/, int x, int y)
     reactions_.serihu();
     reactions_.para();
     c_.Timer1.setEnabled(false);
-    c_.Timer1.setInterval(2000);
+    c_.Timer1.setInterval(kAfterTouchMs);
     c_.Timer1.setEnabled(true);
     c_.Picture2.mouseIcon = content::kHandCursor.toString();
 }

@@ -2,10 +2,10 @@
 // clip and her hat or hair ornament answer by her pose, where she is and the
 // draw. Each lies where the art drew it on the picture she shows.
 
-#include "appearance/actions.h"
 #include "behaviour/touch_edition.h"
 #include "content/figure_places.h"
 #include "content/touch_regions.h"
+#include "core/speak.h"
 
 namespace mirel {
 
@@ -14,13 +14,13 @@ namespace {
 const content::Say& answer(const content::TouchRegion& region, const GameState& state, int r)
 {
     const int scene = state.scene;
-    if (scene == 0 || scene == 7)
+    if (scene == content::Pose::AtEase || scene == content::Pose::Graceful)
         return region.atEase[r - 1];
-    if (scene == 6 || state.outdoor == 1)
+    if (scene == content::Pose::OutOfDoors || state.outdoor == 1)
         return region.outdoors;
-    if (scene == 4)
+    if (scene == content::Pose::Sitting)
         return region.sitting;
-    if (scene == 5)
+    if (scene == content::Pose::Active)
         return region.active;
     return region.inPose[r - 1];
 }
@@ -43,7 +43,7 @@ void furtherTouchRegions(GameState& state, Reactions& reactions, const QString& 
     for (const content::TouchRegion& region : content::kTouchRegions) {
         if (!onFeature(*places, region.feature, at))
             continue;
-        if (state.scene == 8) {   // asleep: she wakes a little cross, and nothing is gained
+        if (state.scene == content::Pose::Asleep) {   // asleep: she wakes a little cross, and nothing is gained
             speak(state, reactions, region.asleep);
             apply(state, content::kAsleepTouch);
             return;

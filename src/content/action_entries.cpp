@@ -10,7 +10,7 @@ std::vector<const ActionEntry*> actionMenu(int costume, int level, const Whereab
     for (const ActionEntry& e : kActionEntries) {
         if (!wears(e.costumes, costume) || level < e.level || e.outOfDoors != (where.outdoor == 1))
             continue;
-        if (where.scene == 8 && e.label != kUsualPoseLabel)
+        if (where.scene == Pose::Asleep && e.label != kUsualPoseLabel)
             continue;   // asleep: she can only be woken
         if (e.outOfDoors && e.costumes != kEveryCostume && outingOf(e) != where.outing)
             continue;   // another place's
@@ -31,7 +31,7 @@ QStringView outingOf(const ActionEntry& row)
 
 QString napPicture(int costume)
 {
-    for (int scene : {8, 4})
+    for (int scene : {Pose::Asleep, Pose::Sitting})
         for (const ActionEntry& e : kActionEntries)
             if (wears(e.costumes, costume) && e.costumes != kEveryCostume && !e.outOfDoors && e.scene == scene)
                 return e.picture.toString();

@@ -13,9 +13,10 @@
 // the costume she wears. The menu lists a costume's rows in table order,
 // after "色違い", and the rows for every costume last.
 //
-// Pose codes: 2 shy, 4 sitting or resting, 5 active (strained), 6 out of
-// doors (strained; the row that takes her out sets `outdoor` to 1), 8 eyes
-// closed (asleep: the blink paints no closed-eye face). An empty picture and
+// Pose codes (content/poses.h): Shy, Sitting (or resting), Active
+// (strained), OutOfDoors (strained; the row that takes her out sets
+// `outdoor` to 1), Asleep (eyes closed: the blink paints no closed-eye
+// face). An empty picture and
 // kOwnScene mean the costume's own wardrobe picture and pose code: the rows
 // that bring her back (home, her usual pose, the photo); coming home and the
 // photo take a picture of their own in the costumes listed in kHomePictures
@@ -35,7 +36,10 @@
 // picture here takes the pasted face.
 
 #include "content/menu_labels.h"
-#include "content/tones.h"
+#include "content/poses.h"
+#include "content/say.h"
+#include "content/special_entries.h"
+#include "content/wardrobe_table.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,33 +50,16 @@
 
 namespace mirel::content {
 
-// A line with the face and the voice clip it is said with, and its tone
-// (content/tones.h): the face and the clip fit the tone of the line.
-struct Say {
-    QStringView line;
-    int face = 0;
-    int voice = 0;   // kNoVoice: said without a clip
-    Tone tone = Tone::Unset;
-};
-inline constexpr int kNoVoice = -1;
-
-// Small changes of the parameters, added when the row runs.
-struct Change {
-    int mood = 0;
-    int hvalue = 0;
-    int affection = 0;
-    int power = 0;
-};
-
-// Wardrobe entries as a set: bit n is entry n (1..38).
+// Wardrobe entries as a set: bit n is entry n (1..kCostumeCount).
+static_assert(kCostumeCount < 64);
 using CostumeSet = std::uint64_t;
 template <typename... N>
 constexpr CostumeSet wearing(N... entries)
 {
     return ((CostumeSet{1} << entries) | ...);
 }
-inline constexpr CostumeSet kEveryCostume = ((CostumeSet{1} << 39) - 1) & ~CostumeSet{1};
-constexpr bool wears(CostumeSet set, int entry) { return entry >= 1 && entry <= 38 && (set >> entry) & 1; }
+inline constexpr CostumeSet kEveryCostume = ((CostumeSet{1} << (kCostumeCount + 1)) - 1) & ~CostumeSet{1};
+constexpr bool wears(CostumeSet set, int entry) { return entry >= 1 && entry <= kCostumeCount && (set >> entry) & 1; }
 
 inline constexpr bool kAtHome = false;       // offered while `outdoor` is 0
 inline constexpr bool kOutOfDoors = true;    // offered while `outdoor` is 1
@@ -95,16 +82,13 @@ struct ActionEntry {
     constexpr int sayCount() const { return says[1].line.size() == 0 ? 1 : 2; }
 };
 
-constexpr std::array<Say, 2> lines(Say s) { return {s, Say{}}; }
-constexpr std::array<Say, 2> lines(Say a, Say b) { return {a, b}; }
-
 // Lines that several costumes share.
 inline constexpr Say kSitBeside{u"えへへ、　となりに　すわっちゃお♪", 16, 26, Tone::Shy};
 inline constexpr Say kStretch{u"ん～っ！　のびをすると　気持ちいいね！", 12, 11, Tone::Cheerful};
 // Woken from a nap: the way back to her usual pose is the only entry while
 // she sleeps.
 inline constexpr Say kWakeUp{u"はーいっ、起きたよ！　ふわぁ、　ちょっとねちゃってた", 5, 0, Tone::Cheerful};
-inline constexpr Say kDoze{u"ぽかぽか・・・　ちょっとだけ　目をつぶるね", 20, kNoVoice, Tone::Sleepy};
+inline constexpr Say kDoze{u"ぽかぽか・・・　ちょっとだけ　目をつぶるね", 20, kNoClip, Tone::Sleepy};
 
 // Changes that many rows share.
 inline constexpr Change kShy{1, 1, 0, 0};        // a friendly touch: a smile
@@ -128,626 +112,626 @@ struct CostumePicture {
 };
 // A costume whose own picture is a pose of its rows (the roller blades'
 // skating) takes the photo in a picture of its own.
-inline constexpr CostumePicture kOwnPhotos[] = {{17, u"ho01470.vzp"}};
+inline constexpr CostumePicture kOwnPhotos[] = {{Costume::RollerBlades, u"ho01470.vzp"}};
 // Home again: the costumes that go out and whose own picture is out of
 // doors come home to a picture of her in her room.
 inline constexpr CostumePicture kHomePictures[] = {
-    {1, u"ho01290.vzp"},  {2, u"ho00190.vzp"},  {4, u"ho00090.vzp"},  {5, u"ho00290.vzp"},
-    {6, u"ho00290.vzp"},  {9, u"ho03490.vzp"},  {11, u"ho03290.vzp"}, {12, u"ho00690.vzp"},
-    {15, u"ho00790.vzp"}, {16, u"ho01390.vzp"}, {17, u"ho01490.vzp"}, {22, u"ho01690.vzp"},
-    {26, u"ho02990.vzp"}, {29, u"ho03190.vzp"}, {33, u"ho03390.vzp"}, {35, u"ho02690.vzp"},
-    {36, u"ho01890.vzp"}, {38, u"ho01090.vzp"},
+    {Costume::Yukata, u"ho01290.vzp"},  {Costume::SailorUniform, u"ho00190.vzp"},  {Costume::WinterUniform, u"ho00090.vzp"},  {Costume::GymClothes, u"ho00290.vzp"},
+    {Costume::GymClothesOutdoors, u"ho00290.vzp"},  {Costume::Hoodie, u"ho03490.vzp"},  {Costume::Jeans, u"ho03290.vzp"}, {Costume::OnePiece, u"ho00690.vzp"},
+    {Costume::Culottes, u"ho00790.vzp"}, {Costume::Tracksuit, u"ho01390.vzp"}, {Costume::RollerBlades, u"ho01490.vzp"}, {Costume::SantaSuit, u"ho01690.vzp"},
+    {Costume::Fantasy, u"ho02990.vzp"}, {Costume::Kimono, u"ho03190.vzp"}, {Costume::Coat, u"ho03390.vzp"}, {Costume::Picnic, u"ho02690.vzp"},
+    {Costume::Raincoat, u"ho01890.vzp"}, {Costume::Reading, u"ho01090.vzp"},
 };
 
 inline constexpr std::array kActionEntries = {
     // 1 浴衣
-    ActionEntry{wearing(1), u"きんちゃくを持つ", 0, kAtHome, u"ho01220.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Yukata), u"きんちゃくを持つ", 0, kAtHome, u"ho01220.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"あ、ありがと！　浴衣だと　手がふさがっちゃうの", 16, 26, Tone::Thanks}),
      kShy, kShyPose},
-    ActionEntry{wearing(1), u"ひと休み", 0, kAtHome, u"ho01240.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Yukata), u"ひと休み", 0, kAtHome, u"ho01240.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう・・・　げたって　ちょっと足がつかれるね", 20, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(1), u"盆おどり", 1, kAtHome, u"ho01250.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Yukata), u"盆おどり", 1, kAtHome, u"ho01250.vzp", Pose::Active, kKeepOutdoor,
      lines({u"そーれっ、　ぼんおどり！　キミもいっしょに！", 12, 21, Tone::Inviting}),
      kActive},
-    ActionEntry{wearing(1), u"花火を見に行く", 2, kAtHome, u"ho01260.vzp", 6, 1,
+    ActionEntry{wearing(Costume::Yukata), u"花火を見に行く", 2, kAtHome, u"ho01260.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　花火、　いい場所で見られるといいな", 23, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(1), u"花火を見る", 2, kOutOfDoors, u"ho01261.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Yukata), u"花火を見る", 2, kOutOfDoors, u"ho01261.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"わあっ、大きな花火！　いまの、　ハートの形だったよ！", 27, 32, Tone::Cheerful},
            {u"たまやーっ！　えへへ、　言ってみたかったんだ", 16, 26, Tone::Shy}),
      kOut},
-    ActionEntry{wearing(1), u"うちわであおぐ", 3, kAtHome, u"ho01241.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Yukata), u"うちわであおぐ", 3, kAtHome, u"ho01241.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"うちわで　あおいであげる♪　すずしい？", 5, 11, Tone::Calm}),
      Change{1, 0, 1, 0}},
 
     // 2 セーラー服 and 3 セーラー服 (部屋)
-    ActionEntry{wearing(2, 3), u"そでをひっぱる", 0, kAtHome, u"ho00120.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::SailorUniform, Costume::SailorUniformIndoors), u"そでをひっぱる", 0, kAtHome, u"ho00120.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"ん？　そで、ひっぱった？　なにか用？", 14, 3, Tone::Curious}),
      kShy, kShyPose},
-    ActionEntry{wearing(2, 3), u"すわる", 0, kAtHome, u"ho00140.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::SailorUniform, Costume::SailorUniformIndoors), u"すわる", 0, kAtHome, u"ho00140.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"よいしょっと。　なんだか　授業中みたい！", 12, 11, Tone::Playful}),
      kSit},
-    ActionEntry{wearing(2, 3), u"学校へ行く", 0, kAtHome, u"ho00160.vzp", 6, 1,
+    ActionEntry{wearing(Costume::SailorUniform, Costume::SailorUniformIndoors), u"学校へ行く", 0, kAtHome, u"ho00160.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　遅刻しないように　急がなくっちゃ！", 23, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(2, 3), u"寄り道する", 0, kOutOfDoors, u"ho00160.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::SailorUniform, Costume::SailorUniformIndoors), u"寄り道する", 0, kOutOfDoors, u"ho00160.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"寄り道しちゃおっか♪　クレープ屋さん、　すぐそこだよ", 28, 21, Tone::Inviting}),
      kOut},
-    ActionEntry{wearing(2, 3), u"のびをする", 2, kAtHome, u"ho00150.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::SailorUniform, Costume::SailorUniformIndoors), u"のびをする", 2, kAtHome, u"ho00150.vzp", Pose::Active, kKeepOutdoor,
      lines({u"ん～っ！　授業のあとの　のびって気持ちいい！", 12, 11, Tone::Cheerful}),
      kActive},
-    ActionEntry{wearing(2, 3), u"となりにすわる", 3, kAtHome, u"ho00140.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::SailorUniform, Costume::SailorUniformIndoors), u"となりにすわる", 3, kAtHome, u"ho00140.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 4 制服（冬服）
-    ActionEntry{wearing(4), u"そでをひっぱる", 0, kAtHome, u"ho00020.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::WinterUniform), u"そでをひっぱる", 0, kAtHome, u"ho00020.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"ひゃっ！　そで、ひっぱったでしょ～　もう、びっくりした！", 26, 8, Tone::Startled}),
      kShy, kShyPose},
-    ActionEntry{wearing(4), u"すわる", 0, kAtHome, u"ho00040.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::WinterUniform), u"すわる", 0, kAtHome, u"ho00040.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"よいしょっと。　冬服だと　すわってもあったかいね", 5, 11, Tone::Calm}),
      kSit},
-    ActionEntry{wearing(4), u"学校へ行く", 0, kAtHome, u"ho00060.vzp", 6, 1,
+    ActionEntry{wearing(Costume::WinterUniform), u"学校へ行く", 0, kAtHome, u"ho00060.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　さむいけど　がんばって行ってくるね", 23, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(4), u"寄り道する", 0, kOutOfDoors, u"ho00060.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::WinterUniform), u"寄り道する", 0, kOutOfDoors, u"ho00060.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"肉まん、半分こしよっ♪　寄り道は　ないしょだよ", 28, 26, Tone::Playful}),
      kOut},
-    ActionEntry{wearing(4), u"手をあげる", 2, kAtHome, u"ho00050.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::WinterUniform), u"手をあげる", 2, kAtHome, u"ho00050.vzp", Pose::Active, kKeepOutdoor,
      lines({u"はいっ！　先生、その問題　わかります！", 23, 16, Tone::Eager}),
      kActive},
-    ActionEntry{wearing(4), u"となりにすわる", 3, kAtHome, u"ho00040.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::WinterUniform), u"となりにすわる", 3, kAtHome, u"ho00040.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 5 体操服 and 6 体操服（野外）
-    ActionEntry{wearing(5, 6), u"そでをひっぱる", 0, kAtHome, u"ho00220.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::GymClothes, Costume::GymClothesOutdoors), u"そでをひっぱる", 0, kAtHome, u"ho00220.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"こら～、そで　ひっぱらないの！　のびちゃうでしょ", 28, 24, Tone::Playful}),
      kShy, kShyPose},
-    ActionEntry{wearing(5, 6), u"すわる", 0, kAtHome, u"ho00240.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::GymClothes, Costume::GymClothesOutdoors), u"すわる", 0, kAtHome, u"ho00240.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう、ちょっと休けい。　水分補給も　だいじだよね", 20, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(5, 6), u"ストレッチ", 0, kAtHome, u"ho00250.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::GymClothes, Costume::GymClothesOutdoors), u"ストレッチ", 0, kAtHome, u"ho00250.vzp", Pose::Active, kKeepOutdoor,
      lines({u"いっち、に、さん、し！　体を　ほぐしておかないとね", 12, 16, Tone::Eager}),
      kActive},
-    ActionEntry{wearing(5, 6), u"グラウンドを走る", 2, kAtHome, u"ho00260.vzp", 6, 1,
+    ActionEntry{wearing(Costume::GymClothes, Costume::GymClothesOutdoors), u"グラウンドを走る", 2, kAtHome, u"ho00260.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　グラウンド、　一周してくるね！", 23, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(5, 6), u"ラストスパート", 2, kOutOfDoors, u"ho00260.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::GymClothes, Costume::GymClothesOutdoors), u"ラストスパート", 2, kOutOfDoors, u"ho00260.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"はあ、はあ・・・　あとちょっと！　がんばるっ！", 18, 16, Tone::Eager}),
      Change{1, 1, 0, -3}},
-    ActionEntry{wearing(5, 6), u"となりにすわる", 3, kAtHome, u"ho00240.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::GymClothes, Costume::GymClothesOutdoors), u"となりにすわる", 3, kAtHome, u"ho00240.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 7 テニスウェア
-    ActionEntry{wearing(7), u"そでをひっぱる", 0, kAtHome, u"ho00320.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::TennisWear), u"そでをひっぱる", 0, kAtHome, u"ho00320.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"わわっ！　ラケット、　落としそうだったよ～", 26, 8, Tone::Startled}),
      kShy, kShyPose},
-    ActionEntry{wearing(7), u"すわる", 0, kAtHome, u"ho00340.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::TennisWear), u"すわる", 0, kAtHome, u"ho00340.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう、ベンチでひと休み。　次の試合まで　もうちょっとだね", 20, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(7), u"サーブ", 1, kAtHome, u"ho00350.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::TennisWear), u"サーブ", 1, kAtHome, u"ho00350.vzp", Pose::Active, kKeepOutdoor,
      lines({u"いくよっ、えいっ！　やったあっ、　サービスエース！", 27, 25, Tone::Cheerful},
            {u"えいっ！　・・・あれれ？　ボール、どこ行っちゃった？", 22, 28, Tone::Troubled}),
      kActive},
-    ActionEntry{wearing(7), u"素振り", 2, kAtHome, u"ho00350.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::TennisWear), u"素振り", 2, kAtHome, u"ho00350.vzp", Pose::Active, kKeepOutdoor,
      lines({u"いち、に！　いち、に！　フォーム、ばっちりでしょ？", 6, 16, Tone::Eager}),
      kActive},
-    ActionEntry{wearing(7), u"となりにすわる", 3, kAtHome, u"ho00340.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::TennisWear), u"となりにすわる", 3, kAtHome, u"ho00340.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 8 カーディガン
-    ActionEntry{wearing(8), u"そでをひっぱる", 0, kAtHome, u"ho02220.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Cardigan), u"そでをひっぱる", 0, kAtHome, u"ho02220.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"きゃっ！　カーディガン、　のびちゃうでしょ～！", 26, 8, Tone::Startled}),
      kShy, kShyPose},
-    ActionEntry{wearing(8), u"すわる", 0, kAtHome, u"ho02240.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Cardigan), u"すわる", 0, kAtHome, u"ho02240.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"よいしょっと。　カーディガンって　ふわふわなんだ", 5, 11, Tone::Calm}),
      kSit},
-    ActionEntry{wearing(8), u"のびをする", 1, kAtHome, u"ho02250.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Cardigan), u"のびをする", 1, kAtHome, u"ho02250.vzp", Pose::Active, kKeepOutdoor,
      lines({u"ん～っ！　ぽかぽか陽気だと　のびしたくなるね", 5, 11, Tone::Calm}),
      kActive},
-    ActionEntry{wearing(8), u"ひなたぼっこ", 0, kAtHome, u"ho02280.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Cardigan), u"ひなたぼっこ", 0, kAtHome, u"ho02280.vzp", Pose::Asleep, kKeepOutdoor,
      lines(kDoze),
      kNap},
-    ActionEntry{wearing(8), u"となりにすわる", 3, kAtHome, u"ho02240.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Cardigan), u"となりにすわる", 3, kAtHome, u"ho02240.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 9 パーカー
-    ActionEntry{wearing(9), u"そでをひっぱる", 0, kAtHome, u"ho03420.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Hoodie), u"そでをひっぱる", 0, kAtHome, u"ho03420.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"わっ、キミだったの？　パーカーのそで、　長いでしょ♪", 28, 24, Tone::Playful}),
      kShy, kShyPose},
-    ActionEntry{wearing(9), u"すわる", 0, kAtHome, u"ho03440.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Hoodie), u"すわる", 0, kAtHome, u"ho03440.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"よいしょっと。　パーカーって　楽ちんなんだ", 5, 11, Tone::Calm}),
      kSit},
-    ActionEntry{wearing(9), u"のびをする", 1, kAtHome, u"ho03450.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Hoodie), u"のびをする", 1, kAtHome, u"ho03450.vzp", Pose::Active, kKeepOutdoor,
      lines(kStretch),
      kActive},
-    ActionEntry{wearing(9), u"おでかけする", 2, kAtHome, u"ho03460.vzp", 6, 1,
+    ActionEntry{wearing(Costume::Hoodie), u"おでかけする", 2, kAtHome, u"ho03460.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　パーカーなら　どこでも行けちゃう！", 12, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(9), u"公園をひとまわり", 2, kOutOfDoors, u"ho03460.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Hoodie), u"公園をひとまわり", 2, kOutOfDoors, u"ho03460.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"ねえねえ、　あっちのふんすいまで　競争しよっ！", 12, 21, Tone::Inviting}),
      kOut},
-    ActionEntry{wearing(9), u"となりにすわる", 3, kAtHome, u"ho03440.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Hoodie), u"となりにすわる", 3, kAtHome, u"ho03440.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 10 タンクトップと半ズボン
-    ActionEntry{wearing(10), u"タオルをわたす", 0, kAtHome, u"ho00420.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::TankTopAndShorts), u"タオルをわたす", 0, kAtHome, u"ho00420.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"わあ、タオル？　ありがと！　あせ、かいてたんだ", 16, 23, Tone::Thanks}),
      kShy, kShyPose},
-    ActionEntry{wearing(10), u"すわる", 0, kAtHome, u"ho00440.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::TankTopAndShorts), u"すわる", 0, kAtHome, u"ho00440.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう、あっついね～。　ちょっと　ひと休み", 20, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(10), u"ジャンプ", 1, kAtHome, u"ho00450.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::TankTopAndShorts), u"ジャンプ", 1, kAtHome, u"ho00450.vzp", Pose::Active, kKeepOutdoor,
      lines({u"えいっ、ジャンプ！　空まで　とどきそう！", 27, 25, Tone::Cheerful}),
      kActive},
-    ActionEntry{wearing(10), u"となりにすわる", 3, kAtHome, u"ho00440.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::TankTopAndShorts), u"となりにすわる", 3, kAtHome, u"ho00440.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 11 ジーンズ
-    ActionEntry{wearing(11), u"そでをひっぱる", 0, kAtHome, u"ho03220.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Jeans), u"そでをひっぱる", 0, kAtHome, u"ho03220.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"ん？　そで、ひっぱった？　えへへ、てれちゃうな", 16, 26, Tone::Shy}),
      kShy, kShyPose},
-    ActionEntry{wearing(11), u"すわる", 0, kAtHome, u"ho03240.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Jeans), u"すわる", 0, kAtHome, u"ho03240.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"よいしょっと。　ジーンズなら　どこでもすわれるね", 5, 11, Tone::Calm}),
      kSit},
-    ActionEntry{wearing(11), u"お買いものに行く", 1, kAtHome, u"ho03260.vzp", 6, 1,
+    ActionEntry{wearing(Costume::Jeans), u"お買いものに行く", 1, kAtHome, u"ho03260.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　新しいくつ下、　見てくるね", 12, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(11), u"ウインドウショッピング", 1, kOutOfDoors, u"ho03260.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Jeans), u"ウインドウショッピング", 1, kOutOfDoors, u"ho03260.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"わあっ、このお店　かわいい！　ちょっと見ていこうよ", 27, 32, Tone::Cheerful}),
      kOut},
-    ActionEntry{wearing(11), u"のびをする", 2, kAtHome, u"ho03250.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Jeans), u"のびをする", 2, kAtHome, u"ho03250.vzp", Pose::Active, kKeepOutdoor,
      lines(kStretch),
      kActive},
-    ActionEntry{wearing(11), u"となりにすわる", 3, kAtHome, u"ho03240.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Jeans), u"となりにすわる", 3, kAtHome, u"ho03240.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 12 ワンピース
-    ActionEntry{wearing(12), u"リボンをなおす", 0, kAtHome, u"ho00620.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::OnePiece), u"リボンをなおす", 0, kAtHome, u"ho00620.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"あ、リボン　ほどけかけてた？　ありがと♪", 16, 23, Tone::Thanks}),
      kShy, kShyPose},
-    ActionEntry{wearing(12), u"すわる", 0, kAtHome, u"ho00640.vzp", 4, kKeepOutdoor,
-     lines({u"よいしょっと。　ワンピース、　しわにならないかな", 19, kNoVoice, Tone::Curious}),
+    ActionEntry{wearing(Costume::OnePiece), u"すわる", 0, kAtHome, u"ho00640.vzp", Pose::Sitting, kKeepOutdoor,
+     lines({u"よいしょっと。　ワンピース、　しわにならないかな", 19, kNoClip, Tone::Curious}),
      kSit},
-    ActionEntry{wearing(12), u"くるっと回る", 1, kAtHome, u"ho00650.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::OnePiece), u"くるっと回る", 1, kAtHome, u"ho00650.vzp", Pose::Active, kKeepOutdoor,
      lines({u"見てて見てて！　くるっと回ると　すそがふわってなるの", 27, 24, Tone::Cheerful}),
      kActive},
-    ActionEntry{wearing(12), u"おさんぽに行く", 2, kAtHome, u"ho00660.vzp", 6, 1,
+    ActionEntry{wearing(Costume::OnePiece), u"おさんぽに行く", 2, kAtHome, u"ho00660.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　ワンピースで　おさんぽだよ♪", 5, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(12), u"お花を見る", 2, kOutOfDoors, u"ho00660.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::OnePiece), u"お花を見る", 2, kOutOfDoors, u"ho00660.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"わあっ、お花がいっぱい！　あの黄色いの、　なんていうのかな？", 27, 32, Tone::Cheerful}),
      kOut},
-    ActionEntry{wearing(12), u"となりにすわる", 3, kAtHome, u"ho00640.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::OnePiece), u"となりにすわる", 3, kAtHome, u"ho00640.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 13 エプロン
-    ActionEntry{wearing(13), u"そでをひっぱる", 0, kAtHome, u"ho00920.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Apron), u"そでをひっぱる", 0, kAtHome, u"ho00920.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"こらこら、　いまお料理中だよ～　あとでね♪", 28, 26, Tone::Playful}),
      kShy, kShyPose},
-    ActionEntry{wearing(13), u"すわる", 0, kAtHome, u"ho00940.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Apron), u"すわる", 0, kAtHome, u"ho00940.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう、下ごしらえ　おしまい。　ちょっと休けい", 20, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(13), u"パフェを作る", 1, kAtHome, u"ho00950.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Apron), u"パフェを作る", 1, kAtHome, u"ho00950.vzp", Pose::Active, kKeepOutdoor,
      lines({u"じゃじゃーん！　特製パフェ、できあがり！　めしあがれ♪", 6, 27, Tone::Proud}),
      Change{2, 1, 1, -3}},
-    ActionEntry{wearing(13), u"となりにすわる", 3, kAtHome, u"ho00940.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Apron), u"となりにすわる", 3, kAtHome, u"ho00940.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 14 スパッツとセーター
-    ActionEntry{wearing(14), u"そでをひっぱる", 0, kAtHome, u"ho00820.vzp", 2, kKeepOutdoor,
-     lines({u"もう～、　セーターのそで　のびちゃうよ～", 10, kNoVoice, Tone::Troubled}),
+    ActionEntry{wearing(Costume::LeggingsAndSweater), u"そでをひっぱる", 0, kAtHome, u"ho00820.vzp", Pose::Shy, kKeepOutdoor,
+     lines({u"もう～、　セーターのそで　のびちゃうよ～", 10, kNoClip, Tone::Troubled}),
      kShy, kShyPose},
-    ActionEntry{wearing(14), u"すわる", 0, kAtHome, u"ho00840.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::LeggingsAndSweater), u"すわる", 0, kAtHome, u"ho00840.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"よいしょっと。　このセーター、　お気に入りなんだ", 5, 11, Tone::Calm}),
      kSit},
-    ActionEntry{wearing(14), u"ストレッチ", 1, kAtHome, u"ho00850.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::LeggingsAndSweater), u"ストレッチ", 1, kAtHome, u"ho00850.vzp", Pose::Active, kKeepOutdoor,
      lines({u"ぐぐーっと　ストレッチ！　体、やわらかいでしょ？", 6, 16, Tone::Eager}),
      kActive},
-    ActionEntry{wearing(14), u"となりにすわる", 3, kAtHome, u"ho00840.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::LeggingsAndSweater), u"となりにすわる", 3, kAtHome, u"ho00840.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 15 キュロット
-    ActionEntry{wearing(15), u"ぼうしをなおす", 0, kAtHome, u"ho00720.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Culottes), u"ぼうしをなおす", 0, kAtHome, u"ho00720.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"あっ、ぼうし　ずれてた？　えへへ、ありがと", 16, 26, Tone::Thanks}),
      kShy, kShyPose},
-    ActionEntry{wearing(15), u"すわる", 0, kAtHome, u"ho00740.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Culottes), u"すわる", 0, kAtHome, u"ho00740.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"波の音を　ききながら　ひと休み♪", 5, 11, Tone::Calm}),
      kSit},
-    ActionEntry{wearing(15), u"浜辺をおさんぽ", 1, kAtHome, u"ho00760.vzp", 6, 1,
+    ActionEntry{wearing(Costume::Culottes), u"浜辺をおさんぽ", 1, kAtHome, u"ho00760.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　波打ちぎわを　おさんぽしてくるね", 5, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(15), u"貝がらをひろう", 1, kOutOfDoors, u"ho00760.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Culottes), u"貝がらをひろう", 1, kOutOfDoors, u"ho00760.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"見て見て、　きれいな貝がら！　キミにあげるね♪", 27, 32, Tone::Cheerful}),
      Change{2, 1, 1, -2}},
-    ActionEntry{wearing(15), u"ジャンプ", 2, kAtHome, u"ho00750.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Culottes), u"ジャンプ", 2, kAtHome, u"ho00750.vzp", Pose::Active, kKeepOutdoor,
      lines({u"えいっ、ジャンプ！　すなはまって　ふわふわだね！", 27, 25, Tone::Cheerful}),
      kActive},
-    ActionEntry{wearing(15), u"となりにすわる", 3, kAtHome, u"ho00740.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Culottes), u"となりにすわる", 3, kAtHome, u"ho00740.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 16 ジャージ
-    ActionEntry{wearing(16), u"そでをひっぱる", 0, kAtHome, u"ho01320.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Tracksuit), u"そでをひっぱる", 0, kAtHome, u"ho01320.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"ん？　ジャージのそで？　なあに、なあに？", 14, 3, Tone::Curious}),
      kShy, kShyPose},
-    ActionEntry{wearing(16), u"すわる", 0, kAtHome, u"ho01340.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Tracksuit), u"すわる", 0, kAtHome, u"ho01340.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう、ひと休み。　ジャージって　ほんと楽ちん", 5, 11, Tone::Calm}),
      kSit},
-    ActionEntry{wearing(16), u"ジョギングに行く", 1, kAtHome, u"ho01360.vzp", 6, 1,
+    ActionEntry{wearing(Costume::Tracksuit), u"ジョギングに行く", 1, kAtHome, u"ho01360.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　朝のジョギング、　行ってくるね！", 23, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(16), u"ラストスパート", 1, kOutOfDoors, u"ho01360.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Tracksuit), u"ラストスパート", 1, kOutOfDoors, u"ho01360.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"ゴールまで　あとちょっと！　ラストスパート！", 23, 16, Tone::Eager}),
      Change{1, 1, 0, -3}},
-    ActionEntry{wearing(16), u"ストレッチ", 2, kAtHome, u"ho01350.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Tracksuit), u"ストレッチ", 2, kAtHome, u"ho01350.vzp", Pose::Active, kKeepOutdoor,
      lines({u"走る前の　ストレッチ、　わすれちゃだめだよ！", 18, 16, Tone::Eager}),
      kActive},
-    ActionEntry{wearing(16), u"となりにすわる", 3, kAtHome, u"ho01340.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Tracksuit), u"となりにすわる", 3, kAtHome, u"ho01340.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 17 ローラーブレード
-    ActionEntry{wearing(17), u"そでをひっぱる", 0, kAtHome, u"ho01420.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::RollerBlades), u"そでをひっぱる", 0, kAtHome, u"ho01420.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"わわっ、　ひっぱったら　すべっちゃう～！", 26, 28, Tone::Troubled}),
      kShy, kShyPose},
-    ActionEntry{wearing(17), u"すわる", 0, kAtHome, u"ho01440.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::RollerBlades), u"すわる", 0, kAtHome, u"ho01440.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう、すべりっぱなしで　足ががくがく・・・", 10, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(17), u"ジャンプ", 1, kAtHome, u"ho01450.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::RollerBlades), u"ジャンプ", 1, kAtHome, u"ho01450.vzp", Pose::Active, kKeepOutdoor,
      lines({u"見てて、　えいっ、ジャンプ！　ちゃんと着地できたよ！", 6, 25, Tone::Proud}),
      kActive},
-    ActionEntry{wearing(17), u"公園をすべる", 2, kAtHome, u"ho01460.vzp", 6, 1,
+    ActionEntry{wearing(Costume::RollerBlades), u"公園をすべる", 2, kAtHome, u"ho01460.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　公園を　ひとっすべり！", 27, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(17), u"スピンする", 2, kOutOfDoors, u"ho01460.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::RollerBlades), u"スピンする", 2, kOutOfDoors, u"ho01460.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"くるっと　スピン！　・・・わわっ、目が回る～", 22, 28, Tone::Troubled}),
      kOut},
-    ActionEntry{wearing(17), u"となりにすわる", 3, kAtHome, u"ho01440.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::RollerBlades), u"となりにすわる", 3, kAtHome, u"ho01440.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 18 ブラウス
-    ActionEntry{wearing(18), u"リボンをなおす", 0, kAtHome, u"ho01520.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Blouse), u"リボンをなおす", 0, kAtHome, u"ho01520.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"リボン、曲がってた？　ありがと、　てれちゃうな", 16, 26, Tone::Shy}),
      kShy, kShyPose},
-    ActionEntry{wearing(18), u"すわる", 0, kAtHome, u"ho01540.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Blouse), u"すわる", 0, kAtHome, u"ho01540.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"うふふっ、　こうしてると　お姉さんっぽいでしょ？", 6, 11, Tone::Playful}),
      kSit},
-    ActionEntry{wearing(18), u"紅茶を飲む", 1, kAtHome, u"ho01541.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Blouse), u"紅茶を飲む", 1, kAtHome, u"ho01541.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"うふふっ、紅茶の香りって　しあわせな気分になるね", 5, 11, Tone::Calm}),
      Change{1, 0, 1, 2}},
-    ActionEntry{wearing(18), u"となりにすわる", 3, kAtHome, u"ho01540.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Blouse), u"となりにすわる", 3, kAtHome, u"ho01540.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 19 ニット
-    ActionEntry{wearing(19), u"そでをひっぱる", 0, kAtHome, u"ho02420.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Knit), u"そでをひっぱる", 0, kAtHome, u"ho02420.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"ニットのそで？　えへへ、　ふわふわでしょ♪", 16, 26, Tone::Shy}),
      kShy, kShyPose},
-    ActionEntry{wearing(19), u"すわる", 0, kAtHome, u"ho02440.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Knit), u"すわる", 0, kAtHome, u"ho02440.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ソファって　いいよね。　ニットでぬくぬく♪", 5, 11, Tone::Calm}),
      kSit},
-    ActionEntry{wearing(19), u"ひなたぼっこ", 1, kAtHome, u"ho02480.vzp", 8, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Knit), u"ひなたぼっこ", 1, kAtHome, u"ho02480.vzp", Pose::Asleep, kKeepOutdoor,
      lines(kDoze),
      kNap},
-    ActionEntry{wearing(19), u"のびをする", 2, kAtHome, u"ho02450.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Knit), u"のびをする", 2, kAtHome, u"ho02450.vzp", Pose::Active, kKeepOutdoor,
      lines(kStretch),
      kActive},
-    ActionEntry{wearing(19), u"となりにすわる", 3, kAtHome, u"ho02440.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Knit), u"となりにすわる", 3, kAtHome, u"ho02440.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 20 チアガール
-    ActionEntry{wearing(20), u"ポンポンを持つ", 0, kAtHome, u"ho00520.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Cheerleader), u"ポンポンを持つ", 0, kAtHome, u"ho00520.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"ポンポン、　持っててくれるの？　えへへ、ありがと", 16, 26, Tone::Thanks}),
      kShy, kShyPose},
-    ActionEntry{wearing(20), u"すわる", 0, kAtHome, u"ho00540.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Cheerleader), u"すわる", 0, kAtHome, u"ho00540.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう、おうえんって　けっこう　体力つかうんだ", 20, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(20), u"エールを送る", 1, kAtHome, u"ho00550.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Cheerleader), u"エールを送る", 1, kAtHome, u"ho00550.vzp", Pose::Active, kKeepOutdoor,
      lines({u"フレー、フレー、　キミ！　がんばれ～っ！", 23, 16, Tone::Eager}),
      kActive},
-    ActionEntry{wearing(20), u"となりにすわる", 3, kAtHome, u"ho00540.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Cheerleader), u"となりにすわる", 3, kAtHome, u"ho00540.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 21 魔法少女
-    ActionEntry{wearing(21), u"リボンをなおす", 0, kAtHome, u"ho01720.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::MagicalGirl), u"リボンをなおす", 0, kAtHome, u"ho01720.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"リボン、ずれてた？　変身のときかな。　ありがと♪", 16, 23, Tone::Thanks}),
      kShy, kShyPose},
-    ActionEntry{wearing(21), u"すわる", 0, kAtHome, u"ho01740.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::MagicalGirl), u"すわる", 0, kAtHome, u"ho01740.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"まほうって　けっこう　つかれるんだ～", 20, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(21), u"まほうをかける", 1, kAtHome, u"ho01750.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::MagicalGirl), u"まほうをかける", 1, kAtHome, u"ho01750.vzp", Pose::Active, kKeepOutdoor,
      lines({u"えいっ、　しあわせになあれ！　まほう、かかったかな？", 28, 27, Tone::Playful}),
      Change{2, 1, 1, -3}},
-    ActionEntry{wearing(21), u"となりにすわる", 3, kAtHome, u"ho01740.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::MagicalGirl), u"となりにすわる", 3, kAtHome, u"ho01740.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 22 サンタ服
-    ActionEntry{wearing(22), u"そでをひっぱる", 0, kAtHome, u"ho01620.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::SantaSuit), u"そでをひっぱる", 0, kAtHome, u"ho01620.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"サンタさんの　そでは　ひっぱっちゃだめ～", 28, 24, Tone::Playful}),
      kShy, kShyPose},
-    ActionEntry{wearing(22), u"すわる", 0, kAtHome, u"ho01640.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::SantaSuit), u"すわる", 0, kAtHome, u"ho01640.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう、プレゼントの　じゅんび、　やっとおわったよ", 20, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(22), u"プレゼントを配る", 1, kAtHome, u"ho01660.vzp", 6, 1,
+    ActionEntry{wearing(Costume::SantaSuit), u"プレゼントを配る", 1, kAtHome, u"ho01660.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　みんなにプレゼント、　届けてくるね！", 23, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(22), u"プレゼントをわたす", 1, kOutOfDoors, u"ho01660.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::SantaSuit), u"プレゼントをわたす", 1, kOutOfDoors, u"ho01660.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"はいっ、これはキミの分！　メリークリスマス♪", 2, 27, Tone::Proud}),
      Change{2, 1, 1, -2}},
-    ActionEntry{wearing(22), u"となりにすわる", 3, kAtHome, u"ho01640.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::SantaSuit), u"となりにすわる", 3, kAtHome, u"ho01640.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 23 ファミレス
-    ActionEntry{wearing(23), u"そでをひっぱる", 0, kAtHome, u"ho01920.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::DinerUniform), u"そでをひっぱる", 0, kAtHome, u"ho01920.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"お客さま～、　そでは　ひっぱらないでくださいね♪", 28, 11, Tone::Playful}),
      kShy, kShyPose},
-    ActionEntry{wearing(23), u"ひと休み", 0, kAtHome, u"ho01940.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::DinerUniform), u"ひと休み", 0, kAtHome, u"ho01940.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう、ちょっと休けい。　店長には　ないしょだよ？", 28, 26, Tone::Playful}),
      kSit},
-    ActionEntry{wearing(23), u"コーヒーを運ぶ", 1, kAtHome, u"ho01950.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::DinerUniform), u"コーヒーを運ぶ", 1, kAtHome, u"ho01950.vzp", Pose::Active, kKeepOutdoor,
      lines({u"コーヒーです♪　・・・なーんてね、　似合ってた？", 16, 31, Tone::Shy}),
      kActive},
-    ActionEntry{wearing(23), u"となりにすわる", 3, kAtHome, u"ho01940.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::DinerUniform), u"となりにすわる", 3, kAtHome, u"ho01940.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 24 パジャマ
-    ActionEntry{wearing(24), u"そでをひっぱる", 0, kAtHome, u"ho02120.vzp", 2, kKeepOutdoor,
-     lines({u"ふわぁ・・・　パジャマのそで？　なあに～？", 11, kNoVoice, Tone::Sleepy}),
+    ActionEntry{wearing(Costume::Pajamas), u"そでをひっぱる", 0, kAtHome, u"ho02120.vzp", Pose::Shy, kKeepOutdoor,
+     lines({u"ふわぁ・・・　パジャマのそで？　なあに～？", 11, kNoClip, Tone::Sleepy}),
      kShy, kShyPose},
-    ActionEntry{wearing(24), u"おひるね", 0, kAtHome, u"ho02180.vzp", 8, kKeepOutdoor,
-     lines({u"すー・・・すー・・・　むにゃ・・・　もうたべられないよ・・・", 20, kNoVoice, Tone::Sleepy}),
+    ActionEntry{wearing(Costume::Pajamas), u"おひるね", 0, kAtHome, u"ho02180.vzp", Pose::Asleep, kKeepOutdoor,
+     lines({u"すー・・・すー・・・　むにゃ・・・　もうたべられないよ・・・", 20, kNoClip, Tone::Sleepy}),
      kNap},
-    ActionEntry{wearing(24), u"のびをする", 1, kAtHome, u"ho02150.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Pajamas), u"のびをする", 1, kAtHome, u"ho02150.vzp", Pose::Active, kKeepOutdoor,
      lines({u"ふわぁ～・・・ん～っ！　おはよう、　よく寝た～！", 12, 0, Tone::Cheerful}),
      kActive},
-    ActionEntry{wearing(24), u"となりにすわる", 3, kAtHome, u"ho02141.vzp", 4, kKeepOutdoor,
-     lines({u"えへへ、となり、いい？　ふわぁ・・・　ねむくなっちゃった", 11, kNoVoice, Tone::Sleepy}),
+    ActionEntry{wearing(Costume::Pajamas), u"となりにすわる", 3, kAtHome, u"ho02141.vzp", Pose::Sitting, kKeepOutdoor,
+     lines({u"えへへ、となり、いい？　ふわぁ・・・　ねむくなっちゃった", 11, kNoClip, Tone::Sleepy}),
      kBeside},
 
     // 25 巫女
-    ActionEntry{wearing(25), u"そでをひっぱる", 0, kAtHome, u"ho02820.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::ShrineMaiden), u"そでをひっぱる", 0, kAtHome, u"ho02820.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"あっ、たもとは　ひっぱっちゃ　だめですよ～", 28, 11, Tone::Playful}),
      kShy, kShyPose},
-    ActionEntry{wearing(25), u"すわる", 0, kAtHome, u"ho02840.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::ShrineMaiden), u"すわる", 0, kAtHome, u"ho02840.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう・・・　境内のベンチで　ひと休み", 20, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(25), u"おそうじする", 1, kAtHome, u"ho02850.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::ShrineMaiden), u"おそうじする", 1, kAtHome, u"ho02850.vzp", Pose::Active, kKeepOutdoor,
      lines({u"境内のおそうじ、　しっかり　やらなくっちゃ！", 18, 16, Tone::Eager}),
      kActive},
-    ActionEntry{wearing(25), u"となりにすわる", 3, kAtHome, u"ho02840.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::ShrineMaiden), u"となりにすわる", 3, kAtHome, u"ho02840.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 26 ファンタジー
-    ActionEntry{wearing(26), u"そでをひっぱる", 0, kAtHome, u"ho02920.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Fantasy), u"そでをひっぱる", 0, kAtHome, u"ho02920.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"わっ、マントかと思った！　そでなら　だいじょうぶ♪", 26, 8, Tone::Startled}),
      kShy, kShyPose},
-    ActionEntry{wearing(26), u"すわる", 0, kAtHome, u"ho02940.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Fantasy), u"すわる", 0, kAtHome, u"ho02940.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"冒険のとちゅうで　ひと休み。　勇者にも休けいは大事！", 5, 11, Tone::Calm}),
      kSit},
-    ActionEntry{wearing(26), u"勇者のポーズ", 1, kAtHome, u"ho02950.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Fantasy), u"勇者のポーズ", 1, kAtHome, u"ho02950.vzp", Pose::Active, kKeepOutdoor,
      lines({u"勇者ミレル、　ここに参上！　・・・きまってた？", 6, 27, Tone::Proud}),
      kActive},
-    ActionEntry{wearing(26), u"冒険に出る", 2, kAtHome, u"ho02960.vzp", 6, 1,
+    ActionEntry{wearing(Costume::Fantasy), u"冒険に出る", 2, kAtHome, u"ho02960.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　勇者ミレル、　冒険に出発だよ！", 23, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(26), u"宝箱をあける", 2, kOutOfDoors, u"ho02960.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Fantasy), u"宝箱をあける", 2, kOutOfDoors, u"ho02960.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"じゃじゃーん！　宝箱、見つけちゃった！　中身はたまごやき？", 27, 27, Tone::Proud}),
      kOut},
-    ActionEntry{wearing(26), u"となりにすわる", 3, kAtHome, u"ho02940.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Fantasy), u"となりにすわる", 3, kAtHome, u"ho02940.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 27 ねこみみ
-    ActionEntry{wearing(27), u"リボンをなおす", 0, kAtHome, u"ho02320.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::CatEars), u"リボンをなおす", 0, kAtHome, u"ho02320.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"にゃっ、リボン？　なおしてくれたの？　ありがとにゃ♪", 16, 23, Tone::Thanks}),
      kShy, kShyPose},
-    ActionEntry{wearing(27), u"すわる", 0, kAtHome, u"ho02340.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::CatEars), u"すわる", 0, kAtHome, u"ho02340.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"にゃ～ん、　ここ、　お気に入りの場所なのにゃ", 28, 11, Tone::Playful}),
      kSit},
-    ActionEntry{wearing(27), u"ねこのびー", 1, kAtHome, u"ho02350.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::CatEars), u"ねこのびー", 1, kAtHome, u"ho02350.vzp", Pose::Active, kKeepOutdoor,
      lines({u"にゃ～ん！　ねこみたいに　ぐぐーっとのびにゃ", 28, 24, Tone::Playful}),
      kActive},
-    ActionEntry{wearing(27), u"まるくなる", 2, kAtHome, u"ho02380.vzp", 8, kKeepOutdoor,
-     lines({u"すやすや・・・　ねこは一日じゅう　ねむいのにゃ・・・", 20, kNoVoice, Tone::Sleepy}),
+    ActionEntry{wearing(Costume::CatEars), u"まるくなる", 2, kAtHome, u"ho02380.vzp", Pose::Asleep, kKeepOutdoor,
+     lines({u"すやすや・・・　ねこは一日じゅう　ねむいのにゃ・・・", 20, kNoClip, Tone::Sleepy}),
      kNap},
-    ActionEntry{wearing(27), u"となりにすわる", 3, kAtHome, u"ho02340.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::CatEars), u"となりにすわる", 3, kAtHome, u"ho02340.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 28 メイド服
-    ActionEntry{wearing(28), u"そでをひっぱる", 0, kAtHome, u"ho03020.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::MaidOutfit), u"そでをひっぱる", 0, kAtHome, u"ho03020.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"はい、ご主人さま？　なにか　ご用ですか？", 5, 11, Tone::Calm}),
      kShy, kShyPose},
-    ActionEntry{wearing(28), u"すわる", 0, kAtHome, u"ho03040.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::MaidOutfit), u"すわる", 0, kAtHome, u"ho03040.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"メイドさんも　たまには　ひと休みです♪", 28, 11, Tone::Playful}),
      kSit},
-    ActionEntry{wearing(28), u"お茶をいれる", 1, kAtHome, u"ho03050.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::MaidOutfit), u"お茶をいれる", 1, kAtHome, u"ho03050.vzp", Pose::Active, kKeepOutdoor,
      lines({u"ご主人さま、　お茶がはいりました♪　・・・なーんてね！", 28, 24, Tone::Playful}),
      Change{2, 1, 1, -3}},
-    ActionEntry{wearing(28), u"おそうじする", 2, kAtHome, u"ho03051.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::MaidOutfit), u"おそうじする", 2, kAtHome, u"ho03051.vzp", Pose::Active, kKeepOutdoor,
      lines({u"おそうじ、おそうじ♪　ほこり一つ　のこさないよ！", 12, 16, Tone::Eager}),
      kActive},
-    ActionEntry{wearing(28), u"となりにすわる", 3, kAtHome, u"ho03040.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::MaidOutfit), u"となりにすわる", 3, kAtHome, u"ho03040.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 29 着物
-    ActionEntry{wearing(29), u"そでをひっぱる", 0, kAtHome, u"ho03120.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Kimono), u"そでをひっぱる", 0, kAtHome, u"ho03120.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"あっ、ふりそで？　長くて　きれいでしょ♪", 16, 26, Tone::Shy}),
      kShy, kShyPose},
-    ActionEntry{wearing(29), u"ひと休み", 0, kAtHome, u"ho03140.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Kimono), u"ひと休み", 0, kAtHome, u"ho03140.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう・・・　着物って　ちょっときゅうくつだね", 10, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(29), u"初もうでに行く", 1, kAtHome, u"ho03160.vzp", 6, 1,
+    ActionEntry{wearing(Costume::Kimono), u"初もうでに行く", 1, kAtHome, u"ho03160.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　ことしも　いい年になりますように", 5, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(29), u"おみくじを引く", 1, kOutOfDoors, u"ho03160.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Kimono), u"おみくじを引く", 1, kOutOfDoors, u"ho03160.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"やったあっ、大吉！　キミの分も　お願いしておいたよ", 27, 25, Tone::Cheerful}),
      kOut},
-    ActionEntry{wearing(29), u"扇子で舞う", 2, kAtHome, u"ho03150.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Kimono), u"扇子で舞う", 2, kAtHome, u"ho03150.vzp", Pose::Active, kKeepOutdoor,
      lines({u"ひらり、ひらり・・・　日本舞踊、　ちょっと習ってたんだ", 9, 11, Tone::Calm}),
      kActive},
 
     // 30 チャイナ服
-    ActionEntry{wearing(30), u"そでをひっぱる", 0, kAtHome, u"ho02720.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::ChineseDress), u"そでをひっぱる", 0, kAtHome, u"ho02720.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"そでを　つまんだの、キミ？　えへへ、てれるよ～", 16, 26, Tone::Shy}),
      kShy, kShyPose},
-    ActionEntry{wearing(30), u"ひと休み", 0, kAtHome, u"ho02740.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::ChineseDress), u"ひと休み", 0, kAtHome, u"ho02740.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう、ちょっと休けい。　中華街って　歩くだけでたのしいね", 5, 11, Tone::Calm}),
      kSit},
-    ActionEntry{wearing(30), u"カンフーのポーズ", 1, kAtHome, u"ho02750.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::ChineseDress), u"カンフーのポーズ", 1, kAtHome, u"ho02750.vzp", Pose::Active, kKeepOutdoor,
      lines({u"はいやーっ！　えへへ、　強そうに見えた？", 28, 26, Tone::Playful}),
      kActive},
 
     // 31 エキゾチック
-    ActionEntry{wearing(31), u"そでをひっぱる", 0, kAtHome, u"ho02520.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Exotic), u"そでをひっぱる", 0, kAtHome, u"ho02520.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"あっ、そでのかざり、　からまっちゃうよ～", 10, 28, Tone::Troubled}),
      kShy, kShyPose},
-    ActionEntry{wearing(31), u"すわる", 0, kAtHome, u"ho02540.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Exotic), u"すわる", 0, kAtHome, u"ho02540.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう、　砂の上を歩くのって　たいへんだね", 10, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(31), u"おどる", 1, kAtHome, u"ho02550.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Exotic), u"おどる", 1, kAtHome, u"ho02550.vzp", Pose::Active, kKeepOutdoor,
      lines({u"シャラララ～ン♪　どう？　おどり子さんみたい？", 28, 45, Tone::Playful}),
      kActive},
-    ActionEntry{wearing(31), u"となりにすわる", 3, kAtHome, u"ho02540.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Exotic), u"となりにすわる", 3, kAtHome, u"ho02540.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 32 ドレス
-    ActionEntry{wearing(32), u"リボンをなおす", 0, kAtHome, u"ho02020.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Dress), u"リボンをなおす", 0, kAtHome, u"ho02020.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"リボン、なおしてくれたの？　えへへ、　お姫さまみたい♪", 16, 26, Tone::Thanks}),
      kShy, kShyPose},
-    ActionEntry{wearing(32), u"ひと休み", 0, kAtHome, u"ho02040.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Dress), u"ひと休み", 0, kAtHome, u"ho02040.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ふう・・・　ドレスって　ちょっと重たいね", 10, 15, Tone::Tired}),
      kSit},
-    ActionEntry{wearing(32), u"ワルツをおどる", 1, kAtHome, u"ho02050.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Dress), u"ワルツをおどる", 1, kAtHome, u"ho02050.vzp", Pose::Active, kKeepOutdoor,
      lines({u"いち、に、さん・・・　わわっ、　足、ふまないでね？", 28, 24, Tone::Playful}),
      kActive},
-    ActionEntry{wearing(32), u"夜風にあたる", 3, kAtHome, u"ho02040.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Dress), u"夜風にあたる", 3, kAtHome, u"ho02040.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"夜風が気持ちいいね。　お星さまも　きれい・・・", 5, 11, Tone::Calm}),
      kSit},
 
     // 33 コート
-    ActionEntry{wearing(33), u"マフラーをなおす", 0, kAtHome, u"ho03320.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Coat), u"マフラーをなおす", 0, kAtHome, u"ho03320.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"マフラー、　巻きなおしてくれたの？　ありがと！", 16, 23, Tone::Thanks}),
      kShy, kShyPose},
-    ActionEntry{wearing(33), u"すわる", 0, kAtHome, u"ho03340.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Coat), u"すわる", 0, kAtHome, u"ho03340.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ベンチ、つめた～い！　でも、　コートでへっちゃら♪", 12, 24, Tone::Cheerful}),
      kSit},
-    ActionEntry{wearing(33), u"雪あそびに行く", 1, kAtHome, u"ho03360.vzp", 6, 1,
+    ActionEntry{wearing(Costume::Coat), u"雪あそびに行く", 1, kAtHome, u"ho03360.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　大きな雪だるま、　作ってくるね！", 27, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(33), u"雪だまを投げる", 1, kOutOfDoors, u"ho03360.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Coat), u"雪だまを投げる", 1, kOutOfDoors, u"ho03360.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"えいっ！　やったあっ、命中～！　あはははっ", 12, 24, Tone::Playful}),
      kOut},
-    ActionEntry{wearing(33), u"となりにすわる", 3, kAtHome, u"ho03340.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Coat), u"となりにすわる", 3, kAtHome, u"ho03340.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 34 ＭＳ０６
-    ActionEntry{wearing(34), u"アンテナをつつく", 0, kAtHome, u"ho03520.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Ms06), u"アンテナをつつく", 0, kAtHome, u"ho03520.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"ピピッ！　アンテナ、さわったでしょ～　くすぐったい！", 28, 24, Tone::Playful}),
      kShy, kShyPose},
-    ActionEntry{wearing(34), u"すわる", 0, kAtHome, u"ho03540.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Ms06), u"すわる", 0, kAtHome, u"ho03540.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"ウィーン・・・ガシャン。　着席、　完了しました！", 6, 27, Tone::Proud}),
      kSit},
-    ActionEntry{wearing(34), u"ロボットダンス", 1, kAtHome, u"ho03550.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Ms06), u"ロボットダンス", 1, kAtHome, u"ho03550.vzp", Pose::Active, kKeepOutdoor,
      lines({u"ウィーン、ガシャン！　ロボットダンス、　どう？", 6, 24, Tone::Proud}),
      kActive},
-    ActionEntry{wearing(34), u"となりにすわる", 3, kAtHome, u"ho03540.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Ms06), u"となりにすわる", 3, kAtHome, u"ho03540.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 35 ピクニック
-    ActionEntry{wearing(35), u"ぼうしをなおす", 0, kAtHome, u"ho02620.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Picnic), u"ぼうしをなおす", 0, kAtHome, u"ho02620.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"ぼうし、　なおしてくれたの？　えへへ、ありがと", 16, 26, Tone::Thanks}),
      kShy, kShyPose},
-    ActionEntry{wearing(35), u"お弁当をひろげる", 0, kAtHome, u"ho02640.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Picnic), u"お弁当をひろげる", 0, kAtHome, u"ho02640.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"いただきまーすっ！　おうちで　ピクニック気分だね", 2, 22, Tone::Eating}),
      Change{2, 0, 1, 2}},
-    ActionEntry{wearing(35), u"うとうとする", 1, kAtHome, u"ho02680.vzp", 8, kKeepOutdoor,
-     lines({u"ぽかぽか・・・　木もれ日って　ねむくなっちゃう・・・", 20, kNoVoice, Tone::Sleepy}),
+    ActionEntry{wearing(Costume::Picnic), u"うとうとする", 1, kAtHome, u"ho02680.vzp", Pose::Asleep, kKeepOutdoor,
+     lines({u"ぽかぽか・・・　木もれ日って　ねむくなっちゃう・・・", 20, kNoClip, Tone::Sleepy}),
      kNap},
-    ActionEntry{wearing(35), u"お花畑に行く", 2, kAtHome, u"ho02660.vzp", 6, 1,
+    ActionEntry{wearing(Costume::Picnic), u"お花畑に行く", 2, kAtHome, u"ho02660.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　お花で　かんむり、作ってあげるね", 5, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(35), u"花かんむりをあげる", 2, kOutOfDoors, u"ho02660.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Picnic), u"花かんむりをあげる", 2, kOutOfDoors, u"ho02660.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"はいっ、花かんむり！　えへへ、　王子さまみたい♪", 16, 26, Tone::Shy}),
      Change{2, 1, 1, -2}},
-    ActionEntry{wearing(35), u"お弁当を食べる", 2, kOutOfDoors, u"ho02660.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Picnic), u"お弁当を食べる", 2, kOutOfDoors, u"ho02660.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"いただきまーすっ！　お外で食べると　おいしいね♪", 2, 22, Tone::Eating}),
      Change{2, 0, 1, 2}},
-    ActionEntry{wearing(35), u"となりにすわる", 3, kAtHome, u"ho02641.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Picnic), u"となりにすわる", 3, kAtHome, u"ho02641.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 36 レインコート
-    ActionEntry{wearing(36), u"そでをひっぱる", 0, kAtHome, u"ho01820.vzp", 2, kKeepOutdoor,
-     lines({u"わわっ、レインコート、　ぬれてるから　つめたいよ？", 10, kNoVoice, Tone::Troubled}),
+    ActionEntry{wearing(Costume::Raincoat), u"そでをひっぱる", 0, kAtHome, u"ho01820.vzp", Pose::Shy, kKeepOutdoor,
+     lines({u"わわっ、レインコート、　ぬれてるから　つめたいよ？", 10, kNoClip, Tone::Troubled}),
      kShy, kShyPose},
-    ActionEntry{wearing(36), u"すわる", 0, kAtHome, u"ho01840.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Raincoat), u"すわる", 0, kAtHome, u"ho01840.vzp", Pose::Sitting, kKeepOutdoor,
      lines({u"雨やどり・・・　雨の音って　なんだか落ち着くね", 5, 11, Tone::Calm}),
      kSit},
-    ActionEntry{wearing(36), u"雨のおさんぽ", 1, kAtHome, u"ho01860.vzp", 6, 1,
+    ActionEntry{wearing(Costume::Raincoat), u"雨のおさんぽ", 1, kAtHome, u"ho01860.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　長ぐつだから　水たまりもへっちゃら！", 12, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(36), u"水たまりジャンプ", 1, kOutOfDoors, u"ho01861.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Raincoat), u"水たまりジャンプ", 1, kOutOfDoors, u"ho01861.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"えいっ、ジャンプ！　わわっ、しぶきが　とんじゃった！", 12, 24, Tone::Playful}),
      kOut},
-    ActionEntry{wearing(36), u"となりにすわる", 3, kAtHome, u"ho01840.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Raincoat), u"となりにすわる", 3, kAtHome, u"ho01840.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 37 お昼寝
-    ActionEntry{wearing(37), u"そでをひっぱる", 0, kAtHome, u"ho01120.vzp", 2, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Nap), u"そでをひっぱる", 0, kAtHome, u"ho01120.vzp", Pose::Shy, kKeepOutdoor,
      lines({u"ん・・・？　そで、ひっぱった？　えへへ、ねぼけてた", 16, 26, Tone::Shy}),
      kShy, kShyPose},
-    ActionEntry{wearing(37), u"おひるね", 0, kAtHome, u"ho01180.vzp", 8, kKeepOutdoor,
-     lines({u"すー・・・すー・・・　むにゃ・・・　たまごやき・・・", 20, kNoVoice, Tone::Sleepy}),
+    ActionEntry{wearing(Costume::Nap), u"おひるね", 0, kAtHome, u"ho01180.vzp", Pose::Asleep, kKeepOutdoor,
+     lines({u"すー・・・すー・・・　むにゃ・・・　たまごやき・・・", 20, kNoClip, Tone::Sleepy}),
      kNap},
-    ActionEntry{wearing(37), u"のびをする", 1, kAtHome, u"ho01150.vzp", 5, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Nap), u"のびをする", 1, kAtHome, u"ho01150.vzp", Pose::Active, kKeepOutdoor,
      lines({u"ふわぁ～・・・ん～っ！　よく寝た～！", 12, 11, Tone::Cheerful}),
      kActive},
-    ActionEntry{wearing(37), u"となりにすわる", 3, kAtHome, u"ho01141.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Nap), u"となりにすわる", 3, kAtHome, u"ho01141.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
     // 38 読書
-    ActionEntry{wearing(38), u"そでをひっぱる", 0, kAtHome, u"ho01020.vzp", 2, kKeepOutdoor,
-     lines({u"もう～、　いいところ　だったのに～", 4, kNoVoice, Tone::Cross}),
+    ActionEntry{wearing(Costume::Reading), u"そでをひっぱる", 0, kAtHome, u"ho01020.vzp", Pose::Shy, kKeepOutdoor,
+     lines({u"もう～、　いいところ　だったのに～", 4, kNoClip, Tone::Cross}),
      kShy, kShyPose},
-    ActionEntry{wearing(38), u"本を読む", 0, kAtHome, u"ho01040.vzp", 4, kKeepOutdoor,
-     lines({u"しーっ・・・　いま、　いちばんいいところなの", 19, kNoVoice, Tone::Curious}),
+    ActionEntry{wearing(Costume::Reading), u"本を読む", 0, kAtHome, u"ho01040.vzp", Pose::Sitting, kKeepOutdoor,
+     lines({u"しーっ・・・　いま、　いちばんいいところなの", 19, kNoClip, Tone::Curious}),
      kSit},
-    ActionEntry{wearing(38), u"うとうとする", 1, kAtHome, u"ho01080.vzp", 8, kKeepOutdoor,
-     lines({u"むにゃ・・・　本を読んでたら　ねむくなっちゃった・・・", 20, kNoVoice, Tone::Sleepy}),
+    ActionEntry{wearing(Costume::Reading), u"うとうとする", 1, kAtHome, u"ho01080.vzp", Pose::Asleep, kKeepOutdoor,
+     lines({u"むにゃ・・・　本を読んでたら　ねむくなっちゃった・・・", 20, kNoClip, Tone::Sleepy}),
      kNap},
-    ActionEntry{wearing(38), u"本を返しに行く", 2, kAtHome, u"ho01060.vzp", 6, 1,
+    ActionEntry{wearing(Costume::Reading), u"本を返しに行く", 2, kAtHome, u"ho01060.vzp", Pose::OutOfDoors, 1,
      lines({u"いってきまーすっ！　図書館に　本を返してくるね", 5, 51, Tone::Leaving}),
      kGoOut},
-    ActionEntry{wearing(38), u"新しい本をさがす", 2, kOutOfDoors, u"ho01060.vzp", 6, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Reading), u"新しい本をさがす", 2, kOutOfDoors, u"ho01060.vzp", Pose::OutOfDoors, kKeepOutdoor,
      lines({u"わあっ、新刊コーナー！　どれにしようか　まよっちゃうね", 27, 32, Tone::Cheerful}),
      kOut},
-    ActionEntry{wearing(38), u"となりにすわる", 3, kAtHome, u"ho01041.vzp", 4, kKeepOutdoor,
+    ActionEntry{wearing(Costume::Reading), u"となりにすわる", 3, kAtHome, u"ho01041.vzp", Pose::Sitting, kKeepOutdoor,
      lines(kSitBeside),
      kBeside},
 
@@ -801,15 +785,8 @@ QStringList actionTableProblems();
 
 namespace action_checks {
 
-constexpr bool same(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a.utf16()[i] != b.utf16()[i])
-            return false;
-    return true;
-}
+using say_checks::same;
+using say_checks::saysAreValid;
 
 constexpr int rowsOffered(int costume, int level, bool outOfDoors)
 {
@@ -824,7 +801,7 @@ constexpr int rowsOffered(int costume, int level, bool outOfDoors)
 // of them its shy pose, and more as the stage rises.
 constexpr bool everyCostumeHasItsOwnRows()
 {
-    for (int c = 1; c <= 38; ++c) {
+    for (int c = 1; c <= kCostumeCount; ++c) {
         int own = 0, shy = 0;
         for (const ActionEntry& e : kActionEntries) {
             if (!wears(e.costumes, c) || e.costumes == kEveryCostume)
@@ -874,25 +851,15 @@ constexpr bool labelsAreOurOwn()
         label::kVoiceOff,     label::kVoiceOn,         label::kMusicOff,      label::kMusicOn,
         label::kSlowLines,    label::kSlowLinesOff,    label::kJustPause,
     };
-    for (const ActionEntry& e : kActionEntries)
+    for (const ActionEntry& e : kActionEntries) {
         for (QStringView other : others)
             if (same(e.label, other))
                 return false;
+        for (const SpecialEntry& special : kSpecialEntries)
+            if (same(e.label, special.label))
+                return false;
+    }
     return true;
-}
-
-// A voice clip of the table (the full edition's numbers).
-constexpr bool isVoice(int n)
-{
-    return n == kNoVoice || (n >= 0 && n <= 8) || (n >= 10 && n <= 28) || (n >= 31 && n <= 37) ||
-           (n >= 41 && n <= 46) || (n >= 51 && n <= 56) || n == 92;
-}
-
-// Every line names its tone (whether its face and clip fit it is for the
-// content tests to say, line by line).
-constexpr bool saysAreValid(const Say& s)
-{
-    return s.line.size() > 0 && s.face >= 1 && s.face <= 30 && isVoice(s.voice) && s.tone != Tone::Unset;
 }
 
 // Rows keep to the pose codes and to the rules of going out: only the rows
@@ -908,17 +875,17 @@ constexpr bool rowsAreWellFormed()
         const bool own = e.scene == kOwnScene;
         if (own != (e.picture.size() == 0) || own != (e.costumes == kEveryCostume))
             return false;
-        if (!own && e.scene != 2 && e.scene != 4 && e.scene != 5 && e.scene != 6 && e.scene != 8)
+        if (!own && e.scene != Pose::Shy && e.scene != Pose::Sitting && e.scene != Pose::Active && e.scene != Pose::OutOfDoors && e.scene != Pose::Asleep)
             return false;
-        if (e.shy && (e.scene != 2 || e.level != 0 || e.outOfDoors))
+        if (e.shy && (e.scene != Pose::Shy || e.level != 0 || e.outOfDoors))
             return false;
-        if (e.outdoor == 1 && (e.outOfDoors || e.scene != 6))
+        if (e.outdoor == 1 && (e.outOfDoors || e.scene != Pose::OutOfDoors))
             return false;
-        if (e.outOfDoors && e.scene != 6 && e.outdoor != 0)
+        if (e.outOfDoors && e.scene != Pose::OutOfDoors && e.outdoor != 0)
             return false;
         if (e.outdoor == 0 && !e.outOfDoors)
             return false;
-        if (e.scene == 6 && !e.outOfDoors && e.outdoor != 1)
+        if (e.scene == Pose::OutOfDoors && !e.outOfDoors && e.outdoor != 1)
             return false;
     }
     return true;
@@ -937,8 +904,9 @@ constexpr bool reachesAtStart(int costume, int scene, bool goesOut)
 }
 constexpr bool freshStartReachesEveryPose()
 {
-    return reachesAtStart(2, 2, false) && reachesAtStart(2, 4, false) && reachesAtStart(2, 6, true) &&
-           reachesAtStart(5, 5, false) && reachesAtStart(8, 8, false);
+    return reachesAtStart(Costume::SailorUniform, Pose::Shy, false) && reachesAtStart(Costume::SailorUniform, Pose::Sitting, false) &&
+           reachesAtStart(Costume::SailorUniform, Pose::OutOfDoors, true) && reachesAtStart(Costume::GymClothes, Pose::Active, false) &&
+           reachesAtStart(Costume::Cardigan, Pose::Asleep, false);
 }
 
 // Every out-of-doors row of a costume belongs to exactly one place: one

@@ -10,7 +10,8 @@
 // first shot on it is event 31, whose entries change the picture without
 // the black stripes (a shot is not a change of place).
 
-#include "content/action_entries.h"
+#include "content/say.h"
+#include "content/wardrobe_table.h"
 
 #include <QStringView>
 #include <array>
@@ -24,7 +25,7 @@ inline constexpr int kPhotoSessionMusic = 1;   // "bgm02.mid"
 // The entry of the cardigan's action menu that opens the session, from
 // stage 1 on and at home; it costs and gives like an outing.
 inline constexpr QStringView kPhotoSessionLabel = u"写真を撮りに行く【イベント】";
-inline constexpr int kPhotoSessionCostume = 8;
+inline constexpr int kPhotoSessionCostume = Costume::Cardigan;
 inline constexpr int kPhotoSessionLevel = 1;
 inline constexpr int kPhotoSessionAffection = 1;
 

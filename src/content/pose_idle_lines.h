@@ -9,7 +9,8 @@
 // 20), so the reaction of an earlier rule never wakes her. Each row holds
 // for the draws d from `fromDraw` to `toDraw` (1..4).
 
-#include "content/action_entries.h"
+#include "content/poses.h"
+#include "content/say.h"
 
 #include <array>
 
@@ -26,26 +27,26 @@ struct PoseIdleLine {
 
 // Full edition, out of doors (pose 6, `outdoor` 1): then the tail.
 inline constexpr std::array kOutdoorIdleLines = {
-    PoseIdleLine{6, 3, 3, {u"風が気持ちいいね♪　もうちょっと　このへんを歩こうよ", 5, 45, Tone::Cheerful}, {}},
-    PoseIdleLine{6, 4, 4, {u"ちょっと　歩きつかれちゃった・・・　そろそろ帰る？", 10, 15, Tone::Tired}, {0, 0, 0, -1}},
+    PoseIdleLine{Pose::OutOfDoors, 3, 3, {u"風が気持ちいいね♪　もうちょっと　このへんを歩こうよ", 5, 45, Tone::Cheerful}, {}},
+    PoseIdleLine{Pose::OutOfDoors, 4, 4, {u"ちょっと　歩きつかれちゃった・・・　そろそろ帰る？", 10, 15, Tone::Tired}, {0, 0, 0, -1}},
 };
 
 // Full edition, the shy, sitting and active poses.
 inline constexpr std::array kPoseIdleLines = {
-    PoseIdleLine{2, 1, 2, {u"・・・えへへ、　なんだか　てれちゃうね", 16, 26, Tone::Shy}, {0, 1, 0, 0}},
-    PoseIdleLine{2, 3, 4, {u"そろそろ　ふつうにしてても　いい？", 14, 3, Tone::Curious}, {0, 1, 0, 0}},
-    PoseIdleLine{4, 1, 2, {u"ふう・・・　のんびりするのも　たまにはいいね", 20, 15, Tone::Calm}, {0, 0, 0, 2}},
-    PoseIdleLine{4, 3, 4, {u"ねえねえ、きいて！　きのう、　おもしろい夢を見たの", 12, 14, Tone::Inviting}, {1, 0, 0, 0}},
-    PoseIdleLine{5, 1, 2, {u"はあ、はあ・・・　ちょっと　がんばりすぎたかも", 10, 15, Tone::Tired}, {0, 0, 0, -2}},
-    PoseIdleLine{5, 3, 4, {u"ふう、　けっこう　がんばったでしょ？", 6, 25, Tone::Proud}, {1, 0, 0, -1}},
-    PoseIdleLine{8, 1, 4, {u"すー・・・すー・・・　むにゃ・・・　あと五分だけ・・・", 20, kNoVoice, Tone::Sleepy}, {0, 0, 0, 2}},
+    PoseIdleLine{Pose::Shy, 1, 2, {u"・・・えへへ、　なんだか　てれちゃうね", 16, 26, Tone::Shy}, {0, 1, 0, 0}},
+    PoseIdleLine{Pose::Shy, 3, 4, {u"そろそろ　ふつうにしてても　いい？", 14, 3, Tone::Curious}, {0, 1, 0, 0}},
+    PoseIdleLine{Pose::Sitting, 1, 2, {u"ふう・・・　のんびりするのも　たまにはいいね", 20, 15, Tone::Calm}, {0, 0, 0, 2}},
+    PoseIdleLine{Pose::Sitting, 3, 4, {u"ねえねえ、きいて！　きのう、　おもしろい夢を見たの", 12, 14, Tone::Inviting}, {1, 0, 0, 0}},
+    PoseIdleLine{Pose::Active, 1, 2, {u"はあ、はあ・・・　ちょっと　がんばりすぎたかも", 10, 15, Tone::Tired}, {0, 0, 0, -2}},
+    PoseIdleLine{Pose::Active, 3, 4, {u"ふう、　けっこう　がんばったでしょ？", 6, 25, Tone::Proud}, {1, 0, 0, -1}},
+    PoseIdleLine{Pose::Asleep, 1, 4, {u"すー・・・すー・・・　むにゃ・・・　あと五分だけ・・・", 20, kNoClip, Tone::Sleepy}, {0, 0, 0, 2}},
 };
 
 // Platonic edition: the only pose it reaches is the shy one (after the
 // tug at her sleeve), and it has no menu to leave it: she says she is fine
 // and stands as before. Its clips are among those the platonic edition has.
 inline constexpr std::array kPlatonicPoseIdleLines = {
-    PoseIdleLine{2, 1, 4, {u"えへへ、てれちゃった。　もう　だいじょうぶだよ", 16, 26, Tone::Shy}, {}, true},
+    PoseIdleLine{Pose::Shy, 1, 4, {u"えへへ、てれちゃった。　もう　だいじょうぶだよ", 16, 26, Tone::Shy}, {}, true},
 };
 
 namespace pose_idle_checks {
@@ -68,7 +69,7 @@ template <std::size_t N>
 constexpr bool valid(const std::array<PoseIdleLine, N>& rows, bool platonic)
 {
     for (const PoseIdleLine& r : rows)
-        if (!action_checks::saysAreValid(r.say) || (platonic && r.say.voice >= 51 && r.say.voice <= 56))
+        if (!say_checks::saysAreValid(r.say) || (platonic && r.say.voice != kNoClip && !isClip(r.say.voice, false)))
             return false;
     return true;
 }
@@ -76,12 +77,12 @@ constexpr bool valid(const std::array<PoseIdleLine, N>& rows, bool platonic)
 } // namespace pose_idle_checks
 
 // Exactly one line for every draw of every pose the rows speak for.
-static_assert(pose_idle_checks::covers(kOutdoorIdleLines, 6, 3, 4));
-static_assert(pose_idle_checks::covers(kPoseIdleLines, 2, 1, 4));
-static_assert(pose_idle_checks::covers(kPoseIdleLines, 4, 1, 4));
-static_assert(pose_idle_checks::covers(kPoseIdleLines, 5, 1, 4));
-static_assert(pose_idle_checks::covers(kPoseIdleLines, 8, 1, 4));
-static_assert(pose_idle_checks::covers(kPlatonicPoseIdleLines, 2, 1, 4));
+static_assert(pose_idle_checks::covers(kOutdoorIdleLines, Pose::OutOfDoors, 3, 4));
+static_assert(pose_idle_checks::covers(kPoseIdleLines, Pose::Shy, 1, 4));
+static_assert(pose_idle_checks::covers(kPoseIdleLines, Pose::Sitting, 1, 4));
+static_assert(pose_idle_checks::covers(kPoseIdleLines, Pose::Active, 1, 4));
+static_assert(pose_idle_checks::covers(kPoseIdleLines, Pose::Asleep, 1, 4));
+static_assert(pose_idle_checks::covers(kPlatonicPoseIdleLines, Pose::Shy, 1, 4));
 static_assert(pose_idle_checks::valid(kOutdoorIdleLines, false) && pose_idle_checks::valid(kPoseIdleLines, false));
 static_assert(pose_idle_checks::valid(kPlatonicPoseIdleLines, true));
 

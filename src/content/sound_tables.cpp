@@ -1,5 +1,7 @@
 #include "content/sound_tables.h"
 
+#include "content/clips.h"
+
 namespace mirel::content {
 
 QString voiceFile(int n, bool fullEdition)
@@ -12,9 +14,7 @@ QString voiceFile(int n, bool fullEdition)
     case 92: return QStringLiteral("mirel02f.wav");
     default: break;
     }
-    const bool plain = (n >= 0 && n <= 8) || (n >= 10 && n <= 25) || (n >= 31 && n <= 37) ||
-                       (n >= 41 && n <= 46) || (fullEdition && n >= 51 && n <= 56);
-    return plain ? QStringLiteral("mirel%1.wav").arg(n, 2, 10, QChar('0')) : QString();
+    return isClip(n, fullEdition) ? QStringLiteral("mirel%1.wav").arg(n, 2, 10, QChar('0')) : QString();
 }
 
 QString mainMusicFile(int musicno)

@@ -13,7 +13,7 @@
 // and sets `hiddenparam`; the special menu then offers "プレゼントを開ける"
 // until it is opened: homemade cookies.
 
-#include "content/action_entries.h"
+#include "content/say.h"
 
 #include <array>
 
@@ -75,7 +75,7 @@ inline constexpr std::array kSpecialEntries = {
            {u"きれいだね・・・　星を見てると　落ち着くね", 9, 11, Tone::Calm}),
      Change{2, 0, 1, -1}},
     SpecialEntry{27, u"お昼寝タイム", 2, {.maxPower = 30, .outdoor = 0},
-     lines({u"ふわぁ・・・　ちょっとだけ　お昼寝するね。おやすみ～", 20, kNoVoice, Tone::Sleepy}),
+     lines({u"ふわぁ・・・　ちょっとだけ　お昼寝するね。おやすみ～", 20, kNoClip, Tone::Sleepy}),
      Change{1, 0, 0, 10}},
     SpecialEntry{kPresentCode, u"プレゼントを開ける", 2, {.present = true},
      lines({u"じゃーん！　手作りクッキーだよ。　ほめてくれたお礼♪", 27, 27, Tone::Proud},
@@ -92,7 +92,7 @@ constexpr bool wellFormed()
         if (e.code != code++ || (e.group != 1 && e.group != 2) || e.label.size() == 0)
             return false;
         for (int i = 0; i < e.sayCount(); ++i)
-            if (!action_checks::saysAreValid(e.says[i]))
+            if (!say_checks::saysAreValid(e.says[i]))
                 return false;
         if (e.gate.present != (e.code == kPresentCode) || (e.gate.present && e.group != 2))
             return false;
@@ -100,15 +100,13 @@ constexpr bool wellFormed()
     return code <= 29;
 }
 
-// No label is another menu's or an action's: the dispatch finds rows by text.
+// No label is another entry's: the dispatch finds rows by text (the
+// action table checks that none is an action's).
 constexpr bool labelsAreOurOwn()
 {
     for (const SpecialEntry& e : kSpecialEntries) {
-        for (const ActionEntry& a : kActionEntries)
-            if (action_checks::same(e.label, a.label))
-                return false;
         for (const SpecialEntry& other : kSpecialEntries)
-            if (&other != &e && action_checks::same(e.label, other.label))
+            if (&other != &e && say_checks::same(e.label, other.label))
                 return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "content/talk_lines.h"
 
+#include "content/wardrobe_table.h"
+
 #include <iterator>
 #include <span>
 
@@ -45,24 +47,24 @@ constexpr TalkRow kDaily[] = {
     {u"はーいっ！　キミといると　つい歌いたくなっちゃう♪", 30, 0},
 };
 
-// Daily talk's outfit lines, in the order the outfits are tested; the last
-// number is the wardrobe entry she must wear.
+// Daily talk's outfit lines, in the order the outfits are tested, each with
+// the costume she must wear.
 constexpr TalkRow kDailyCostume[] = {
-    {u"はーいっ、おうちでも　制服のまんまだよ。　着がえるの、めんどう・・・", 2, 0, 0, 0, 3},
-    {u"体操服を着ると　体を動かしたくなっちゃう！　がんばるぞーっ！", 2, 16, 0, 0, 5},
-    {u"ジャージって楽ちんだよ！　おしゃれじゃないなんて　言わないでよね", 4, 20, 0, 0, 16},
-    {u"この服なら　どこまでも走っていけそう！", 2, 16, 0, 0, 10},
-    {u"やっほーっ！　キュロットって　動きやすくてかわいい！", 16, 13, 0, 0, 15},
-    {u"このセーター、　あったかいけど　ちくちくするかも・・・", 7, 15, 0, 0, 14},
-    {u"うふふっ、ブラウスを着ると　ちょっぴりお姉さん気分！", 12, 11, 0, 0, 18},
-    {u"どこみてるのっ！　ちゃんと応援してるんだから　まじめに聞いてよね", 3, 44, 0, 0, 20},
-    {u"えへへっ、このワンピースで　お散歩に行きたいな", 5, 26, 0, 0, 12},
-    {u"うふふっ、ドレスを着ると　お姫さまになった気分だね", 5, 11, 0, 0, 32},
-    {u"このニット、ふわふわで　あったかいんだよ。　にあうかな？", 2, 31, 0, 0, 19},
-    {u"チャイナ服を着ると　カンフーしたくなるね！　はいやーっ！", 12, 16, 0, 0, 30},
-    {u"えへへっ、巫女さんの服って　背すじが　しゃんとするね", 16, 26, 0, 0, 25},
-    {u"勇者さま、わたしの魔法で　守ってあげるね！", 18, 26, 0, 0, 26},
-    {u"えへへっ、パジャマを着たら　なんだか　眠くなってきちゃった", 16, 26, 0, 0, 24},
+    {.line = u"はーいっ、おうちでも　制服のまんまだよ。　着がえるの、めんどう・・・", .face = 2, .clip = 0, .wardrobeEntry = Costume::SailorUniformIndoors},
+    {.line = u"体操服を着ると　体を動かしたくなっちゃう！　がんばるぞーっ！", .face = 2, .clip = 16, .wardrobeEntry = Costume::GymClothes},
+    {.line = u"ジャージって楽ちんだよ！　おしゃれじゃないなんて　言わないでよね", .face = 4, .clip = 20, .wardrobeEntry = Costume::Tracksuit},
+    {.line = u"この服なら　どこまでも走っていけそう！", .face = 2, .clip = 16, .wardrobeEntry = Costume::TankTopAndShorts},
+    {.line = u"やっほーっ！　キュロットって　動きやすくてかわいい！", .face = 16, .clip = 13, .wardrobeEntry = Costume::Culottes},
+    {.line = u"このセーター、　あったかいけど　ちくちくするかも・・・", .face = 7, .clip = 15, .wardrobeEntry = Costume::LeggingsAndSweater},
+    {.line = u"うふふっ、ブラウスを着ると　ちょっぴりお姉さん気分！", .face = 12, .clip = 11, .wardrobeEntry = Costume::Blouse},
+    {.line = u"どこみてるのっ！　ちゃんと応援してるんだから　まじめに聞いてよね", .face = 3, .clip = 44, .wardrobeEntry = Costume::Cheerleader},
+    {.line = u"えへへっ、このワンピースで　お散歩に行きたいな", .face = 5, .clip = 26, .wardrobeEntry = Costume::OnePiece},
+    {.line = u"うふふっ、ドレスを着ると　お姫さまになった気分だね", .face = 5, .clip = 11, .wardrobeEntry = Costume::Dress},
+    {.line = u"このニット、ふわふわで　あったかいんだよ。　にあうかな？", .face = 2, .clip = 31, .wardrobeEntry = Costume::Knit},
+    {.line = u"チャイナ服を着ると　カンフーしたくなるね！　はいやーっ！", .face = 12, .clip = 16, .wardrobeEntry = Costume::ChineseDress},
+    {.line = u"えへへっ、巫女さんの服って　背すじが　しゃんとするね", .face = 16, .clip = 26, .wardrobeEntry = Costume::ShrineMaiden},
+    {.line = u"勇者さま、わたしの魔法で　守ってあげるね！", .face = 18, .clip = 26, .wardrobeEntry = Costume::Fantasy},
+    {.line = u"えへへっ、パジャマを着たら　なんだか　眠くなってきちゃった", .face = 16, .clip = 26, .wardrobeEntry = Costume::Pajamas},
 };
 
 constexpr TalkRow kDailyState[] = {

@@ -4,6 +4,7 @@
 // clip it is said with. A full-width space marks where the speech label
 // breaks the line.
 
+#include "content/clips.h"
 #include "content/tones.h"
 
 #include <QString>
@@ -38,8 +39,6 @@ inline constexpr TalkPool kAllTalkPools[] = {
     TalkPool::AdvicePlatonic, TalkPool::Love,    TalkPool::Fortune,    TalkPool::Play,    TalkPool::Serious,
     TalkPool::SeriousRefusal,
 };
-
-inline constexpr int kNoClip = -1;
 
 // One entry: her line, her face, the voice clip played with it (kNoClip:
 // none), the entry's own changes of mood and power, and for the daily

@@ -5,6 +5,8 @@
 // lists which face tones and clip tones fit it. A line said without a clip
 // fits any tone. The content tests hold every row to its tone.
 
+#include "content/clips.h"
+
 #include <array>
 #include <cstdint>
 
@@ -176,15 +178,13 @@ constexpr ToneFit toneFit(Tone t)
     return {0, 0};
 }
 
-inline constexpr int kNoClipTone = -1;   // said without a clip
-
 constexpr bool faceFits(Tone t, int face)
 {
     return face >= 1 && face <= 30 && inSet(toneFit(t).faces, kFaceTones[face]);
 }
 constexpr bool clipFits(Tone t, int clip)
 {
-    return t != Tone::Unset && (clip == kNoClipTone || inSet(toneFit(t).clips, clipTone(clip)));
+    return t != Tone::Unset && (clip == kNoClip || inSet(toneFit(t).clips, clipTone(clip)));
 }
 
 // For messages.

@@ -10,7 +10,7 @@
 // shows comes from the art (content/figure_places.h), so hands follow her
 // pose and the headwear is there only on pictures that draw one.
 
-#include "content/action_entries.h"
+#include "content/say.h"
 #include "content/figure_places.h"
 
 #include <array>
@@ -93,13 +93,13 @@ constexpr bool regionsAreValid()
 {
     for (const TouchRegion& t : kTouchRegions) {
         for (const Say& s : t.atEase)
-            if (!action_checks::saysAreValid(s))
+            if (!say_checks::saysAreValid(s))
                 return false;
         for (const Say& s : t.inPose)
-            if (!action_checks::saysAreValid(s))
+            if (!say_checks::saysAreValid(s))
                 return false;
         for (const Say& s : {t.sitting, t.active, t.outdoors, t.asleep})
-            if (!action_checks::saysAreValid(s))
+            if (!say_checks::saysAreValid(s))
                 return false;
     }
     return true;

@@ -2,6 +2,8 @@
 // Mirel's comments on a new outfit, K1..K23, and the platonic edition's
 // K8b; and the pictures of the one-piece dress in its other colour.
 
+#include "content/poses.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -15,7 +17,7 @@ inline constexpr int kCostumeCommentK8b = 24;
 QString costumeCommentLine(int k);
 
 inline constexpr QStringView kColourVariantPicture = u"ho00601.vzp";
-inline constexpr int kColourVariantScene = 7;   // at ease, as the dress's own
+inline constexpr int kColourVariantScene = Pose::Graceful;   // at ease, as the dress's own
 
 // Every picture of the one-piece dress beside its twin in the other colour:
 // standing, shy, sitting, the twirl, out in town and home again.

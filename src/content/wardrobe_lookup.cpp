@@ -21,3 +21,19 @@ const WardrobeEntry* wardrobeEntryByLabel(const QString& label)
 }
 
 } // namespace mirel::content
+
+namespace mirel::content {
+
+int costumeNumber(const QString& costume)
+{
+    const WardrobeEntry* entry = wardrobeEntryByLabel(costume);
+    return entry ? entry->number : Costume::None;
+}
+
+bool hasTrait(const QString& costume, CostumeTrait trait)
+{
+    const WardrobeEntry* entry = wardrobeEntryByLabel(costume);
+    return entry && entry->is(trait);
+}
+
+} // namespace mirel::content

@@ -2,6 +2,8 @@
 // The shared game state: one instance per process, read and written by every
 // window's handlers. Field names and types are the game's own vocabulary.
 
+#include "content/poses.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -9,6 +11,18 @@ namespace mirel {
 
 using byte = std::uint8_t;
 using int16 = std::int16_t;
+
+// Which list the command list holds (`menumode`).
+struct MenuMode {
+    enum : int {
+        None = 0,       // nothing chosen yet
+        Talk = 1,       // the talk menu; a touch, a scroll and the idle timer set it too
+        Wardrobe = 2,
+        Actions = 3,    // full edition: the action menu of the costume worn
+        Special = 4,    // full edition
+        System = 99,    // the settings menu, and after a conversation file was chosen
+    };
+};
 
 // A handler's change of a parameter. Parameters stay far inside the 16-bit
 // range (`para` clamps them every turn, a loaded save is bounded), so the
@@ -46,7 +60,7 @@ struct GameState {
     QString costume;
     QString gatecostume;     // full edition only
     QString outing;          // full edition only: the action entry that took her out
-    int16 menumode = 0;      // which list List1 holds: 1, 2, 3, 4, 99
+    int16 menumode = 0;      // which list List1 holds (MenuMode)
     int16 viewy = 0;
     int16 viewx = 0;
     int16 eventno = 0;       // full edition only

@@ -5,6 +5,7 @@
 
 #include "content/friend_lines.h"
 #include "content/menu_labels.h"
+#include "core/action_codes.h"
 #include "core/draw.h"
 
 namespace mirel {
@@ -25,11 +26,11 @@ struct Friend {
 };
 
 const Friend kYuzuha{label::kTalkYuzuha,           label::kVisitYuzuha,
-                     content::kYuzuhaPicture,      14,
+                     content::kYuzuhaPicture,      action::kYuzuhaTalk,
                      content::kYuzuhaLines.data(), int(content::kYuzuhaLines.size()),
                      content::kYuzuhaBadMoodLine};
 const Friend kNanae{label::kTalkNanae,           label::kVisitNanae,
-                    content::kNanaePicture,      15,
+                    content::kNanaePicture,      action::kNanaeTalk,
                     content::kNanaeLines.data(), int(content::kNanaeLines.size()),
                     content::kNanaeBadMoodLine};
 
@@ -42,7 +43,7 @@ void Friends::friendRows(int& actioncode)
             continue;
         Picture1.loadPicture(f->picture.toString());
         state_.power -= 2;
-        state_.scene = 9;
+        state_.scene = content::Pose::Visit;
         state_.costume.clear();
         actioncode = f->actioncode;
     }
@@ -50,14 +51,14 @@ void Friends::friendRows(int& actioncode)
 
 void Friends::friendTalk(int actioncode)
 {
-    const Friend& f = actioncode == 14 ? kYuzuha : kNanae;
-    byte& gift = actioncode == 14 ? fields_.kiseplus2 : fields_.kiseplus;
-    int16& present = actioncode == 14 ? fields_.yuzuha : fields_.nanae;
+    const Friend& f = actioncode == action::kYuzuhaTalk ? kYuzuha : kNanae;
+    byte& gift = actioncode == action::kYuzuhaTalk ? fields_.kiseplus2 : fields_.kiseplus;
+    int16& present = actioncode == action::kYuzuhaTalk ? fields_.yuzuha : fields_.nanae;
 
     int d = draw(clock_, f.lineCount);
     if (d == 1)
         d = f.lineCount;   // the gift comes twice as often as any other line
-    if (state_.menumode != 1)
+    if (state_.menumode != MenuMode::Talk)
         d = 1;             // called in from the special menu: she introduces herself
     state_.linetext = f.lines[d - 1].toString();
     if (d == f.lineCount)

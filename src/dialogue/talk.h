@@ -65,7 +65,6 @@ public:
             add(s_.power, row->power);
         }
     }
-    bool wearing(int wardrobeEntry) const { return s_.costume == content::wardrobeLabel(wardrobeEntry); }
 
     void dailyTalk();
     void secretTalk();

@@ -5,6 +5,8 @@
 #include "dialogue/talk.h"
 #include "dialogue/talk_topics.h"
 
+#include "core/action_codes.h"
+
 namespace mirel::talk {
 
 void Talk::dailyTalk()
@@ -16,7 +18,7 @@ void Talk::dailyTalk()
     take(TalkPool::Daily, d);
 
     for (int k = 1; k <= content::talkPoolSize(TalkPool::DailyCostume); ++k)
-        if (wearing(content::talkRow(TalkPool::DailyCostume, k)->wardrobeEntry) && e == 1)
+        if (content::costumeNumber(s_.costume) == content::talkRow(TalkPool::DailyCostume, k)->wardrobeEntry && e == 1)
             say(TalkPool::DailyCostume, k);
 
     if (s_.mood <= 5)
@@ -33,16 +35,16 @@ void Talk::secretTalk()
     // Away from the everyday pose she answers by where she is and what she
     // is doing; asleep she talks in her sleep (no clip of a waking answer
     // first) and confides nothing.
-    const bool asleep = s_.scene == 8;
+    const bool asleep = s_.scene == content::Pose::Asleep;
     if (!asleep)
         take(TalkPool::Secret, d);
     if (asleep) {
         say(TalkPool::SecretAsleep, d <= 4 ? 1 : 2);
-    } else if (s_.scene >= 1 && (s_.outdoor == 1 || s_.scene == 6)) {
+    } else if (s_.scene >= 1 && (s_.outdoor == 1 || s_.scene == content::Pose::OutOfDoors)) {
         const int group = d <= 2 ? d : d <= 4 ? 3 : d <= 6 ? 4 : d == 7 ? 5 : 6;
         say(TalkPool::SecretOutside, group);
     } else if (s_.scene >= 1) {
-        say(s_.scene == 4 ? TalkPool::SecretSitting : TalkPool::SecretPosed, d <= 4 ? 1 : 2);
+        say(s_.scene == content::Pose::Sitting ? TalkPool::SecretSitting : TalkPool::SecretPosed, d <= 4 ? 1 : 2);
     }
     if (s_.level >= 4 && !asleep)
         say(TalkPool::SecretClose, 1);
@@ -129,18 +131,18 @@ void TalkTopics::talkTopic(int actioncode)
 {
     talk::Talk talk(state_, clock_, reactions_);
     switch (actioncode) {
-    case 1: talk.dailyTalk(); break;
-    case 3:
+    case action::kDailyTalk: talk.dailyTalk(); break;
+    case action::kSecretTalk:
         if (talk::kTalkEdition.secretTalk)
             talk.secretTalk();
         break;
-    case 4: talk.praise(); break;
-    case 5: talk.quarrel(); break;
-    case 6: talk.advice(); break;
-    case 7: talk.love(); break;
-    case 8: talk.fortune(); break;
-    case 9: talk.games(); break;
-    case 11: talk.seriousTalk(); break;
+    case action::kPraise: talk.praise(); break;
+    case action::kQuarrel: talk.quarrel(); break;
+    case action::kAdvice: talk.advice(); break;
+    case action::kLove: talk.love(); break;
+    case action::kFortune: talk.fortune(); break;
+    case action::kPlay: talk.games(); break;
+    case action::kSerious: talk.seriousTalk(); break;
     default: break;
     }
 }

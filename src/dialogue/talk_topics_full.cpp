@@ -6,13 +6,13 @@
 namespace mirel::talk {
 
 const TalkEdition kTalkEdition{
-    34,
-    true,
-    {TalkPool::Praise, 5},
-    false,
-    11,
-    [](int affection) { return affection == 0; },
-    true,
+    .dailyDrawFromStage1 = 34,
+    .fondLine = true,
+    .praise5 = {TalkPool::Praise, 5},
+    .loveDrawsAffection = false,
+    .fortuneDraw = 11,
+    .refusesSeriousTalk = [](int affection) { return affection == 0; },
+    .secretTalk = true,
 };
 
 void Talk::quarrel()

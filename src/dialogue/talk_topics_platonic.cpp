@@ -6,13 +6,13 @@
 namespace mirel::talk {
 
 const TalkEdition kTalkEdition{
-    33,
-    false,
-    {TalkPool::PraisePlatonic, 1},
-    true,
-    10,
-    [](int affection) { return affection <= 1; },
-    false,
+    .dailyDrawFromStage1 = 33,
+    .fondLine = false,
+    .praise5 = {TalkPool::PraisePlatonic, 1},
+    .loveDrawsAffection = true,
+    .fortuneDraw = 10,
+    .refusesSeriousTalk = [](int affection) { return affection <= 1; },
+    .secretTalk = false,
 };
 
 void Talk::quarrel()

@@ -32,7 +32,7 @@ void Conversation::File1_Click()
         state_.userlineorder = 1;
     state_.linetext = content::fileChangeLine(name);
     state_.faceno = 12;
-    state_.menumode = 99;
+    state_.menumode = MenuMode::System;
     state_.voiceno = 27;
     reactions_.voice();
     reactions_.serihu();

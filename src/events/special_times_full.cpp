@@ -2,10 +2,12 @@
 
 #include "events/special_times.h"
 
-#include "appearance/actions.h"
+#include "content/action_entries.h"
 #include "content/special_entries.h"
 #include "content/wardrobe_lines.h"
+#include "content/wardrobe_lookup.h"
 #include "core/draw.h"
+#include "core/speak.h"
 
 namespace mirel {
 
@@ -17,7 +19,7 @@ namespace {
 
 bool gateHolds(const content::SpecialGate& g, const GameState& s)
 {
-    return s.scene != 8 && s.level >= g.minLevel && s.affection >= g.minAffection && s.power >= g.minPower &&
+    return s.scene != content::Pose::Asleep && s.level >= g.minLevel && s.affection >= g.minAffection && s.power >= g.minPower &&
            s.power <= g.maxPower && (g.outdoor == content::kAnywhere || s.outdoor == g.outdoor) &&
            (!g.inGateCostume || s.costume == s.gatecostume) && (!g.present || s.hiddenparam == 1);
 }
@@ -54,10 +56,10 @@ void SpecialTimes::specialEntry(int actioncode)
     speak(state_, reactions_, e->says[drawIndex(clock_, e->sayCount())]);
     apply(state_, e->change);
     if (e->code == content::kNapCode) {
-        const int costume = costumeNumber(state_);
-        if (costume != 0)
+        const int costume = content::costumeNumber(state_.costume);
+        if (costume != content::Costume::None)
             Picture1.loadPicture(content::keepingColour(content::napPicture(costume), Picture1.loadedFile));
-        state_.scene = 8;
+        state_.scene = content::Pose::Asleep;
     }
     if (e->gate.present)
         state_.hiddenparam = 0;   // the present is opened

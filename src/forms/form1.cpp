@@ -2,6 +2,7 @@
 
 #include "content/system_texts.h"
 #include "content/touch_lines.h"
+#include "core/idle_intervals.h"
 
 namespace mirel {
 
@@ -149,7 +150,7 @@ void Form1::Form_load()
     state_.outdoor = 0;
     kiseplus = 0;
     kiseplus2 = 0;
-    Timer1.setInterval(10000);
+    Timer1.setInterval(kIdleWaitMs);
     serihu();
 
     picture_.loadStartPicture();
@@ -170,10 +171,10 @@ void Form1::Command7_Click()
     state_.wardrobesets = 0;
     nanae = 0;   // a visiting friend goes home with the old game
     yuzuha = 0;
-    Timer1.setInterval(10000);
+    Timer1.setInterval(kIdleWaitMs);
     state_.linetext = content::kRestartLine.toString();
     serihu();
-    state_.scene = 0;
+    state_.scene = content::Pose::AtEase;
     picture_.loadStartPicture();
     state_.shotmode = 1;
     state_.faceno = 1;

@@ -6,6 +6,7 @@
 
 #include "content/menu_labels.h"
 #include "content/system_texts.h"
+#include "core/idle_intervals.h"
 #include "menus/action_codes.h"
 
 namespace mirel {
@@ -25,7 +26,7 @@ void Form1::List1_Click()
     }
     if (List1.text == label::kBack) {
         Picture1.loadPicture(content::kStartBodyPicture.toString());
-        state_.scene = 0;
+        state_.scene = content::Pose::AtEase;
         nanae = 0;
         yuzuha = 0;
         actioncode = kNone;
@@ -77,7 +78,7 @@ void Form1::closeMenu()
     List1.clear();
     Timer1.setEnabled(false);
     Timer1.setEnabled(true);
-    Timer1.setInterval(8000);
+    Timer1.setInterval(kAfterMenuMs);
 }
 
 } // namespace mirel

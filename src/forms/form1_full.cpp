@@ -140,15 +140,15 @@ void Form1Full::editionSystemEntries()
 void Form1Full::Command5_Click()
 {
     bool opened = false;
-    openMenu(3, true, {173, 176, 241}, {255, 255, 255}, opened);
+    openMenu(MenuMode::Actions, true, {173, 176, 241}, {255, 255, 255}, opened);
     if (!opened)
         return;
     // Asleep (pose 8) she is only offered to be woken (the actions' own rule).
-    const bool awake = state_.scene != 8;
-    if (isCostume(state_.costume, 12) && state_.level >= 1 && awake)
+    const bool awake = state_.scene != content::Pose::Asleep;
+    if (content::costumeNumber(state_.costume) == content::Costume::OnePiece && state_.level >= 1 && awake)
         List1.addItem(label::kColourVariant.toString());
     actions_.offerEntries();
-    if (isCostume(state_.costume, content::kPhotoSessionCostume) && state_.level >= content::kPhotoSessionLevel &&
+    if (content::costumeNumber(state_.costume) == content::kPhotoSessionCostume && state_.level >= content::kPhotoSessionLevel &&
         state_.outdoor == 0 && awake)
         List1.addItem(content::kPhotoSessionLabel.toString());
 }
@@ -156,20 +156,20 @@ void Form1Full::Command5_Click()
 void Form1Full::Command6_Click()
 {
     bool opened = false;
-    openMenu(4, false, {255, 255, 192}, {128, 64, 0}, opened);
-    state_.gatecostume = content::wardrobeLabel(1);
+    openMenu(MenuMode::Special, false, {255, 255, 192}, {128, 64, 0}, opened);
+    state_.gatecostume = content::wardrobeLabel(content::Costume::Yukata);
     const int scene = state_.scene;
-    if (scene == 9 && (yuzuha == 1 || nanae == 1)) {
+    if (scene == content::Pose::Visit && (yuzuha == 1 || nanae == 1)) {
         List1.addItem(label::kBack.toString());
         return;
     }
-    const bool outingReady = (isCostume(state_.costume, 16) && scene == 0) || scene == 7;
+    const bool outingReady = (content::costumeNumber(state_.costume) == content::Costume::Tracksuit && scene == content::Pose::AtEase) || scene == content::Pose::Graceful;
     if (outingReady && state_.mood >= 60)
         List1.addItem(label::kDogWalk.toString());
     if (outingReady && state_.affection >= 1)
         List1.addItem(label::kLunch.toString());
     specials_.offerGroup(1);
-    if (scene == 9) {
+    if (scene == content::Pose::Visit) {
         List1.addItem(label::kBack.toString());
         return;
     }

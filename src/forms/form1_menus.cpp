@@ -15,7 +15,7 @@ namespace label = content::label;
 void Form1::openMenu(int mode, bool blockedInScene9, Color back, Color fore, bool& opened)
 {
     state_.menumode = static_cast<int16>(mode);
-    opened = !(blockedInScene9 && state_.scene == 9);
+    opened = !(blockedInScene9 && state_.scene == content::Pose::Visit);
     if (!opened)
         return;
     Timer1.setEnabled(false);
@@ -28,9 +28,9 @@ void Form1::Command2_Click()
 {
     state_.mood += 1;
     bool opened = false;
-    openMenu(1, false, {192, 255, 192}, {0, 128, 0}, opened);
+    openMenu(MenuMode::Talk, false, {192, 255, 192}, {0, 128, 0}, opened);
     const int scene = state_.scene;
-    if (scene == 9) {
+    if (scene == content::Pose::Visit) {
         if (yuzuha == 1)
             List1.addItem(label::kTalkYuzuha.toString());
         if (nanae == 1)
@@ -43,24 +43,24 @@ void Form1::Command2_Click()
         if (when)
             List1.addItem(entry.toString());
     };
-    offer(inScenes(scene, {0, 7}), QString(MyPos + label::kFileSuffix.toString()));
-    offer((isCostume(costume, 25) || isCostume(costume, 31) || isCostume(costume, 27)) && inScenes(scene, {0, 1, 3, 7}),
+    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Graceful}), QString(MyPos + label::kFileSuffix.toString()));
+    offer(inScenes(content::costumeNumber(costume), {content::Costume::ShrineMaiden, content::Costume::Exotic, content::Costume::CatEars}) && inScenes(scene, {content::Pose::AtEase, content::Pose::Lively, content::Pose::Playful, content::Pose::Graceful}),
           label::kFortune);
-    offer(inScenes(scene, {0, 3, 7}), label::kDailyTalk);
-    offer((isCostume(costume, 5) || isCostume(costume, 6) || isCostume(costume, 16)) && inScenes(scene, {0, 3, 7}),
+    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful, content::Pose::Graceful}), label::kDailyTalk);
+    offer(inScenes(content::costumeNumber(costume), {content::Costume::GymClothes, content::Costume::GymClothesOutdoors, content::Costume::Tracksuit}) && inScenes(scene, {content::Pose::AtEase, content::Pose::Playful, content::Pose::Graceful}),
           label::kPlay);
-    offer(inScenes(scene, {0, 3}), label::kPraise);
-    offer((state_.level >= 4 && scene == 0) || scene == 7, label::kLove);
-    offer(talk_.offersSecretTalk() && scene >= 0 && scene != 7, label::kSecretTalk);
-    offer(inScenes(scene, {0, 3}), label::kQuarrel);
-    offer(inScenes(scene, {0, 7}), label::kSerious);
-    offer(inScenes(scene, {0, 3}), label::kAdvice);
+    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful}), label::kPraise);
+    offer((state_.level >= 4 && scene == content::Pose::AtEase) || scene == content::Pose::Graceful, label::kLove);
+    offer(talk_.offersSecretTalk() && scene >= 0 && scene != content::Pose::Graceful, label::kSecretTalk);
+    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful}), label::kQuarrel);
+    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Graceful}), label::kSerious);
+    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful}), label::kAdvice);
 }
 
 void Form1::Command3_Click()
 {
     bool opened = false;
-    openMenu(2, true, {244, 151, 214}, {255, 255, 255}, opened);
+    openMenu(MenuMode::Wardrobe, true, {244, 151, 214}, {255, 255, 255}, opened);
     if (!opened)
         return;
     for (int entry : wardrobeMenuEntries(state_, kiseplus, kiseplus2, ports_.clock.now()))
@@ -70,7 +70,7 @@ void Form1::Command3_Click()
 void Form1::Command9_Click()
 {
     bool opened = false;
-    openMenu(99, true, {255, 255, 255}, {0, 0, 0}, opened);
+    openMenu(MenuMode::System, true, {255, 255, 255}, {0, 0, 0}, opened);
     if (!opened)
         return;
     auto offerSwitch = [this](byte value, QStringView whenZero, QStringView whenOne) {

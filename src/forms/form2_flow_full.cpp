@@ -6,6 +6,7 @@
 #include "content/photo_session.h"
 #include "content/sound_tables.h"
 #include "core/draw.h"
+#include "core/idle_intervals.h"
 #include "forms/form1.h"
 #include "forms/form2.h"
 
@@ -141,7 +142,7 @@ void Form2::leaveevent()
     voice();
     state_.ineventwindow = 0;
     main_.Timer1.setEnabled(false);
-    main_.Timer1.setInterval(10000);
+    main_.Timer1.setInterval(kIdleWaitMs);
     main_.face();
     main_.camera();
     main_.serihu();

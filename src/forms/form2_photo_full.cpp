@@ -1,9 +1,9 @@
 // The photo session's path through the event window: her greeting in the
 // park, a shot chosen from the list, and the shutter a moment later.
 
-#include "appearance/actions.h"
 #include "content/photo_session.h"
 #include "core/draw.h"
+#include "core/speak.h"
 #include "forms/form2.h"
 
 #include <utility>

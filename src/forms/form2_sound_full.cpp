@@ -11,7 +11,7 @@ void Form2::voice()
 {
     if (state_.voiceoff == 1)
         return;
-    if (state_.scene == 9 && state_.voiceno != 4)
+    if (state_.scene == content::Pose::Visit && state_.voiceno != 4)
         return;
     const int n = state_.voiceno;
     if (n >= 1 && n <= 98)

@@ -14,7 +14,7 @@ namespace label = content::label;
 
 bool chooseSystemSwitch(Form1& form1, QStringView whenOff, QStringView whenOn)
 {
-    if (!form1.visible || !form1.Command9.visible || !form1.Command9.enabled || form1.state().scene == 9)
+    if (!form1.visible || !form1.Command9.visible || !form1.Command9.enabled || form1.state().scene == content::Pose::Visit)
         return false;
     form1.buttonClick(QStringLiteral("Command9"));
     for (QStringView entry : {whenOff, whenOn}) {
@@ -87,7 +87,7 @@ void Tray::update()
     Form1& form1 = program_.form1();
     showHide_->setText((desktop_.tucked() ? content::kTrayShow : content::kTrayHide).toString());
     const bool switchable =
-        form1.visible && form1.Command9.visible && form1.Command9.enabled && form1.state().scene != 9;
+        form1.visible && form1.Command9.visible && form1.Command9.enabled && form1.state().scene != content::Pose::Visit;
     voice_->setEnabled(switchable);
     music_->setEnabled(switchable);
     voice_->setChecked(form1.state().voiceoff == 0);

@@ -2,6 +2,8 @@
 
 #include "menus/menu_gates.h"
 
+using mirel::content::Costume;
+
 namespace mirel {
 
 // The full edition's wardrobe gates, entry by entry.
@@ -10,44 +12,44 @@ bool fullWardrobeOffers(int entry, const GameState& s, byte kiseplus, byte kisep
     const int level = s.level, mood = s.mood, hv = s.hvalue, aff = s.affection, sets = s.wardrobesets;
     const bool home = s.outdoor == 0;
     switch (entry) {
-    case 1: return level >= 4;
-    case 2: return true;
-    case 3: return level >= 1 && aff >= 5;
-    case 4: return true;
-    case 5: return true;
-    case 6: return hv >= 10 && sets >= 1;
-    case 7: return hv >= 50 && sets >= 3;
-    case 8: return home;
-    case 9: return hv >= 5;
-    case 10: return mood >= 30;
-    case 11: return hv >= 10;
-    case 12: return level >= 1 && home;
-    case 13: return level >= 1 && aff >= 2;
-    case 14: return hv >= 50;
-    case 15: return level >= 2 && aff >= 10;
-    case 16: return hv >= 15;
-    case 17: return sets >= 5 && level >= 1 && hv >= 60;
-    case 18: return mood >= 95;
-    case 19: return home && mood >= 30;
-    case 20: return hv >= 10 && sets >= 1;
-    case 21: return level >= 1 && hv >= 70;
-    case 22: return level >= 2 && hv >= 80;
-    case 23: return sets >= 3 && level >= 2;
-    case 24: return level >= 1 && aff >= 3 && home;   // nothing to sleep in while out
-    case 25: return kiseplus2 == 1 && home;
-    case 26: return kiseplus2 == 1 && level >= 1;
-    case 27: return kiseplus2 == 1 && level >= 2;
-    case 28: return level >= 1 && aff >= 5;
-    case 29: return level >= 1 && mood >= 90;
-    case 30: return kiseplus == 1;
-    case 31: return kiseplus == 1 && level >= 2;
-    case 32: return level >= 1 && mood >= 80 && home && kiseplus == 1;
-    case 33: return level >= 1 && mood >= 75;
-    case 34: return level >= 1 && aff >= 100 && sets >= 10;
-    case 35: return level >= 2 && aff >= 50;
-    case 36: return level >= 2 && aff >= 100;
-    case 37: return level >= 2 && aff >= 20 && home;
-    case 38: return level >= 2 && aff >= 20 && home;
+    case Costume::Yukata: return level >= 4;
+    case Costume::SailorUniform: return true;
+    case Costume::SailorUniformIndoors: return level >= 1 && aff >= 5;
+    case Costume::WinterUniform: return true;
+    case Costume::GymClothes: return true;
+    case Costume::GymClothesOutdoors: return hv >= 10 && sets >= 1;
+    case Costume::TennisWear: return hv >= 50 && sets >= 3;
+    case Costume::Cardigan: return home;
+    case Costume::Hoodie: return hv >= 5;
+    case Costume::TankTopAndShorts: return mood >= 30;
+    case Costume::Jeans: return hv >= 10;
+    case Costume::OnePiece: return level >= 1 && home;
+    case Costume::Apron: return level >= 1 && aff >= 2;
+    case Costume::LeggingsAndSweater: return hv >= 50;
+    case Costume::Culottes: return level >= 2 && aff >= 10;
+    case Costume::Tracksuit: return hv >= 15;
+    case Costume::RollerBlades: return sets >= 5 && level >= 1 && hv >= 60;
+    case Costume::Blouse: return mood >= 95;
+    case Costume::Knit: return home && mood >= 30;
+    case Costume::Cheerleader: return hv >= 10 && sets >= 1;
+    case Costume::MagicalGirl: return level >= 1 && hv >= 70;
+    case Costume::SantaSuit: return level >= 2 && hv >= 80;
+    case Costume::DinerUniform: return sets >= 3 && level >= 2;
+    case Costume::Pajamas: return level >= 1 && aff >= 3 && home;   // nothing to sleep in while out
+    case Costume::ShrineMaiden: return kiseplus2 == 1 && home;
+    case Costume::Fantasy: return kiseplus2 == 1 && level >= 1;
+    case Costume::CatEars: return kiseplus2 == 1 && level >= 2;
+    case Costume::MaidOutfit: return level >= 1 && aff >= 5;
+    case Costume::Kimono: return level >= 1 && mood >= 90;
+    case Costume::ChineseDress: return kiseplus == 1;
+    case Costume::Exotic: return kiseplus == 1 && level >= 2;
+    case Costume::Dress: return level >= 1 && mood >= 80 && home && kiseplus == 1;
+    case Costume::Coat: return level >= 1 && mood >= 75;
+    case Costume::Ms06: return level >= 1 && aff >= 100 && sets >= 10;
+    case Costume::Picnic: return level >= 2 && aff >= 50;
+    case Costume::Raincoat: return level >= 2 && aff >= 100;
+    case Costume::Nap: return level >= 2 && aff >= 20 && home;
+    case Costume::Reading: return level >= 2 && aff >= 20 && home;
     default: return false;
     }
 }
@@ -67,42 +69,42 @@ QList<int> platonicWardrobeEntries(const QDateTime& now)
         if (when)
             entries.append(entry);
     };
-    offer(true, 2);
-    offer(hours(0, 8), 3);
-    offer(hours(8, 12), 8);
-    offer(hours(10, 15), 11);
-    offer(hours(14, 17), 16);
-    offer(hours(12, 18), 19);
-    offer(hours(2, 7), 21);
-    offer(hours(20, 23), 3);
-    offer(hours(19, 23), 24);
-    offer(hours(0, 8), 24);
-    offer(day == 6 || day == 16 || day == 26, 34);
-    offer(weekday == 1, 28);
-    offer(weekday == 2 || weekday == 6, 5);
-    offer(weekday == 3, 26);
-    offer(weekday == 4, 30);
-    offer(weekday == 5, 20);
-    offer(weekday == 6, 22);
-    offer(weekday == 7, 17);
-    offer(months({1, 2}), 25);
-    offer(months({2, 3}), 23);
-    offer(months({3, 4}), 12);
-    offer(months({4, 5}), 18);
-    offer(months({5, 6}), 9);
-    offer(months({6, 7, 8}), 7);
-    offer(months({7, 8}) && hour < 16, 15);
-    offer(months({8, 9}) && hour >= 16, 29);
-    offer(months({9, 10}), 6);
-    offer(months({10, 11}), 14);
-    offer(months({11, 12}), 27);
-    offer(months({12, 1}), 33);
-    offer(months({12, 1}), 32);
-    offer(months({4, 5, 6}), 10);
-    offer(months({7, 8, 9}), 31);
-    offer(months({7, 8, 9}), 13);
-    offer(months({10, 11, 12}), 4);
-    offer(months({1, 2, 3}), 4);
+    offer(true, Costume::SailorUniform);
+    offer(hours(0, 8), Costume::SailorUniformIndoors);
+    offer(hours(8, 12), Costume::Cardigan);
+    offer(hours(10, 15), Costume::Jeans);
+    offer(hours(14, 17), Costume::Tracksuit);
+    offer(hours(12, 18), Costume::Knit);
+    offer(hours(2, 7), Costume::MagicalGirl);
+    offer(hours(20, 23), Costume::SailorUniformIndoors);
+    offer(hours(19, 23), Costume::Pajamas);
+    offer(hours(0, 8), Costume::Pajamas);
+    offer(day == 6 || day == 16 || day == 26, Costume::Ms06);
+    offer(weekday == 1, Costume::MaidOutfit);
+    offer(weekday == 2 || weekday == 6, Costume::GymClothes);
+    offer(weekday == 3, Costume::Fantasy);
+    offer(weekday == 4, Costume::ChineseDress);
+    offer(weekday == 5, Costume::Cheerleader);
+    offer(weekday == 6, Costume::SantaSuit);
+    offer(weekday == 7, Costume::RollerBlades);
+    offer(months({1, 2}), Costume::ShrineMaiden);
+    offer(months({2, 3}), Costume::DinerUniform);
+    offer(months({3, 4}), Costume::OnePiece);
+    offer(months({4, 5}), Costume::Blouse);
+    offer(months({5, 6}), Costume::Hoodie);
+    offer(months({6, 7, 8}), Costume::TennisWear);
+    offer(months({7, 8}) && hour < 16, Costume::Culottes);
+    offer(months({8, 9}) && hour >= 16, Costume::Kimono);
+    offer(months({9, 10}), Costume::GymClothesOutdoors);
+    offer(months({10, 11}), Costume::LeggingsAndSweater);
+    offer(months({11, 12}), Costume::CatEars);
+    offer(months({12, 1}), Costume::Coat);
+    offer(months({12, 1}), Costume::Dress);
+    offer(months({4, 5, 6}), Costume::TankTopAndShorts);
+    offer(months({7, 8, 9}), Costume::Exotic);
+    offer(months({7, 8, 9}), Costume::Apron);
+    offer(months({10, 11, 12}), Costume::WinterUniform);
+    offer(months({1, 2, 3}), Costume::WinterUniform);
     return entries;
 }
 

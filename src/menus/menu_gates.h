@@ -12,14 +12,12 @@
 
 namespace mirel {
 
-inline bool isCostume(const QString& costume, int entry) { return costume == content::wardrobeLabel(entry); }
-
 inline bool inScenes(int scene, std::initializer_list<int> scenes)
 {
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 
-// Whether the full edition's wardrobe menu offers entry 1..38 now.
+// Whether the full edition's wardrobe menu offers entry 1..kCostumeCount now.
 bool fullWardrobeOffers(int entry, const GameState& state, byte kiseplus, byte kiseplus2);
 
 // Wardrobe entry numbers the platonic menu offers at this local date and

@@ -7,7 +7,7 @@ namespace mirel {
 QList<int> wardrobeMenuEntries(const GameState& state, byte kiseplus, byte kiseplus2, const QDateTime& /*now*/)
 {
     QList<int> entries;
-    for (int entry = 1; entry <= 38; ++entry)
+    for (int entry = 1; entry <= content::kCostumeCount; ++entry)
         if (fullWardrobeOffers(entry, state, kiseplus, kiseplus2))
             entries.append(entry);
     return entries;

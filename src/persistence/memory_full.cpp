@@ -3,6 +3,7 @@
 #include "persistence/memory.h"
 
 #include "content/save_texts.h"
+#include "core/idle_intervals.h"
 #include "persistence/save_file.h"
 #include "platform/logging.h"
 
@@ -68,10 +69,10 @@ void MemoryAndSave::Command8_Click()
     s.wardrobesets = m.wardrobesets;
     fields_.nanae = 0;   // she is home again: a visiting friend leaves
     fields_.yuzuha = 0;
-    c_.Timer1.setInterval(10000);
+    c_.Timer1.setInterval(kIdleWaitMs);
     s.linetext = content::kMemoryLoadLine.toString();
     reactions_.serihu();
-    s.scene = 0;
+    s.scene = content::Pose::AtEase;
     picture_.loadStartPicture();   // the home outfit, shown whole as at start-up
     s.shotmode = 1;
     s.faceno = 1;

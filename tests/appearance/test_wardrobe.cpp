@@ -4,6 +4,7 @@
 
 #include "appearance/wardrobe_support.h"
 #include "content/menu_labels.h"
+#include "content/wardrobe_lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,21 @@ TEST(WardrobeLines, EveryCommentHasALine)
     EXPECT_EQ(content::costumeCommentLine(3), "まあまあ・・・かな♪");
     EXPECT_EQ(content::costumeCommentLine(6), "似合うかな？えへへっ・・・");
     EXPECT_EQ(content::costumeCommentLine(10), "似合わないよ・・・");
+}
+
+// Which costume she wears is read from her costume's label: each label
+// names its own entry (a label that begins like another is still its own),
+// and anything else, a friend's visit included, is no costume and has no
+// traits.
+TEST(CostumeWorn, EachLabelNamesItsEntryAndNothingElseDoes)
+{
+    for (const content::WardrobeEntry& entry : content::kWardrobe)
+        EXPECT_EQ(content::costumeNumber(QString::fromUtf16(entry.label)), entry.number) << entry.number;
+    EXPECT_EQ(content::costumeNumber(QStringLiteral("セーラー服 (部屋)")), content::Costume::SailorUniformIndoors);
+    for (const QString& other : {QString(), QStringLiteral("セーラー"), QStringLiteral("セーラー服 ")}) {
+        EXPECT_EQ(content::costumeNumber(other), content::Costume::None) << other.toStdString();
+        EXPECT_FALSE(content::hasTrait(other, content::kEndsVisit)) << other.toStdString();
+    }
 }
 
 } // namespace

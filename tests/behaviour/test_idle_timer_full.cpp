@@ -87,7 +87,7 @@ TEST(IdleInPoses, ThePoseSpeaksLastAndTheSulkFollows)
                 const PoseTick tick = idleInPose(scene, 0, mood, d);
                 EXPECT_EQ(tick.state.linetext, row->say.line);
                 EXPECT_EQ(tick.state.faceno, row->say.face);
-                if (row->say.voice != content::kNoVoice) {   // asleep she mumbles without a clip
+                if (row->say.voice != content::kNoClip) {   // asleep she mumbles without a clip
                     ASSERT_FALSE(tick.clips.isEmpty());
                     EXPECT_EQ(tick.clips.last(), content::voiceFile(row->say.voice, true));
                 }

@@ -221,10 +221,10 @@ TEST_F(TouchesFull, FurtherRegionsAnswerByPoseAndDraw)
             const content::Say& said = pose.said(region);
             EXPECT_EQ(s().linetext, said.line);
             EXPECT_EQ(s().faceno, said.face);
-            const QString clip = said.voice == content::kNoVoice
+            const QString clip = said.voice == content::kNoClip
                                      ? QStringLiteral("mirel05.wav")   // the protest in a pose stays
                                      : content::voiceFile(said.voice, true);
-            ASSERT_NE(said.voice, content::kNoVoice) << "her answer has a clip, or the protest's would play under it";
+            ASSERT_NE(said.voice, content::kNoClip) << "her answer has a clip, or the protest's would play under it";
             EXPECT_EQ(clips().last(), clip);
             // Asleep nothing is gained; on the head the head's own change comes too.
             const content::Change change = pose.scene == 8 ? content::kAsleepTouch : region.change;

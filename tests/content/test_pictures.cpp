@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-// The content test program links only Qt: the wardrobe table is plain data,
-// so it is compiled in here; the action menu's table is a header.
+// The content test program links only Qt: the wardrobe and the action
+// menu's tables are headers.
 #include "content/action_entries.h"
 #include "content/wardrobe_lines.h"
-#include "content/wardrobe_table.cpp"
+#include "content/wardrobe_table.h"
 
 namespace {
 

@@ -116,9 +116,9 @@ TEST(HerLines, EveryToneHasItsFacesAndClips)
             clips += content::clipTone(c) != content::Tone::Unset && content::clipFits(tone, c);
         EXPECT_GT(faces, 0);
         EXPECT_EQ(clips > 0, tone != content::Tone::Sleepy);
-        EXPECT_TRUE(content::clipFits(tone, content::kNoVoice));
+        EXPECT_TRUE(content::clipFits(tone, content::kNoClip));
     }
-    EXPECT_FALSE(content::clipFits(content::Tone::Unset, content::kNoVoice));
+    EXPECT_FALSE(content::clipFits(content::Tone::Unset, content::kNoClip));
 }
 
 // The display lines the label shows: cut after the first two full-width
