@@ -240,8 +240,9 @@ TEST_F(Access, EachNewLineOfHersIsReadOutAndTheFiguresAreTheirValues)
 
     // The gauges' figures, in the edition that shows them, are labels that
     // say whose value they show.
-    if (gauge)
+    if (gauge) {
         EXPECT_EQ(nameOf(test::widgetAt<QLabel>(*view, *gauge)), "機嫌値 42");
+    }
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(StartUp, RunsInAnEmptyDirectoryWithItsPanel)
     QTemporaryDir dir;
     test::GameFixture game(dir.path());
     game.startAndOpenMain();
-    EXPECT_EQ(game.form().Label2.caption, "21");
+    EXPECT_EQ(test::fullForm(game.form()).Label2.caption, "21");
 }
 
 TEST(Restart, ResetsTheParameters)
