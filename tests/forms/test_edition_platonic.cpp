@@ -56,7 +56,7 @@ TEST(PlatonicEdition, KeepsNothing)
     }
     EXPECT_EQ(game.state().memoryslot.mood, 0);
     EXPECT_FALSE(QFile::exists(dir.filePath("mirel.dat")));
-    EXPECT_FALSE(game.form().hasControl(game.form().Command8));
+    EXPECT_EQ(game.form().control(QStringLiteral("Command8")), nullptr);
 }
 
 TEST(PlatonicEdition, HasNoOutings)

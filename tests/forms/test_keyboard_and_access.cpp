@@ -230,16 +230,19 @@ TEST_F(Access, EachNewLineOfHersIsReadOutAndTheFiguresAreTheirValues)
     view->refresh();
     view->refresh();   // the same line is not read again
     f.Label1.caption = QStringLiteral("いい天気だね");
-    f.Label2.caption = QStringLiteral("42");   // a gauge's figure
+    // A gauge's figure, in the edition that shows the gauges.
+    auto* gauge = dynamic_cast<Label*>(f.control(QStringLiteral("Label2")));
+    if (gauge)
+        gauge->caption = QStringLiteral("42");
     view->refresh();
     EXPECT_EQ(readOut, (QStringList{"おはよう！", "いい天気だね"}));
     EXPECT_EQ(nameOf(speech), "いい天気だね");
 
     // The gauges' figures, in the edition that shows them, are labels that
     // say whose value they show.
-    const bool panel = std::count(f.controls().begin(), f.controls().end(), &f.Label2) == 1;
-    if (panel)
-        EXPECT_EQ(nameOf(test::widgetAt<QLabel>(*view, f.Label2)), "機嫌値 42");
+    if (gauge) {
+        EXPECT_EQ(nameOf(test::widgetAt<QLabel>(*view, *gauge)), "機嫌値 42");
+    }
 }
 
 } // namespace

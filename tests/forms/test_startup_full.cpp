@@ -4,6 +4,7 @@
 
 #include "forms/startup_support.h"
 #include "forms/window_facts.h"
+#include "support/full_edition.h"
 
 #include <QTemporaryDir>
 #include <array>
@@ -25,7 +26,7 @@ TEST(StartUp, MainWindowOfTheFullEdition)
     test::GameFixture game;
     game.startAndOpenMain();
     const GameState& s = game.state();
-    Form1& f = game.form();
+    Form1Full& f = test::fullForm(game.form());
     EXPECT_EQ(f.caption, "るみなすちゃっと＆きせかえ　ＰＩＫＯＲＡ　ミレルっち");
     EXPECT_EQ(f.clientSize, QSize(765, 586));
     EXPECT_EQ(s.linetext, "ルミナスチャット　ＰＩＫＯＲＡ　ミレルっち");
@@ -42,7 +43,7 @@ TEST(StartUp, RunsInAnEmptyDirectoryWithItsPanel)
     QTemporaryDir dir;
     test::GameFixture game(dir.path());
     game.startAndOpenMain();
-    EXPECT_EQ(game.form().Label2.caption, "21");
+    EXPECT_EQ(test::fullForm(game.form()).Label2.caption, "21");
 }
 
 TEST(Restart, ResetsTheParameters)

@@ -33,9 +33,9 @@ TEST(StartUp, MainWindowOfThePlatonicEdition)
     EXPECT_TRUE(f.backgroundPicture.isEmpty());
     EXPECT_EQ(s.linetext, "ルミナスチャット　ＰＩＫＯＲＡミレルっち　プラトニックバージョン");
     EXPECT_EQ((std::array{s.mood, s.hvalue, s.affection, s.power}), (std::array<int16, 4>{50, 50, 5, 100}));
-    for (const Control* absent : std::initializer_list<const Control*>{&f.Command5, &f.Command6, &f.Command8, &f.Label2,
-                                                                       &f.Label9, &f.Line1, &f.Shape1})
-        EXPECT_FALSE(f.hasControl(*absent)) << absent->name.toStdString();
+    // The full edition's own buttons and panel are not in its window.
+    for (const char* absent : {"Command5", "Command6", "Command8", "Label2", "Label9", "Line1", "Shape1"})
+        EXPECT_EQ(f.control(QString::fromLatin1(absent)), nullptr) << absent;
 }
 
 } // namespace
