@@ -278,6 +278,22 @@ double cpuSeconds()
            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// CPU seconds the sound server (MIREL_BENCH_SERVER_PID) has used so far;
+// 0 without one.
+double serverCpuSeconds()
+{
+    const QByteArray pid = qgetenv("MIREL_BENCH_SERVER_PID");
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+    if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which ends at the last ')'.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
 // Context switches of every thread of the process so far: each sleep of
 // SDL's audio thread between two buffers is one.
 long switches()
@@ -499,6 +515,9 @@ void BM_RepeatGap(benchmark::State& state)
 }
 BENCHMARK(BM_RepeatGap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The span the CPU is measured over (MIREL_BENCH_CPU_MS, 2000 by default).
+const int kCpuSpanMs = qEnvironmentVariableIsSet("MIREL_BENCH_CPU_MS") ? qEnvironmentVariableIntValue("MIREL_BENCH_CPU_MS") : 2000;
+
 // CPU over two seconds: open devices that play nothing, once the output has
 // closed (range 0), a piece of music playing (range 1).
 void BM_CpuOverTwoSeconds(benchmark::State& state)
@@ -526,18 +545,23 @@ void BM_CpuOverTwoSeconds(benchmark::State& state)
     }
     double share = 0;
     double wakeups = 0;
+    double serverShare = 0;
     for (auto _ : state) {
         const double cpu = cpuSeconds();
+        const double serverCpu = serverCpuSeconds();
         const long switched = switches();
         QElapsedTimer clock;
         clock.start();
-        DiskOutput::idle(2000);
+        DiskOutput::idle(kCpuSpanMs);
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         share = (cpuSeconds() - cpu) / seconds;
         wakeups = double(switches() - switched) / seconds;
+        serverShare = (serverCpuSeconds() - serverCpu) / seconds;
     }
     state.counters["cpu_percent"] = benchmark::Counter(100 * share);
     state.counters["wakeups_per_s"] = benchmark::Counter(wakeups);
+    if (throughServer())
+        state.counters["server_cpu_percent"] = benchmark::Counter(100 * serverShare);
 }
 BENCHMARK(BM_CpuOverTwoSeconds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -273,9 +273,9 @@ if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
   if [ -x "$build/bench/bench_sound" ]; then
     filter='VoiceToFirstSound|CpuOverTwoSeconds'
     echo "bench_sound on the disk driver:" >"$work/bench_sound.txt"
-    "$build/bench/bench_sound" --benchmark_filter="$filter" 2>/dev/null | grep -E '^BM_' >>"$work/bench_sound.txt" || true
+    MIREL_BENCH_CPU_MS=10000 "$build/bench/bench_sound" --benchmark_filter="$filter" 2>/dev/null | grep -E '^BM_' >>"$work/bench_sound.txt" || true
     echo "bench_sound through the sound server (first sound read from its monitor):" >>"$work/bench_sound.txt"
-    MIREL_BENCH_SERVER=1 "$build/bench/bench_sound" --benchmark_filter="$filter" 2>/dev/null |
+    MIREL_BENCH_SERVER=1 MIREL_BENCH_SERVER_PID=$sound_server_pid MIREL_BENCH_CPU_MS=10000 "$build/bench/bench_sound" --benchmark_filter="$filter" 2>/dev/null |
       grep -E '^BM_' >>"$work/bench_sound.txt" || true
   fi
   sound_server_stop
