@@ -10,9 +10,12 @@
 //  - the CPU the process spends with open, idle devices (the output has
 //    closed by then), and while a piece of music plays (per cent of one
 //    core, from getrusage), and its wake-ups (context switches a second).
-// With MIREL_BENCH_SERVER=1 (bench/sound_server.sh sets it, with a private
-// sound server) the CPU benchmarks play through the sound server instead,
-// and the clip's first sound is read from the server's monitor.
+// With MIREL_BENCH_SERVER=1 (bench/compare_startup.sh sets it, beside the
+// private sound server it starts: PULSE_SERVER and SDL_AUDIODRIVER from
+// tests/support/sound_server.sh) the benchmarks play through the sound
+// server instead, and the clip's first sound is read from the server's
+// monitor; MIREL_BENCH_SERVER_PID adds the server's CPU share, and
+// MIREL_BENCH_CPU_MS sets the CPU span (2000 ms by default).
 
 #include "platform/sdl_sound.h"
 
