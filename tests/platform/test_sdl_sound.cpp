@@ -274,10 +274,17 @@ protected:
         QDir::setCurrent(previousDir_);
     }
 
+    // The clips' output opens once as the system opens and closes a second
+    // later: into a file of its own, so that it never writes over what the
+    // test reads back; the test starts once it has closed.
     void open()
     {
-        system_ = mirel::openSdlSoundSystem(qApp);
+        {
+            const ScopedEnv first("SDL_DISKAUDIOFILE", QFile::encodeName(dir_.filePath("start.raw")));
+            system_ = mirel::openSdlSoundSystem(qApp);
+        }
         ASSERT_NE(system_, nullptr) << "the disk driver always opens";
+        ASSERT_TRUE(pumpUntilOutputCloses(5000, "start.raw"));
     }
 
     SoundDevice& device(const char* type)
@@ -309,13 +316,13 @@ protected:
     }
 
     // Pumps events until the output has stopped writing (it is closed).
-    bool pumpUntilOutputCloses(int ms)
+    bool pumpUntilOutputCloses(int ms, const char* file = "out.raw")
     {
         qint64 last = -1;
         QElapsedTimer unchanged;
         return pumpUntil(
             [&] {
-                const qint64 size = QFileInfo(dir_.filePath("out.raw")).size();
+                const qint64 size = QFileInfo(dir_.filePath(QString::fromLatin1(file))).size();
                 if (size != last) {
                     last = size;
                     unchanged.restart();
