@@ -141,7 +141,11 @@ uint32_t Hub::add(Device* device)
 bool Hub::wake(const QString& fileName, bool music)
 {
     QString error;
-    if (music ? musicOutput_.ensureOpen(rate(), error) : output_.ensureOpen(error))
+    if (music && musicOutput_.ensureOpen(rate(), error)) {
+        QMetaObject::invokeMethod(gui_, [] { if (s_live) s_live->musicOutput_.run(); }, Qt::QueuedConnection);
+        return true;
+    }
+    if (!music && output_.ensureOpen(error))
         return true;
     warnOnce(fileName, error);
     return false;

@@ -113,8 +113,13 @@ bool MusicOutput::ensureOpen(int rate, QString& error)
         error = QString::fromUtf8(SDL_GetError());
         return false;
     }
-    SDL_PauseAudioDevice(device_, 0);
     return true;
+}
+
+void MusicOutput::run()
+{
+    if (device_ != 0)
+        SDL_PauseAudioDevice(device_, 0);
 }
 
 void MusicOutput::close()

@@ -64,7 +64,11 @@ public:
         data_ = data;
     }
     bool isOpen() const { return device_ != 0; }
+    // Opens the device paused: `run` lets it play. The commands of one
+    // stretch of the GUI thread (a piece started, then closed or replaced
+    // at once) all come before its first buffer.
     bool ensureOpen(int rate, QString& error);
+    void run();
     void close();
 
 private:
