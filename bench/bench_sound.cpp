@@ -1,5 +1,7 @@
-// The sound devices on SDL's disk driver, which writes the mixed output to
-// a file in real time (and starts the file afresh when the output reopens):
+// The sound devices on SDL's disk driver, which writes each output to a
+// file in real time (and starts the file afresh when the output reopens;
+// the clips and the music have an output each, and each benchmark reads
+// the one it measures):
 //  - from a voice clip's "close", "Open", "stop", "play" (and from a piece's
 //    "Open", "stop", "play") to the first sound in that file, in wall time
 //    and in output time (how much audio was written in between), with the
@@ -7,7 +9,13 @@
 //  - the gap between the end of the main music and its repeat;
 //  - the CPU the process spends with open, idle devices (the output has
 //    closed by then), and while a piece of music plays (per cent of one
-//    core, from getrusage).
+//    core, from getrusage), and its wake-ups (context switches a second).
+// With MIREL_BENCH_SERVER=1 (bench/compare_startup.sh sets it, beside the
+// private sound server it starts: PULSE_SERVER and SDL_AUDIODRIVER from
+// tests/support/sound_server.sh) the benchmarks play through the sound
+// server instead, and the clip's first sound is read from the server's
+// monitor; MIREL_BENCH_SERVER_PID adds the server's CPU share, and
+// MIREL_BENCH_CPU_MS sets the CPU span (2000 ms by default).
 
 #include "platform/sdl_sound.h"
 
@@ -19,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -119,10 +128,17 @@ QByteArray loopMidi()
     return file + track;
 }
 
-// An open sound system on the disk driver in a temporary directory.
+bool throughServer()
+{
+    return qEnvironmentVariableIntValue("MIREL_BENCH_SERVER") == 1;
+}
+
+// An open sound system on the disk driver in a temporary directory; the
+// output read back is `watched`: the clips' output writes out.raw, the
+// music's music.raw.
 class DiskOutput {
 public:
-    DiskOutput()
+    explicit DiskOutput(const char* watched = "out.raw") : watched_(dir_.filePath(QString::fromLatin1(watched)))
     {
         previous_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
@@ -138,10 +154,13 @@ public:
         loop.open(QIODevice::WriteOnly);
         loop.write(loopMidi());
         loop.close();
-        qputenv("SDL_AUDIODRIVER", "disk");
+        if (!throughServer())
+            qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir_.filePath("out.raw")));
         system_ = mirel::openSdlSoundSystem(QCoreApplication::instance());
-        fd_ = ::open(QFile::encodeName(dir_.filePath("out.raw")).constData(), O_RDONLY);
+        // The clips' output has opened (once, at the start); whatever opens
+        // from now on writes the watched file.
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(watched_));
     }
     ~DiskOutput()
     {
@@ -151,7 +170,7 @@ public:
             ::close(fd_);
         QDir::setCurrent(previous_);
     }
-    bool ok() const { return system_ && fd_ >= 0; }
+    bool ok() const { return system_ != nullptr; }
 
     mirel::SoundDevice& device(const char* type)
     {
@@ -160,7 +179,14 @@ public:
         return *devices_.back();
     }
 
-    off_t written() const { return ::lseek(fd_, 0, SEEK_END); }
+    // The watched file is there once its output has opened.
+    int fd() const
+    {
+        if (fd_ < 0)
+            fd_ = ::open(QFile::encodeName(watched_).constData(), O_RDONLY);
+        return fd_;
+    }
+    off_t written() const { return fd() < 0 ? 0 : ::lseek(fd_, 0, SEEK_END); }
 
     // Waits until the output has stopped writing: it has closed.
     bool waitUntilClosed(int timeoutMs) const
@@ -187,7 +213,7 @@ public:
     std::vector<int> levels(off_t from) const
     {
         std::vector<int16_t> samples(size_t(written() - from) / 2);
-        const ssize_t got = ::pread(fd_, samples.data(), samples.size() * 2, from);
+        const ssize_t got = fd() < 0 ? 0 : ::pread(fd_, samples.data(), samples.size() * 2, from);
         std::vector<int> out;
         for (size_t i = 0; i + 1 < size_t(std::max<ssize_t>(got, 0)) / 2; i += 2)
             out.push_back(std::max(std::abs(int(samples[i])), std::abs(int(samples[i + 1]))));
@@ -203,7 +229,7 @@ public:
         std::vector<int16_t> samples(4096);
         off_t at = from - from % kBytesPerFrame;
         while (clock.elapsed() < timeoutMs) {
-            const ssize_t got = ::pread(fd_, samples.data(), samples.size() * 2, at);
+            const ssize_t got = fd() < 0 ? 0 : ::pread(fd_, samples.data(), samples.size() * 2, at);
             const size_t count = got > 0 ? size_t(got) / 2 : 0;
             for (size_t i = 0; i < count; ++i)
                 if (std::abs(int(samples[i])) > kLoud)
@@ -243,7 +269,8 @@ private:
     QString previous_;
     std::unique_ptr<mirel::SoundSystem> system_;
     std::vector<std::unique_ptr<mirel::SoundDevice>> devices_;
-    int fd_ = -1;
+    QString watched_;
+    mutable int fd_ = -1;
 };
 
 double cpuSeconds()
@@ -254,12 +281,118 @@ double cpuSeconds()
            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// CPU seconds the sound server (MIREL_BENCH_SERVER_PID) has used so far;
+// 0 without one.
+double serverCpuSeconds()
+{
+    const QByteArray pid = qgetenv("MIREL_BENCH_SERVER_PID");
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+    if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which ends at the last ')'.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Context switches of every thread of the process so far: each sleep of
+// SDL's audio thread between two buffers is one.
+long switches()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+// What the sound server's null sink plays, read from its monitor as it
+// comes (parec at 5 ms fragments; that delay is counted in with the sound's).
+class MonitorTap {
+public:
+    MonitorTap()
+    {
+        process_.start(QStringLiteral("parec"),
+                       {QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                        QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=5"), QStringLiteral("-d"),
+                        QStringLiteral("null.monitor")});
+    }
+    ~MonitorTap()
+    {
+        process_.kill();
+        process_.waitForFinished(2000);
+    }
+    bool ok() { return process_.waitForStarted(3000); }
+    // Forgets what was heard so far.
+    void drain()
+    {
+        process_.waitForReadyRead(20);
+        process_.readAll();
+        pending_.clear();
+    }
+    // Waits for a loud sample; false after `timeoutMs`.
+    bool waitForSound(int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            QCoreApplication::processEvents();
+            if (!process_.waitForReadyRead(1))
+                continue;
+            pending_ += process_.readAll();
+            const auto* samples = reinterpret_cast<const int16_t*>(pending_.constData());
+            const qsizetype count = pending_.size() / 2;
+            for (qsizetype i = 0; i < count; ++i)
+                if (std::abs(int(samples[i])) > kLoud)
+                    return true;
+            pending_.remove(0, count * 2);
+        }
+        return false;
+    }
+
+private:
+    QProcess process_;
+    QByteArray pending_;
+};
+
+// Start to first sound through the sound server, read from its monitor.
+template <typename Start>
+void firstSoundThroughServer(benchmark::State& state, const char* type, Start start, bool fromQuiet)
+{
+    DiskOutput out;
+    MonitorTap tap;
+    if (!out.ok() || !tap.ok()) {
+        state.SkipWithError("no sound server, or no parec");
+        return;
+    }
+    mirel::SoundDevice& device = out.device(type);
+    for (auto _ : state) {
+        // The outputs close a second after their last sound.
+        DiskOutput::pump(fromQuiet ? 1500 : 150);
+        tap.drain();
+        QElapsedTimer clock;
+        clock.start();
+        start(device);
+        const bool heard = tap.waitForSound(2000);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!heard) {
+            state.SkipWithError("no sound within 2 s");
+            break;
+        }
+        device.command(DeviceCommand::Close);
+    }
+}
+
 // Start to first sound. `start` issues the commands; the device is closed
 // and the output left to fall silent between iterations.
 template <typename Start>
-void firstSound(benchmark::State& state, const char* type, Start start, bool fromQuiet = false)
+void firstSound(benchmark::State& state, const char* type, const char* watched, Start start, bool fromQuiet = false)
 {
-    DiskOutput out;
+    if (throughServer()) {
+        firstSoundThroughServer(state, type, start, fromQuiet);
+        return;
+    }
+    DiskOutput out(watched);
     if (!out.ok()) {
         state.SkipWithError("the disk driver did not open");
         return;
@@ -291,7 +424,7 @@ void firstSound(benchmark::State& state, const char* type, Start start, bool fro
 
 void BM_VoiceToFirstSound(benchmark::State& state)
 {
-    firstSound(state, "waveaudio", [](mirel::SoundDevice& d) {
+    firstSound(state, "waveaudio", "out.raw", [](mirel::SoundDevice& d) {
         d.command(DeviceCommand::Close);
         d.setFileName("clip.wav");
         d.command(DeviceCommand::Open);
@@ -305,7 +438,7 @@ BENCHMARK(BM_VoiceToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)-
 void BM_VoiceToFirstSoundFromQuiet(benchmark::State& state)
 {
     firstSound(
-        state, "waveaudio",
+        state, "waveaudio", "out.raw",
         [](mirel::SoundDevice& d) {
             d.command(DeviceCommand::Close);
             d.setFileName("clip.wav");
@@ -319,7 +452,7 @@ BENCHMARK(BM_VoiceToFirstSoundFromQuiet)->UseManualTime()->Unit(benchmark::kMill
 
 void BM_MusicToFirstSound(benchmark::State& state)
 {
-    firstSound(state, "sequencer", [](mirel::SoundDevice& d) {
+    firstSound(state, "sequencer", "music.raw", [](mirel::SoundDevice& d) {
         d.setFileName("tune.mid");
         d.command(DeviceCommand::Open);
         d.command(DeviceCommand::Stop);
@@ -334,7 +467,11 @@ BENCHMARK(BM_MusicToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)-
 // less the piece's length.
 void BM_RepeatGap(benchmark::State& state)
 {
-    DiskOutput out;
+    if (throughServer()) {
+        state.SkipWithError("measured on the disk driver only");
+        return;
+    }
+    DiskOutput out("music.raw");
     if (!out.ok()) {
         state.SkipWithError("the disk driver did not open");
         return;
@@ -381,6 +518,9 @@ void BM_RepeatGap(benchmark::State& state)
 }
 BENCHMARK(BM_RepeatGap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The span the CPU is measured over (MIREL_BENCH_CPU_MS, 2000 by default).
+const int kCpuSpanMs = qEnvironmentVariableIsSet("MIREL_BENCH_CPU_MS") ? qEnvironmentVariableIntValue("MIREL_BENCH_CPU_MS") : 2000;
+
 // CPU over two seconds: open devices that play nothing, once the output has
 // closed (range 0), a piece of music playing (range 1).
 void BM_CpuOverTwoSeconds(benchmark::State& state)
@@ -399,20 +539,32 @@ void BM_CpuOverTwoSeconds(benchmark::State& state)
     music.command(DeviceCommand::Open);
     if (playing) {
         music.command(DeviceCommand::Play);
-        DiskOutput::pump(300); // past the start
+        DiskOutput::pump(1500); // past the start, and the clips' output has closed
+    } else if (throughServer()) {
+        DiskOutput::pump(1500);
     } else if (!out.waitUntilClosed(5000)) {
         state.SkipWithError("the output did not close");
         return;
     }
     double share = 0;
+    double wakeups = 0;
+    double serverShare = 0;
     for (auto _ : state) {
         const double cpu = cpuSeconds();
+        const double serverCpu = serverCpuSeconds();
+        const long switched = switches();
         QElapsedTimer clock;
         clock.start();
-        DiskOutput::idle(2000);
-        share = (cpuSeconds() - cpu) / (double(clock.nsecsElapsed()) / 1e9);
+        DiskOutput::idle(kCpuSpanMs);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        share = (cpuSeconds() - cpu) / seconds;
+        wakeups = double(switches() - switched) / seconds;
+        serverShare = (serverCpuSeconds() - serverCpu) / seconds;
     }
     state.counters["cpu_percent"] = benchmark::Counter(100 * share);
+    state.counters["wakeups_per_s"] = benchmark::Counter(wakeups);
+    if (throughServer())
+        state.counters["server_cpu_percent"] = benchmark::Counter(100 * serverShare);
 }
 BENCHMARK(BM_CpuOverTwoSeconds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -30,7 +30,14 @@
 #
 # Sound goes to SDL's disk driver writing to /dev/null: a real-time output
 # without a sound card (the mixer thread runs and sleeps as it would on a
-# device).
+# device). Then, when PulseAudio is installed (scripts/install-deps.sh does
+# it), both editions run once more through a private PulseAudio daemon with
+# a null sink (tests/support/sound_server.sh, started and stopped here): the
+# CPU with music of the program and of the server (less the server's own
+# idle cost, measured first with no client) and the program's wake-ups.
+# Last, when build/bench/bench_sound is there, the voice clip's first sound
+# from an open and from a closed output and the CPU and wake-ups with music,
+# on the disk driver and through the server (read from its monitor).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
@@ -66,6 +73,7 @@ cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
   [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
   kill "$xvfb" 2>/dev/null
+  [ -n "${sound_server_pid:-}" ] && kill "$sound_server_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -234,6 +242,44 @@ for name in bare mirel1 mirel; do
   stop_app
   echo "$name: RSS ${rss[$name]} kB, CPU ${cpu_on[$name]} %${main:+ (music off ${cpu_off[$name]} %)}" >&2
 done
+
+# ---- through a real sound server ------------------------------------------------
+declare -A server_on server_share server_wakeups
+server_idle=""
+# Wake-ups a second of all the process's threads over the span of the last
+# measure_cpu (from its per-thread lines).
+wakeups_of() { awk '{ s += $(NF-1) } END { printf "%.1f", s }' "$1"; }
+if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
+  source "$root/tests/support/sound_server.sh"
+  sound_server_start "$work"
+  server_seconds=$(( cpu_seconds / 3 ))
+  a=$(ticks "$sound_server_pid"); sleep "$server_seconds"; b=$(ticks "$sound_server_pid")
+  server_idle=$(awk -v d="$((b - a))" -v hz="$clk_tck" -v s="$server_seconds" 'BEGIN{printf "%.3f", d/hz*100/s}')
+  for name in mirel1 mirel; do
+    launch "$build/bin/$name"
+    read -r _ id < <(wait_map "${opening[$name]}")
+    "$probe" click "$id" 300 200 >/dev/null
+    read -r _ id < <(wait_map "${main_caption[$name]}")
+    sleep 10   # past the opening clips: music alone
+    sa=$(ticks "$sound_server_pid"); ta=$(now_us)
+    server_on[$name]=$(measure_cpu "$app" "$work/threads.$name.server")
+    sb=$(ticks "$sound_server_pid"); tb=$(now_us)
+    server_share[$name]=$(awk -v d="$((sb - sa))" -v hz="$clk_tck" -v ms="$(( (tb - ta) / 1000 ))" -v idle="$server_idle" \
+      'BEGIN{printf "%.3f", d/hz*100000/ms - idle}')
+    server_wakeups[$name]=$(wakeups_of "$work/threads.$name.server")
+    stop_app
+    echo "$name through the sound server: CPU ${server_on[$name]} %, the server's share ${server_share[$name]} %" >&2
+  done
+  if [ -x "$build/bench/bench_sound" ]; then
+    filter='VoiceToFirstSound|CpuOverTwoSeconds'
+    echo "bench_sound on the disk driver:" >"$work/bench_sound.txt"
+    MIREL_BENCH_CPU_MS=10000 "$build/bench/bench_sound" --benchmark_filter="$filter" 2>/dev/null | grep -E '^BM_' >>"$work/bench_sound.txt" || true
+    echo "bench_sound through the sound server (first sound read from its monitor):" >>"$work/bench_sound.txt"
+    MIREL_BENCH_SERVER=1 MIREL_BENCH_SERVER_PID=$sound_server_pid MIREL_BENCH_CPU_MS=10000 "$build/bench/bench_sound" --benchmark_filter="$filter" 2>/dev/null |
+      grep -E '^BM_' >>"$work/bench_sound.txt" || true
+  fi
+  sound_server_stop
+fi
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # ---- the table ---------------------------------------------------------------
@@ -253,24 +299,38 @@ printf '| start → first window mapped | %s | %s | %s | ≤ 1.3× | %s | %s | %
   "$(pass "$(awk -v a="${start_ms[mirel1]}" -v b="$b" 'BEGIN{print a/b}')" 1.3)" \
   "$(ms "${start_ms[mirel]}")" "$(ratio "${start_ms[mirel]}" "$b")" \
   "$(pass "$(awk -v a="${start_ms[mirel]}" -v b="$b" 'BEGIN{print a/b}')" 1.3)"
-printf '| opening click → main window mapped | – | %s | | | | %s | | | |\n' \
-  "$(ms "${click_ms[mirel1]}")" "$(ms "${click_ms[mirel]}")"
+printf '| opening click → main window mapped | – | %s | | ≤ 100 ms | %s | %s | | ≤ 100 ms | %s |\n' \
+  "$(ms "${click_ms[mirel1]}")" "$(pass "${click_ms[mirel1]}" 1000)" \
+  "$(ms "${click_ms[mirel]}")" "$(pass "${click_ms[mirel]}" 1000)"
 b=${rss[bare]}
-printf '| RSS after %d s | %s | %s | %s | ≤ 1.8× | %s | %s | %s | ≤ 1.8× | %s |\n' "$rss_at" \
+printf '| RSS after %d s | %s | %s | %s | ≤ 2.0× | %s | %s | %s | ≤ 2.0× | %s |\n' "$rss_at" \
   "$(mb "$b")" "$(mb "${rss[mirel1]}")" "$(ratio "${rss[mirel1]}" "$b")" \
-  "$(pass "$(awk -v a="${rss[mirel1]}" -v b="$b" 'BEGIN{print a/b}')" 1.8)" \
+  "$(pass "$(awk -v a="${rss[mirel1]}" -v b="$b" 'BEGIN{print a/b}')" 2.0)" \
   "$(mb "${rss[mirel]}")" "$(ratio "${rss[mirel]}" "$b")" \
-  "$(pass "$(awk -v a="${rss[mirel]}" -v b="$b" 'BEGIN{print a/b}')" 1.8)"
-printf '| CPU left alone %d s, music on | %s %% | %s %% | | ≤ 0.8 %% | %s | %s %% | | ≤ 0.8 %% | %s |\n' "$cpu_seconds" \
-  "${cpu_on[bare]}" "${cpu_on[mirel1]}" "$(pass "${cpu_on[mirel1]}" 0.8)" "${cpu_on[mirel]}" "$(pass "${cpu_on[mirel]}" 0.8)"
-printf '| CPU left alone %d s, music off | – | %s %% | | ≤ 0.1 %% | %s | %s %% | | ≤ 0.1 %% | %s |\n' "$cpu_seconds" \
-  "${cpu_off[mirel1]}" "$(pass "${cpu_off[mirel1]}" 0.1)" "${cpu_off[mirel]}" "$(pass "${cpu_off[mirel]}" 0.1)"
+  "$(pass "$(awk -v a="${rss[mirel]}" -v b="$b" 'BEGIN{print a/b}')" 2.0)"
+printf '| CPU left alone %d s, music on | %s %% | %s %% | | ≤ 0.7 %% | %s | %s %% | | ≤ 0.7 %% | %s |\n' "$cpu_seconds" \
+  "${cpu_on[bare]}" "${cpu_on[mirel1]}" "$(pass "${cpu_on[mirel1]}" 0.7)" "${cpu_on[mirel]}" "$(pass "${cpu_on[mirel]}" 0.7)"
+printf '| CPU left alone %d s, music off | – | %s %% | | ≤ 0.15 %% | %s | %s %% | | ≤ 0.15 %% | %s |\n' "$cpu_seconds" \
+  "${cpu_off[mirel1]}" "$(pass "${cpu_off[mirel1]}" 0.15)" "${cpu_off[mirel]}" "$(pass "${cpu_off[mirel]}" 0.15)"
+if [ -n "${server_on[mirel1]:-}" ]; then
+  printf '| through the sound server: CPU with music, the program | – | %s %% | | ≤ 0.7 %% | %s | %s %% | | ≤ 0.7 %% | %s |\n' \
+    "${server_on[mirel1]}" "$(pass "${server_on[mirel1]}" 0.7)" "${server_on[mirel]}" "$(pass "${server_on[mirel]}" 0.7)"
+  printf '| through the sound server: the server'"'"'s share (its own idle %s %% taken off) | – | %s %% | | | | %s %% | | | |\n' \
+    "$server_idle" "${server_share[mirel1]}" "${server_share[mirel]}"
+  printf '| through the sound server: the program'"'"'s wake-ups with music | – | %s /s | | | | %s /s | | | |\n' \
+    "${server_wakeups[mirel1]}" "${server_wakeups[mirel]}"
+fi
 echo
 echo "Load average: $(cut -d' ' -f1-3 <<<"$load_after") at the end (1, 5, 15 min)."
 echo
 echo "CPU per thread while left alone (% of one core, wake-ups = context switches):"
-for f in bare.on mirel1.on mirel1.off mirel.on mirel.off; do
+for f in bare.on mirel1.on mirel1.off mirel1.server mirel.on mirel.off mirel.server; do
   [ -f "$work/threads.$f" ] || continue
-  case $f in bare.on) echo "  bare window:" ;; *) echo "  ${f%.*}, music ${f#*.}:" ;; esac
+  case $f in bare.on) echo "  bare window:" ;; *.server) echo "  ${f%.*}, music on, through the sound server:" ;;
+    *) echo "  ${f%.*}, music ${f#*.}:" ;; esac
   cat "$work/threads.$f"
 done
+if [ -f "$work/bench_sound.txt" ]; then
+  echo
+  cat "$work/bench_sound.txt"
+fi

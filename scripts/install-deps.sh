@@ -12,6 +12,7 @@ packages=(
   file     # run by CPack's Debian package generator
   trayer   # a tray host for the tray icon's real-window test
   qt6-wayland weston
+  pulseaudio pulseaudio-utils   # a private sound server for the sound-server test and benchmark
   at-spi2-core dbus-daemon python3-pyatspi
   clang libclang-rt-14-dev
 )

@@ -2,7 +2,10 @@
 // FluidSynth synthesizer), played through SDL's disk driver: the output is
 // written to a file in real time, so each test reads back what a listener
 // would have heard. The disk driver starts its file afresh whenever the
-// output opens again. The WAV and MIDI fixtures are written by the tests.
+// output opens again, and takes its name from the environment as it opens:
+// the clips' and the music's outputs write the same file unless a test
+// names another before one of them opens. The WAV and MIDI fixtures are
+// written by the tests.
 
 #include "platform/sdl_sound.h"
 
@@ -271,10 +274,17 @@ protected:
         QDir::setCurrent(previousDir_);
     }
 
+    // The clips' output opens once as the system opens and closes a second
+    // later: into a file of its own, so that it never writes over what the
+    // test reads back; the test starts once it has closed.
     void open()
     {
-        system_ = mirel::openSdlSoundSystem(qApp);
+        {
+            const ScopedEnv first("SDL_DISKAUDIOFILE", QFile::encodeName(dir_.filePath("start.raw")));
+            system_ = mirel::openSdlSoundSystem(qApp);
+        }
         ASSERT_NE(system_, nullptr) << "the disk driver always opens";
+        ASSERT_TRUE(pumpUntilOutputCloses(5000, "start.raw"));
     }
 
     SoundDevice& device(const char* type)
@@ -306,13 +316,13 @@ protected:
     }
 
     // Pumps events until the output has stopped writing (it is closed).
-    bool pumpUntilOutputCloses(int ms)
+    bool pumpUntilOutputCloses(int ms, const char* file = "out.raw")
     {
         qint64 last = -1;
         QElapsedTimer unchanged;
         return pumpUntil(
             [&] {
-                const qint64 size = QFileInfo(dir_.filePath("out.raw")).size();
+                const qint64 size = QFileInfo(dir_.filePath(QString::fromLatin1(file))).size();
                 if (size != last) {
                     last = size;
                     unchanged.restart();
@@ -322,9 +332,9 @@ protected:
             ms);
     }
 
-    Heard heardSoFar() const
+    Heard heardSoFar(const char* file = "out.raw") const
     {
-        QFile f(dir_.filePath("out.raw"));
+        QFile f(dir_.filePath(QString::fromLatin1(file)));
         Heard heard;
         if (!f.open(QIODevice::ReadOnly))
             return heard;
@@ -646,6 +656,49 @@ TEST_F(SdlSound, ClosingWhileLoadingStaysSilent)
     voice(music, "tune.mid");
     ASSERT_TRUE(pumpUntil([&] { return dones > 0; }, 3000));
     EXPECT_FALSE(finish().silent());
+}
+
+// ---- music and clips together ------------------------------------------------
+
+// The music has an output of its own: a clip that starts and ends over it
+// (its output opening, and closing a second later) leaves no gap in it. A
+// held organ note is heard without a break for its whole length, and the
+// clips are heard on theirs.
+TEST_F(SdlSound, MusicGoesOnUnbrokenUnderClips)
+{
+    writeFile("held.mid", smf(kOrgan, {{0, 1680, 60}}, 1680)); // 3.5 s
+    writeFile("clip.wav", sineWav(0.2, 660, 12000));
+    open();
+    SoundDevice& music = device("sequencer");
+    SoundDevice& voiceDevice = device("waveaudio");
+    int clipsEnded = 0;
+    voiceDevice.done = [&](int) { ++clipsEnded; };
+    {
+        const ScopedEnv file("SDL_DISKAUDIOFILE", QFile::encodeName(dir_.filePath("music.raw")));
+        voice(music, "held.mid");
+        ASSERT_TRUE(pumpUntil([this] { return !heardSoFar("music.raw").silent(); }, 3000));
+    }
+    const ScopedEnv file("SDL_DISKAUDIOFILE", QFile::encodeName(dir_.filePath("clips.raw")));
+    pumpFor(200);
+    voice(voiceDevice, "clip.wav"); // opens the clips' output
+    ASSERT_TRUE(pumpUntil([&] { return clipsEnded == 1; }, 3000));
+    pumpFor(1300); // the clips' output closes
+    voice(voiceDevice, "clip.wav"); // and opens again
+    ASSERT_TRUE(pumpUntil([&] { return clipsEnded == 2; }, 3000));
+    pumpFor(1500);
+    finish();
+    const Heard heard = heardSoFar("music.raw");
+    EXPECT_GT(heardSoFar("clips.raw").peak(), 10000);
+
+    // The note is heard for its length, in 10 ms windows none of them silent.
+    const size_t from = heard.firstSound();
+    const size_t to = heard.lastSound();
+    EXPECT_NEAR(heard.seconds(to - from), 3.5, 0.1);
+    const size_t window = kRate / 100;
+    for (size_t at = from; at + window <= to; at += window) {
+        const int loudest = *std::max_element(heard.level.begin() + long(at), heard.level.begin() + long(at + window));
+        ASSERT_GT(loudest, kLoud) << "a gap in the music at " << heard.seconds(at - from) << " s";
+    }
 }
 
 // ---- the repeat ------------------------------------------------------------

@@ -117,7 +117,7 @@ void Device::openWave(const QByteArray& bytes)
     // A clip is converted to the output's format as it loads, so the output
     // opens now: that is the start of the clip's "close", "Open", "stop",
     // "play", well before its first sound is due.
-    if (!hub_->wake(fileName_))
+    if (!hub_->wake(fileName_, false))
         return;
     QString error;
     chunk_ = hub_->voices().load(bytes, error);
@@ -197,7 +197,7 @@ void Device::play()
 void Device::start()
 {
     bump();
-    if (!hub_->wake(fileName_))
+    if (!hub_->wake(fileName_, kind_ == Kind::Midi))
         return;
     if (kind_ == Kind::Wave) {
         QString error;
@@ -219,7 +219,7 @@ void Device::resume()
         return;
     }
     bump();
-    if (!hub_->wake(fileName_))
+    if (!hub_->wake(fileName_, kind_ == Kind::Midi))
         return;
     if (kind_ == Kind::Wave) {
         if (!hub_->voices().resume(channel_, token())) { // it ran out just as it was stopped

@@ -8,11 +8,8 @@
 #include <QMetaObject>
 #include <QTimer>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <vector>
 
 namespace mirel::sound {
 
@@ -72,8 +69,7 @@ std::shared_ptr<Hub> Hub::open(QObject* gui)
     if (hub->music_) {
         hub->music_->setNotices({[gui](uint64_t token) { post(gui, token); },
                                  [gui] { QMetaObject::invokeMethod(gui, &Hub::quietLive, Qt::QueuedConnection); }});
-        // The hook is set under SDL_mixer's lock, after the engine exists.
-        Mix_HookMusic(&Hub::mixMusic, hub.get());
+        hub->musicOutput_.setRender(&Hub::renderMusic, hub.get());
     } else if (soundFont.isEmpty()) {
         qCWarning(lcSound) << "no General MIDI sound bank (timgm6mb-soundfont); the music stays silent";
     } else {
@@ -94,6 +90,7 @@ void Hub::shutdown()
     for (Device* device : devices)
         device->detach();
     devices_.clear();
+    musicOutput_.close();
     output_.shutdown();
     voices_.closed();
     music_.reset();
@@ -104,8 +101,6 @@ void Hub::shutdown()
 void Hub::install()
 {
     voices_.install();
-    if (music_)
-        Mix_HookMusic(&Hub::mixMusic, this);
 }
 
 namespace {
@@ -128,32 +123,12 @@ void Hub::setVolume(bool music, int percent)
         voices_.setVolume(percent);
 }
 
-// The music stream: the synthesizer renders straight into SDL_mixer's
-// buffer, before the clips are mixed on top of it.
-void Hub::mixMusic(void* data, uint8_t* stream, int bytes)
+// The music's output: the synthesizer renders straight into SDL's buffer.
+void Hub::renderMusic(void* data, int16_t* out, int frames)
 {
     auto* hub = static_cast<Hub*>(data);
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    if (channels == 2) {
-        auto* out = reinterpret_cast<int16_t*>(stream);
-        hub->music_->render(out, bytes / 4);
-        scaleMusic(out, bytes / 2, hub->musicVolume_.load(std::memory_order_relaxed));
-        return;
-    }
-    // An output that would not take stereo: the left and right music go to
-    // its first two channels (a mono output gets the left one).
-    const int frames = bytes / (2 * channels);
-    thread_local std::vector<int16_t> stereo;
-    stereo.assign(size_t(frames) * 2, 0);
-    hub->music_->render(stereo.data(), frames);
-    scaleMusic(stereo.data(), frames * 2, hub->musicVolume_.load(std::memory_order_relaxed));
-    auto* out = reinterpret_cast<int16_t*>(stream);
-    for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < std::min(channels, 2); ++c)
-            out[i * channels + c] = stereo[size_t(i) * 2 + size_t(c)];
+    hub->music_->render(out, frames);
+    scaleMusic(out, frames * 2, hub->musicVolume_.load(std::memory_order_relaxed));
 }
 
 uint32_t Hub::add(Device* device)
@@ -163,10 +138,14 @@ uint32_t Hub::add(Device* device)
     return id;
 }
 
-bool Hub::wake(const QString& fileName)
+bool Hub::wake(const QString& fileName, bool music)
 {
     QString error;
-    if (output_.ensureOpen(error))
+    if (music && musicOutput_.ensureOpen(rate(), error)) {
+        QMetaObject::invokeMethod(gui_, [] { if (s_live) s_live->musicOutput_.run(); }, Qt::QueuedConnection);
+        return true;
+    }
+    if (!music && output_.ensureOpen(error))
         return true;
     warnOnce(fileName, error);
     return false;
@@ -189,10 +168,12 @@ void Hub::quietLive()
 
 void Hub::closeIfQuiet()
 {
-    if (!output_.isOpen() || voices_.anyPlaying() || (music_ && music_->sounding()))
-        return;
-    voices_.closed();
-    output_.close();
+    if (musicOutput_.isOpen() && !(music_ && music_->sounding()))
+        musicOutput_.close();
+    if (output_.isOpen() && !voices_.anyPlaying()) {
+        voices_.closed();
+        output_.close();
+    }
 }
 
 void Hub::startMusic(uint32_t owner, std::shared_ptr<const Sequence> sequence, uint64_t token)

@@ -39,10 +39,10 @@ public:
     uint32_t add(Device* device);
     void remove(uint32_t id) { devices_.remove(id); }
 
-    // Opens the output for a device about to sound (says once per file when
-    // it cannot).
-    bool wake(const QString& fileName);
-    // Closes the output a moment after the last sound, unless another starts.
+    // Opens the output for a device about to sound, the music's or the
+    // clips' (says once per file when it cannot).
+    bool wake(const QString& fileName, bool music);
+    // Closes the outputs a moment after their last sound, unless another starts.
     void quietSoon();
 
     uint32_t musicOwner() const { return musicOwner_; }
@@ -61,7 +61,7 @@ private:
     void install();
     void closeIfQuiet();
     static void quietLive(); // quietSoon on the live system, if any
-    static void mixMusic(void* hub, uint8_t* stream, int bytes);
+    static void renderMusic(void* hub, int16_t* out, int frames);
     static void post(QObject* gui, uint64_t token);
     static void deliver(uint64_t token);
 
@@ -69,6 +69,7 @@ private:
 
     QObject* gui_;
     Output output_;
+    MusicOutput musicOutput_;
     VoiceMixer voices_;
     std::unique_ptr<MusicEngine> music_;
     bool open_ = false;

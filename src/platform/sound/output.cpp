@@ -5,6 +5,8 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
+
 namespace mirel::sound {
 namespace {
 
@@ -89,6 +91,52 @@ void Output::close()
     Mix_ChannelFinished(nullptr);
     Mix_CloseAudio();
     open_ = false;
+}
+
+bool MusicOutput::ensureOpen(int rate, QString& error)
+{
+    if (device_ != 0)
+        return true;
+    SDL_AudioSpec want{};
+    want.freq = rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kFrames;
+    want.callback = &MusicOutput::callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    setAlsaErrorHandler(quietAlsa);
+    // No changes allowed: SDL converts to whatever the device takes.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    setAlsaErrorHandler(nullptr);
+    if (device_ == 0) {
+        error = QString::fromUtf8(SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void MusicOutput::run()
+{
+    if (device_ != 0)
+        SDL_PauseAudioDevice(device_, 0);
+}
+
+void MusicOutput::close()
+{
+    if (device_ == 0)
+        return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+}
+
+void MusicOutput::callback(void* data, uint8_t* stream, int bytes)
+{
+    auto* self = static_cast<MusicOutput*>(data);
+    // SDL hands the callback a buffer of whatever was there before.
+    std::memset(stream, 0, size_t(bytes));
+    if (self->render_)
+        self->render_(self->data_, reinterpret_cast<int16_t*>(stream), bytes / 4);
 }
 
 void Output::shutdown()
