@@ -41,6 +41,7 @@ walk writes nothing else. Standard library only.
 """
 
 import argparse
+import collections
 import json
 import os
 import random
@@ -54,6 +55,7 @@ DUMP_TIMEOUT_S = 120
 SAVE_NAME = "mirel.dat"
 LOAD = "ロード"
 OUTING_MARK = "【イベント】"
+OUTING_CLOTHES = "ジャージ"
 ASKS = "Command4"   # the one button that asks (whether to end)
 
 SPECIAL_TIMES = [
@@ -165,7 +167,16 @@ def shown(control):
     return control.get("visible", True) and control.get("enabled", True)
 
 
-def next_step(rng, dump, full):
+def fresh_choice(rng, entries, chosen):
+    """An entry, favouring those the walk has taken least (deeper menus get
+    their turn); `chosen` counts them."""
+    weights = [1.0 / (1 + chosen[e]) ** 2 for e in entries]
+    entry = rng.choices(entries, weights)[0]
+    chosen[entry] += 1
+    return entry
+
+
+def next_step(rng, dump, full, chosen):
     """Commands for one step, chosen from what the last dump shows."""
     controls = dump.get("controls", {})
     windows = dump.get("windows", {})
@@ -176,7 +187,7 @@ def next_step(rng, dump, full):
     if full and windows.get("Form2", {}).get("visible", False):
         items = form2.get("controls", {}).get("List1", {}).get("items", [])
         if items and rng.random() < 0.5:
-            return ["choose2 " + rng.choice(items)]
+            return ["choose2 " + fresh_choice(rng, items, chosen)]
         if rng.random() < 0.6:
             return ["click Form2"]
 
@@ -189,7 +200,7 @@ def next_step(rng, dump, full):
             if button != ASKS:
                 return ["click " + button]
             # Yes ends the walk, so it is rare.
-            return ["answer " + ("yes" if rng.random() < 0.05 else "no"), "click " + button]
+            return ["answer " + ("yes" if rng.random() < 0.02 else "no"), "click " + button]
         moves.append((8, click))
         moves.append((1, lambda: ["mousedown %s 2" % rng.choice(buttons)]))
     items = controls.get("List1", {}).get("items", [])
@@ -198,8 +209,10 @@ def next_step(rng, dump, full):
     outings = [item for item in items if item.endswith(OUTING_MARK)]
     if form1 and outings and rng.random() < 0.6:
         return ["choose " + rng.choice(outings)]   # outings are rare: take them
+    if form1 and OUTING_CLOTHES in items and rng.random() < 0.3:
+        return ["choose " + OUTING_CLOTHES]   # dressed for going out, she offers outings
     if form1 and items:
-        moves.append((10, lambda: ["choose " + rng.choice(items)]))
+        moves.append((10, lambda: ["choose " + fresh_choice(rng, items, chosen)]))
     files = controls.get("File1", {}).get("files", [])
     if form1 and files:
         moves.append((1, lambda: ["file " + rng.choice(files)]))
@@ -273,6 +286,7 @@ def run_walk(args, program, seed):
     try:
         pending = script[:]
         in_event = 0
+        chosen = collections.Counter()
         for step in range(args.steps + 1):
             old.send(pending)
             new.send(pending)
@@ -294,7 +308,7 @@ def run_walk(args, program, seed):
             in_event += state.get("windows", {}).get("Form2", {}).get("visible", False)
             if ended or step == args.steps:
                 return step, in_event
-            pending = next_step(rng, state, full)
+            pending = next_step(rng, state, full, chosen)
             script += ["dump"] + pending
     finally:
         old.close()
