@@ -14,6 +14,7 @@ packages=(
   qt6-wayland weston
   at-spi2-core dbus-daemon python3-pyatspi
   clang libclang-rt-14-dev
+  clang-format   # scripts/format.sh
 )
 missing=()
 for p in "${packages[@]}"; do
