@@ -15,6 +15,7 @@ packages=(
   pulseaudio pulseaudio-utils   # a private sound server for the sound-server test and benchmark
   at-spi2-core dbus-daemon python3-pyatspi
   clang libclang-rt-14-dev
+  clang-format   # scripts/format.sh
 )
 missing=()
 for p in "${packages[@]}"; do

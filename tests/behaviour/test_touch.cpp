@@ -67,11 +67,13 @@ TEST_F(Touches, HeadRegionIsClosedAndFollowsTheScrollOffsets)
         int viewx, viewy, x, y;
         bool head;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 0, 50, 0, true},      {0, 0, 180, 150, true},  {0, 0, 49, 10, false},  {0, 0, 181, 10, false},
         {0, 0, 100, 151, false},  {-50, 0, 100, 10, true}, {-50, 0, 231, 10, false}, {50, 0, 0, 10, true},
         {0, 100, 60, 50, true},   {0, 100, 60, 51, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "view offset " << c.viewx << "," << c.viewy << " press " << c.x << ","
                                         << c.y);

@@ -40,6 +40,7 @@ struct PictureSize {
 
 std::ostream& operator<<(std::ostream& os, const PictureSize& p) { return os << p.file; }
 
+// clang-format off
 const PictureSize kPictures[] = {
     {"title_mirel1.jpg", 640, 476},
     {"title_mirel.jpg", 640, 476},
@@ -64,6 +65,7 @@ const PictureSize kPictures[] = {
     {"btn_exit_disabled.png", 57, 57},  {"btn_memory.png", 57, 57},
     {"btn_memory_down.png", 57, 57},    {"btn_memory_disabled.png", 57, 57},
 };
+// clang-format on
 
 class UiPictureSize : public testing::TestWithParam<PictureSize> {};
 

@@ -43,6 +43,7 @@ struct Clip {
 };
 
 // The clips the voice procedure plays, by clip number (48 in all).
+// clang-format off
 const std::vector<Clip> kClips = {
     {0, "mirel00.wav"},   {1, "mirel01.wav"},   {2, "mirel02n.wav"},  {3, "mirel03.wav"},
     {4, "mirel04.wav"},   {5, "mirel05.wav"},   {6, "mirel06.wav"},   {7, "mirel07.wav"},
@@ -57,6 +58,7 @@ const std::vector<Clip> kClips = {
     {46, "mirel46.wav"},  {51, "mirel51.wav"},  {52, "mirel52.wav"},  {53, "mirel53.wav"},
     {54, "mirel54.wav"},  {55, "mirel55.wav"},  {56, "mirel56.wav"},  {92, "mirel02f.wav"},
 };
+// clang-format on
 
 void PrintTo(const Clip& c, std::ostream* os) { *os << c.file; }
 

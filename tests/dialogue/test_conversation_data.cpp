@@ -120,10 +120,12 @@ TEST(ConversationFileRules, OnlyRegularFilesUpToTheLimitAreRead)
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.csv")).constData(), 0600), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.csv")));
 
+    // clang-format off
     const std::pair<const char*, bool> cases[] = {
         {"plain.csv", true},   {"link to plain.csv", true}, {"at limit.csv", true}, {"over limit.csv", false},
         {"zero.csv", false},   {"fifo.csv", false},         {"folder.csv", false},
     };
+    // clang-format on
     for (const auto& [name, readable] : cases) {
         QString error;
         const auto bytes = readConversationBytes(path(name), &error);

@@ -199,11 +199,13 @@ TEST_F(TalkTopics, PlayEntriesAndClosingChanges)
 
 TEST_F(TalkTopics, SeriousTalkEntries)
 {
+    // clang-format off
     constexpr Row serious[18] = {
         {5, 16, 3},  {16, 16, 1},      {17, kNoClip, 2}, {17, kNoClip, 2}, {18, 16, 2},      {16, 16, 1},
         {15, 16, 1}, {2, kNoClip, 2},  {18, 15},         {15, kNoClip},    {15, 19},         {21, kNoClip},
         {15, 16, 1}, {2, 25},          {18, 15, 2},      {18, kNoClip, 2}, {2, kNoClip, 2},  {2, 19, 2},
     };
+    // clang-format on
     for (int k = 1; k <= 18; ++k) {
         reset(1);
         game.state().outdoor = 1;

@@ -241,6 +241,7 @@ TEST(TalkLines, EveryReachableEntryOfTheFullEditionHasALine)
 TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
 {
     // Two tips of the platonic edition are the full edition's word for word.
+    // clang-format off
     const std::map<TalkPool, int> expected = {
         {TalkPool::Daily, 34},        {TalkPool::DailyCostume, 15},  {TalkPool::DailyState, 3},
         {TalkPool::Secret, 8},        {TalkPool::SecretOutside, 6},  {TalkPool::SecretSitting, 2},
@@ -250,6 +251,7 @@ TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
         {TalkPool::Fortune, 11},      {TalkPool::Play, 9},           {TalkPool::Serious, 18},
         {TalkPool::SeriousRefusal, 1},
     };
+    // clang-format on
     EXPECT_EQ(entriesSaidPerPool(), expected);
 }
 

@@ -152,6 +152,7 @@ TEST(TalkLines, EveryReachableEntryOfThePlatonicEditionHasALine)
 TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
 {
     // Two tips of the platonic edition are the full edition's word for word.
+    // clang-format off
     const std::map<TalkPool, int> expected = {
         {TalkPool::Daily, 33},        {TalkPool::DailyCostume, 15},  {TalkPool::DailyState, 2},
         {TalkPool::Secret, 0},        {TalkPool::SecretOutside, 0},  {TalkPool::SecretSitting, 0},
@@ -161,6 +162,7 @@ TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
         {TalkPool::Fortune, 10},      {TalkPool::Play, 9},           {TalkPool::Serious, 18},
         {TalkPool::SeriousRefusal, 1},
     };
+    // clang-format on
     EXPECT_EQ(entriesSaidPerPool(), expected);
 }
 

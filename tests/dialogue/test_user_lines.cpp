@@ -123,12 +123,14 @@ TEST_F(UserLines, OrdinaryCodeSetsTheFaceOnlyAndReservedCodesPlayTheirClip)
 TEST_F(UserLines, EveryReservedCodePlaysItsClipWithItsFace)
 {
     // code: clip, face
+    // clang-format off
     constexpr int table[23][3] = {
         {91, 6, 10},   {92, 5, 4},    {93, 26, 5},   {94, 14, 12},  {95, 19, 3},   {96, 24, 25},
         {97, 28, 7},   {98, 10, 5},   {99, 15, 17},  {100, 8, 8},   {101, 12, 5},  {102, 13, 16},
         {103, 16, 12}, {104, 20, 17}, {105, 25, 2},  {106, 32, 16}, {107, 43, 2},  {108, 44, 17},
         {109, 46, 7},  {110, 18, 4},  {111, 20, 4},  {112, 11, 28}, {113, 24, 29},
     };
+    // clang-format on
     QByteArray file;
     for (int code = 90; code <= 114; ++code)
         file += QByteArray("\"line\",") + QByteArray::number(code) + "\r\n";

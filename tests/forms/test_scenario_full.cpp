@@ -47,6 +47,7 @@ TEST(Scenario, HerActionsReachEveryPoseAndTheWayOutAndHome)
         int scene;
         int outdoor;
     };
+    // clang-format off
     const Step steps[] = {
         {"Command5", "そでをひっぱる", 2, 0}, {"Command5", "すわる", 4, 0},
         {"Command5", "学校へ行く", 6, 1},     {"Command9", "メモリセーブ", 6, 1},
@@ -54,6 +55,7 @@ TEST(Scenario, HerActionsReachEveryPoseAndTheWayOutAndHome)
         {"Command3", "体操服", 0, 0},         {"Command5", "ストレッチ", 5, 0},
         {"Command3", "カーディガン", 0, 0},   {"Command5", "ひなたぼっこ", 8, 0},
     };
+    // clang-format on
     QString script = test::kStartScript;
     for (const Step& step : steps)
         script += QStringLiteral("click %1\ndump\nchoose %2\ndump\n").arg(step.button, step.entry);

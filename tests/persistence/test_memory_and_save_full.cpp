@@ -260,12 +260,14 @@ TEST_F(SaveGame, ABadOrMissingFileChangesNothingAndSaysSo)
 TEST_F(SaveGame, ExtremeValuesAreClampedNeverWrapped)
 {
     constexpr int lo = -32768, hi = 32767;
+    // clang-format off
     const Values cases[] = {
         {hi, hi, hi, hi, hi, 255, 255, 255, 255}, {lo, lo, lo, lo, lo, 0, 0, 0, 0},
         {lo, 50, 50, 50, 0, 0, 0, 0, 0},          {hi, 50, 90, 50, 0, 0, 0, 0, 0},
         {50, lo, 50, hi, 0, 1, 3, 1, 0},          {50, hi, lo, 50, 1, 0, 0, 0, 1},
         {50, 50, hi, lo, 0, 0, 0, 0, 0},
     };
+    // clang-format on
     // A parameter at an extreme ends at the nearer end of 0..100.
     const auto expected = [](int loaded, int got) {
         if (loaded == hi)

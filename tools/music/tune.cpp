@@ -14,6 +14,7 @@ struct Token {
 };
 
 // General MIDI programs the tunes use, by a short name (0-based numbers).
+// clang-format off
 const std::map<std::string, int, std::less<>> kPrograms = {
     {"piano", 0},       {"brightpiano", 1}, {"epiano", 4},      {"celesta", 8},
     {"glockenspiel", 9}, {"musicbox", 10},  {"vibraphone", 11}, {"marimba", 12},
@@ -24,14 +25,17 @@ const std::map<std::string, int, std::less<>> kPrograms = {
     {"piccolo", 72},    {"flute", 73},      {"recorder", 74},   {"panflute", 75},
     {"whistle", 78},    {"ocarina", 79},    {"warmpad", 89},
 };
+// clang-format on
 
 // Drum names for the General MIDI percussion channel.
+// clang-format off
 const std::map<std::string, int, std::less<>> kDrums = {
     {"kick", 36},  {"side", 37},   {"snare", 38}, {"clap", 39},  {"hat", 42},
     {"pedal", 44}, {"ohat", 46},   {"crash", 49}, {"ride", 51},  {"bell", 53},
     {"tamb", 54},  {"cabasa", 69}, {"shaker", 70}, {"tri", 80},  {"otri", 81},
     {"chime", 84},
 };
+// clang-format on
 
 class Parser {
 public:

@@ -71,6 +71,7 @@ QImage window(const QDir& dir, bool full) {
     QPainter p(&img);
     if (full) p.drawImage(0, 0, load(dir, "back_mirel1.jpg"));
     mockControls(p, full);
+    // clang-format off
     const Placed fullButtons[] = {
         {"btn_talk.png", 368, 152},     {"btn_wardrobe.png", 448, 152}, {"btn_action.png", 528, 152},
         {"btn_special.png", 608, 152},  {"btn_select.png", 360, 352},   {"btn_zoom.png", 344, 496},
@@ -80,6 +81,7 @@ QImage window(const QDir& dir, bool full) {
         {"btn_talk.png", 296, 176},   {"btn_wardrobe.png", 384, 176}, {"btn_select_large.png", 472, 176},
         {"btn_zoom.png", 296, 496},   {"btn_restart.png", 472, 512},  {"btn_exit.png", 536, 512},
     };
+    // clang-format on
     if (full)
         for (const auto& b : fullButtons) p.drawImage(b.x, b.y, load(dir, b.file));
     else
