@@ -69,8 +69,7 @@ private:
 // instead of closing the window behind the model's back.
 class CloseBoxWatcher : public QObject {
 public:
-    CloseBoxWatcher(QWidget& window, std::function<void()> onClose)
-        : QObject(&window), onClose_(std::move(onClose))
+    CloseBoxWatcher(QWidget& window, std::function<void()> onClose) : QObject(&window), onClose_(std::move(onClose))
     {
         window.installEventFilter(this);
     }
@@ -106,7 +105,7 @@ bool showsHer(const FormModel& form)
     return form.name == QLatin1String("Form1") || form.name == QLatin1String("Form2");
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -163,9 +162,7 @@ int main(int argc, char** argv)
     // front, the loudness, the start at login (~/.config/<program>/).
     UserSettings userSettings(UserSettings::defaultPath(programName));
     Autostart autostart(userConfigHome(),
-                        {programName,
-                         profile.productName.toString(),
-                         QCoreApplication::applicationFilePath()});
+                        {programName, profile.productName.toString(), QCoreApplication::applicationFilePath()});
     WindowPlaces places(userSettings);
     SettingsForm settingsForm(userSettings, autostart, *sound, [&desktop](bool on) {
         for (const auto& view : desktop.views())
@@ -225,14 +222,14 @@ int main(int argc, char** argv)
     // Her emblem in the tray comes with the window icon, where the desktop
     // has a tray.
     std::unique_ptr<Tray> tray;
-    AfterFirstPaint afterFirstPaint(windows, [&sound, &app, &desktop, &program, &tray, &openSettings, &refreshAll,
-                                              programDir, &profile] {
-        sound->begin([&app, programDir] { return openSoundModule(programDir, &app); });
-        desktop.prepareViews();   // the main window's, ready for the click
-        const QIcon emblem(programDir + '/' + profile.emblem.toString());
-        QApplication::setWindowIcon(emblem);
-        tray = std::make_unique<Tray>(program, desktop, emblem, openSettings, refreshAll);
-    });
+    AfterFirstPaint afterFirstPaint(
+        windows, [&sound, &app, &desktop, &program, &tray, &openSettings, &refreshAll, programDir, &profile] {
+            sound->begin([&app, programDir] { return openSoundModule(programDir, &app); });
+            desktop.prepareViews();   // the main window's, ready for the click
+            const QIcon emblem(programDir + '/' + profile.emblem.toString());
+            QApplication::setWindowIcon(emblem);
+            tray = std::make_unique<Tray>(program, desktop, emblem, openSettings, refreshAll);
+        });
     // The end of the session (SIGTERM, SIGHUP) or Ctrl+C ends her as "はい"
     // to the exit question does, without asking.
     QuitOnSignal quitOnSignal([&desktop] {

@@ -48,7 +48,7 @@ namespace {
 using mirel::DeviceCommand;
 
 constexpr int kRate = 44100;
-constexpr int kBytesPerFrame = 4; // 16 bit stereo, as the system opens it
+constexpr int kBytesPerFrame = 4;   // 16 bit stereo, as the system opens it
 constexpr int kLoud = 500;
 
 void appendLE(QByteArray& out, uint32_t value, int bytes)
@@ -65,9 +65,9 @@ QByteArray sineWav(double seconds)
     QByteArray wav("RIFF");
     appendLE(wav, uint32_t(36 + data.size()), 4);
     wav.append("WAVEfmt ");
-    appendLE(wav, 16, 4); // format chunk size
-    appendLE(wav, 1, 2);  // PCM
-    appendLE(wav, 1, 2);  // mono
+    appendLE(wav, 16, 4);   // format chunk size
+    appendLE(wav, 1, 2);    // PCM
+    appendLE(wav, 1, 2);    // mono
     appendLE(wav, kRate, 4);
     appendLE(wav, kRate * 2, 4);
     appendLE(wav, 2, 2);
@@ -116,8 +116,8 @@ QByteArray loopMidi()
     QByteArray track;
     // 120 quarters per minute (no tempo event), 480 ticks per quarter:
     // 240 ticks (0x81 0x70) are a quarter second.
-    for (int b : {0x00, 0xC0, 19, 0x81, 0x70, 0x90, 60, 90, 0x00, 0x90, 64, 90, 0x81, 0x70, 0x80, 60, 0,
-                  0x00, 0x80, 64, 0, 0x00, 0xFF, 0x2F, 0})
+    for (int b : {0x00, 0xC0, 19, 0x81, 0x70, 0x90, 60, 90, 0x00, 0x90, 64,   90, 0x81,
+                  0x70, 0x80, 60, 0,    0x00, 0x80, 64, 0,  0x00, 0xFF, 0x2F, 0})
         track.append(char(b));
     QByteArray file("MThd");
     for (int b : {0, 0, 0, 6, 0, 0, 0, 1, 480 >> 8, 480 & 0xFF})
@@ -128,10 +128,7 @@ QByteArray loopMidi()
     return file + track;
 }
 
-bool throughServer()
-{
-    return qEnvironmentVariableIntValue("MIREL_BENCH_SERVER") == 1;
-}
+bool throughServer() { return qEnvironmentVariableIntValue("MIREL_BENCH_SERVER") == 1; }
 
 // An open sound system on the disk driver in a temporary directory; the
 // output read back is `watched`: the clips' output writes out.raw, the
@@ -277,8 +274,8 @@ double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // CPU seconds the sound server (MIREL_BENCH_SERVER_PID) has used so far;
@@ -519,7 +516,8 @@ void BM_RepeatGap(benchmark::State& state)
 BENCHMARK(BM_RepeatGap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The span the CPU is measured over (MIREL_BENCH_CPU_MS, 2000 by default).
-const int kCpuSpanMs = qEnvironmentVariableIsSet("MIREL_BENCH_CPU_MS") ? qEnvironmentVariableIntValue("MIREL_BENCH_CPU_MS") : 2000;
+const int kCpuSpanMs =
+    qEnvironmentVariableIsSet("MIREL_BENCH_CPU_MS") ? qEnvironmentVariableIntValue("MIREL_BENCH_CPU_MS") : 2000;
 
 // CPU over two seconds: open devices that play nothing, once the output has
 // closed (range 0), a piece of music playing (range 1).
@@ -539,7 +537,7 @@ void BM_CpuOverTwoSeconds(benchmark::State& state)
     music.command(DeviceCommand::Open);
     if (playing) {
         music.command(DeviceCommand::Play);
-        DiskOutput::pump(1500); // past the start, and the clips' output has closed
+        DiskOutput::pump(1500);   // past the start, and the clips' output has closed
     } else if (throughServer()) {
         DiskOutput::pump(1500);
     } else if (!out.waitUntilClosed(5000)) {
@@ -568,7 +566,7 @@ void BM_CpuOverTwoSeconds(benchmark::State& state)
 }
 BENCHMARK(BM_CpuOverTwoSeconds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -20,10 +20,7 @@ struct Fixture {
     Ports ports{time, time, sound, questions, QStringLiteral(MIREL_PROGRAM_DIR), {}};
     Form1Full form{state, ports};
 
-    Fixture()
-    {
-        form.Form_load();
-    }
+    Fixture() { form.Form_load(); }
 };
 
 void BM_CameraShot(benchmark::State& st)
@@ -35,7 +32,13 @@ void BM_CameraShot(benchmark::State& st)
         benchmark::DoNotOptimize(f.form.Picture2.version);
     }
 }
-BENCHMARK(BM_CameraShot)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CameraShot)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_FaceAndCamera(benchmark::State& st)
 {
@@ -62,7 +65,7 @@ void BM_WholeTurn(benchmark::State& st)
 }
 BENCHMARK(BM_WholeTurn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -47,7 +47,7 @@ constexpr double kBands[] = {31.5, 63, 125, 250, 500, 1000, 2000, 4000, 8000, 16
 constexpr int kBandCount = int(std::size(kBands));
 
 struct Rendered {
-    std::vector<float> mono; // (left + right) / 2, full scale 1.0
+    std::vector<float> mono;   // (left + right) / 2, full scale 1.0
     double cpuSeconds = 0;
     int maxVoices = 0;
 };
@@ -81,7 +81,7 @@ Rendered renderOld(const QByteArray& midi, size_t frames)
         std::fprintf(stderr, "cannot open the disk output: %s\n", Mix_GetError());
         return r;
     }
-    Mix_VolumeMusic(MIX_MAX_VOLUME / 2); // as the program set it
+    Mix_VolumeMusic(MIX_MAX_VOLUME / 2);   // as the program set it
     Mix_Music* music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(midi.constData(), int(midi.size())), MUS_MID, 1);
     if (!music || Mix_PlayMusic(music, 0) != 0) {
         std::fprintf(stderr, "the old path cannot play: %s\n", Mix_GetError());
@@ -211,7 +211,7 @@ struct Candidate {
     SynthSettings settings;
 };
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -220,8 +220,13 @@ int main(int argc, char** argv)
     const char* tunes[] = {"bgm100.mid", "bgm152.mid", "bgm01.mid", "bgm02.mid"};
 
     // FluidSynth's defaults at the output rate: what each piece had before.
-    const SynthSettings full{.halfRate = false, .polyphony = 256, .interpolation = 4, .reverb = true,
-                             .chorus = true, .gain = 0.6, .dynamicSamples = false};
+    const SynthSettings full{.halfRate = false,
+                             .polyphony = 256,
+                             .interpolation = 4,
+                             .reverb = true,
+                             .chorus = true,
+                             .gain = 0.6,
+                             .dynamicSamples = false};
     auto with = [&full](auto change) {
         SynthSettings s = full;
         change(s);
@@ -232,26 +237,45 @@ int main(int argc, char** argv)
         {"no chorus", with([](auto& s) { s.chorus = false; })},
         {"no reverb", with([](auto& s) { s.reverb = false; })},
         {"no reverb, no chorus", with([](auto& s) { s.reverb = s.chorus = false; })},
-        {"no reverb, no chorus, linear", with([](auto& s) { s.reverb = s.chorus = false; s.interpolation = 1; })},
-        {"no reverb, no chorus, none", with([](auto& s) { s.reverb = s.chorus = false; s.interpolation = 0; })},
-        {"no reverb, no chorus, linear, 96 voices",
-         with([](auto& s) { s.reverb = s.chorus = false; s.interpolation = 1; s.polyphony = 96; })},
-        {"22.05 kHz, no reverb, no chorus, 4th order, 96 voices",
-         with([](auto& s) { s.halfRate = true; s.reverb = s.chorus = false; s.polyphony = 96; })},
-        {"22.05 kHz, no reverb, no chorus, linear, 96 voices",
-         with([](auto& s) { s.halfRate = true; s.reverb = s.chorus = false; s.interpolation = 1; s.polyphony = 96; })},
-        {"22.05 kHz, reverb, no chorus, linear, 96 voices",
-         with([](auto& s) { s.halfRate = true; s.chorus = false; s.interpolation = 1; s.polyphony = 96; })},
-        {"the program's settings (kSynthSettings)",
-         mirel::sound::kSynthSettings},
+        {"no reverb, no chorus, linear", with([](auto& s) {
+             s.reverb = s.chorus = false;
+             s.interpolation = 1;
+         })},
+        {"no reverb, no chorus, none", with([](auto& s) {
+             s.reverb = s.chorus = false;
+             s.interpolation = 0;
+         })},
+        {"no reverb, no chorus, linear, 96 voices", with([](auto& s) {
+             s.reverb = s.chorus = false;
+             s.interpolation = 1;
+             s.polyphony = 96;
+         })},
+        {"22.05 kHz, no reverb, no chorus, 4th order, 96 voices", with([](auto& s) {
+             s.halfRate = true;
+             s.reverb = s.chorus = false;
+             s.polyphony = 96;
+         })},
+        {"22.05 kHz, no reverb, no chorus, linear, 96 voices", with([](auto& s) {
+             s.halfRate = true;
+             s.reverb = s.chorus = false;
+             s.interpolation = 1;
+             s.polyphony = 96;
+         })},
+        {"22.05 kHz, reverb, no chorus, linear, 96 voices", with([](auto& s) {
+             s.halfRate = true;
+             s.chorus = false;
+             s.interpolation = 1;
+             s.polyphony = 96;
+         })},
+        {"the program's settings (kSynthSettings)", mirel::sound::kSynthSettings},
     };
 
     struct Row {
         double cpuPercent = 0;
         int maxVoices = 0;
-        double worstLevel = 0; // dB, against the old path
-        double worstBand = 0;  // dB, bands within 40 dB of the loudest
-        Spectrum first;        // of the main tune
+        double worstLevel = 0;   // dB, against the old path
+        double worstBand = 0;    // dB, bands within 40 dB of the loudest
+        Spectrum first;          // of the main tune
     };
     std::vector<Row> rows(candidates.size());
     Spectrum oldMain;
@@ -284,19 +308,19 @@ int main(int argc, char** argv)
                     worstAt = b;
                 }
             row.worstBand = std::max(row.worstBand, worst);
-            std::fprintf(stderr, "  %2zu: level %+.2f dB, worst band %g Hz %+.2f dB\n", c + 1,
-                         s.totalDb - old.totalDb, kBands[worstAt], s.bandDb[worstAt] - old.bandDb[worstAt]);
+            std::fprintf(stderr, "  %2zu: level %+.2f dB, worst band %g Hz %+.2f dB\n", c + 1, s.totalDb - old.totalDb,
+                         kBands[worstAt], s.bandDb[worstAt] - old.bandDb[worstAt]);
             if (QLatin1String(tune) == QLatin1String("bgm152.mid"))
                 row.first = s;
         }
     }
 
-    std::printf("| settings | render CPU (%% of one core) | most voices | level vs old (worst tune) | worst band vs old |\n");
+    std::printf(
+        "| settings | render CPU (%% of one core) | most voices | level vs old (worst tune) | worst band vs old |\n");
     std::printf("|---|---|---|---|---|\n");
     for (size_t c = 0; c < candidates.size(); ++c)
-        std::printf("| %zu. %s | %.2f %% | %d | %.2f dB | %.2f dB |\n", c + 1, candidates[c].name,
-                    rows[c].cpuPercent, rows[c].maxVoices,
-                    rows[c].worstLevel, rows[c].worstBand);
+        std::printf("| %zu. %s | %.2f %% | %d | %.2f dB | %.2f dB |\n", c + 1, candidates[c].name, rows[c].cpuPercent,
+                    rows[c].maxVoices, rows[c].worstLevel, rows[c].worstBand);
     std::printf("\nMain tune (bgm152.mid), dBFS per octave band:\n\n| band (Hz) | old |");
     for (size_t c = 0; c < candidates.size(); ++c)
         std::printf(" %zu |", c + 1);

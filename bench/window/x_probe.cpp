@@ -37,7 +37,7 @@ long long nowMicros()
     return (long long)ts.tv_sec * 1000000 + ts.tv_nsec / 1000;
 }
 
-int ignoreErrors(Display*, XErrorEvent*) { return 0; } // a window may be gone before its name is read
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }   // a window may be gone before its name is read
 
 // The window's _NET_WM_NAME (UTF-8), as Qt sets it; empty if it has none.
 std::string windowName(Display* display, Window window)
@@ -49,9 +49,9 @@ std::string windowName(Display* display, Window window)
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::string name;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
-            == Success
-        && data) {
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
         if (type == utf8 && format == 8)
             name.assign(reinterpret_cast<const char*>(data), count);
         XFree(data);
@@ -125,7 +125,7 @@ int rows(Display* display, Window window, int x, int y, int w, int h)
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -41,4 +41,4 @@ private:
     PictureBox& Picture1;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -14,7 +14,8 @@ namespace mirel {
 void Actions::offerEntries()
 {
     const content::Whereabouts where{state_.outdoor, state_.scene, state_.outing};
-    for (const content::ActionEntry* row : content::actionMenu(content::costumeNumber(state_.costume), state_.level, where))
+    for (const content::ActionEntry* row :
+         content::actionMenu(content::costumeNumber(state_.costume), state_.level, where))
         List1.addItem(row->label.toString());
 }
 
@@ -51,4 +52,4 @@ void Actions::standAgain()
     state_.scene = static_cast<int16>(own.scene);
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -67,4 +67,4 @@ bool run(GameState& s, Reactions& reactions, const Rule (&rules)[N], int r)
     return false;
 }
 
-} // namespace mirel::comment
+}   // namespace mirel::comment

@@ -13,6 +13,7 @@ using namespace comment;
 using content::Costume;
 
 // Tested in this order; a stop rule ends the list.
+// clang-format off
 constexpr Rule kFullRules[] = {
     {.when = [](const Seen& x) { return x.is(Costume::SailorUniform) && x.s.scene == content::Pose::AtEase; }, .line = 1, .face = 2, .clip = 26, .stop = true},
     {.when = [](const Seen& x) { return x.is(Costume::WinterUniform) && x.s.scene == content::Pose::AtEase; }, .line = 2, .face = 2, .clip = 25, .stop = true},
@@ -38,8 +39,9 @@ constexpr Rule kFullRules[] = {
     {.when = [](const Seen& x) { return x.r == 2 && x.s.scene == content::Pose::Graceful; }, .line = 22, .face = 5, .clip = 32, .param = Param::Mood, .delta = 1, .stop = false},
     {.when = [](const Seen& x) { return x.s.affection >= 99 && x.s.scene >= 1 && x.s.scene != content::Pose::Graceful; }, .line = 23, .face = 2, .clip = 31, .param = Param::Hvalue, .delta = 1, .stop = false},
 };
+// clang-format on
 
-} // namespace
+}   // namespace
 
 void Wardrobe::costumeComment()
 {
@@ -59,4 +61,4 @@ void Wardrobe::costumeComment()
     }
 }
 
-} // namespace mirel
+}   // namespace mirel

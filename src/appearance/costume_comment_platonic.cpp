@@ -13,6 +13,7 @@ using namespace comment;
 using content::Costume;
 
 // Tested in this order.
+// clang-format off
 constexpr Rule kPlatonicRules[] = {
     {.when = [](const Seen& x) { return x.is(Costume::SailorUniform) && x.s.scene == content::Pose::AtEase; }, .line = 1, .face = 2, .clip = 26, .stop = true},
     {.when = [](const Seen& x) { return x.is(Costume::WinterUniform) && x.s.scene == content::Pose::AtEase; }, .line = 2, .face = 2, .clip = 25, .stop = true},
@@ -36,8 +37,9 @@ constexpr Rule kPlatonicRules[] = {
     {.when = [](const Seen& x) { return x.r == 1 && x.s.mood >= 50; }, .line = 6, .face = 2, .clip = 31, .stop = false},
     {.when = [](const Seen& x) { return x.r == 2 && x.s.mood >= 50; }, .line = 7, .face = 12, .clip = 11, .stop = false},
 };
+// clang-format on
 
-} // namespace
+}   // namespace
 
 void Wardrobe::costumeComment()
 {
@@ -56,4 +58,4 @@ void Wardrobe::costumeComment()
     add(s.hvalue, 1);
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -38,9 +38,7 @@ void FaceAndCamera::camera()
     // not reach shows the back colour, not the shot before.
     Picture2.clear();
     switch (state_.shotmode) {
-    case 0:
-        Picture2.stretchCopy(Picture1, PictureBox::Layer::Shown, QRect(0, 0, 1200, 2460), view);
-        break;
+    case 0: Picture2.stretchCopy(Picture1, PictureBox::Layer::Shown, QRect(0, 0, 1200, 2460), view); break;
     case 1:
         Picture2.stretchCopy(Picture1, PictureBox::Layer::Shown, QRect(state_.viewx + 60, state_.viewy, 800, 1640),
                              view);
@@ -53,8 +51,7 @@ void FaceAndCamera::camera()
         Picture2.stretchCopy(Picture1, PictureBox::Layer::Loaded, QRect(state_.viewx + 65, state_.viewy, 200, 410),
                              QRect(0, 0, 400, 820));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -65,4 +62,4 @@ void FaceAndCamera::loadStartPicture()
     Picture2.stretchCopy(Picture1, PictureBox::Layer::Shown, QRect(0, 0, 1200, 2460), QRect(0, 0, 800, 1640));
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -36,4 +36,4 @@ private:
     QString openFacePicture_;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -27,11 +27,12 @@ void Wardrobe::wardrobeRows(int& actioncode)
 
 void Wardrobe::actionRows(int& actioncode)
 {
-    if (List1.text == content::label::kColourVariant && content::costumeNumber(state_.costume) == content::Costume::OnePiece) {
+    if (List1.text == content::label::kColourVariant &&
+        content::costumeNumber(state_.costume) == content::Costume::OnePiece) {
         Picture1.loadPicture(content::kColourVariantPicture.toString());
         state_.scene = content::kColourVariantScene;
         actioncode = action::kCostumeComment;
     }
 }
 
-} // namespace mirel
+}   // namespace mirel

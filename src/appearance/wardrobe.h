@@ -32,4 +32,4 @@ private:
     PictureBox& Picture1;
 };
 
-} // namespace mirel
+}   // namespace mirel

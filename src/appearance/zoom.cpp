@@ -8,11 +8,8 @@
 namespace mirel {
 
 namespace {
-QString shotCaption(QStringView title, QStringView text)
-{
-    return title.toString() + QChar(13) + text.toString();
-}
-} // namespace
+QString shotCaption(QStringView title, QStringView text) { return title.toString() + QChar(13) + text.toString(); }
+}   // namespace
 
 void Zoom::Command1_mousedown(int button)
 {
@@ -59,8 +56,7 @@ void Zoom::Command1_mousedown(int button)
         c_.VScroll1.setValue(0);
         c_.HScroll1.setValue(0);
         break;
-    default:
-        break;
+    default: break;
     }
     reactions_.camera();
 }
@@ -79,4 +75,4 @@ void Zoom::HScroll1_Change()
     reactions_.camera();
 }
 
-} // namespace mirel
+}   // namespace mirel

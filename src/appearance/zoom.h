@@ -12,11 +12,11 @@
 namespace mirel {
 
 struct ZoomControls {
-    Label& Label1;                              // the speech label names the shot
-    std::vector<CommandButton*> menuButtons;    // usable in the middle shot only
+    Label& Label1;                             // the speech label names the shot
+    std::vector<CommandButton*> menuButtons;   // usable in the middle shot only
     ScrollBar& VScroll1;
     ScrollBar& HScroll1;
-    Timer& Timer1;                              // the idle timer runs in the middle shot only
+    Timer& Timer1;   // the idle timer runs in the middle shot only
 };
 
 class Zoom {
@@ -42,4 +42,4 @@ private:
     ZoomControls c_;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -42,4 +42,4 @@ void VoiceAndMusic::mmcontrol1_done(int /*notifyCode*/)
     MMControl1.command(DeviceCommand::Play);
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -28,4 +28,4 @@ private:
     bool fullVoices_;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -20,4 +20,4 @@ struct IdleEdition {
 
 extern const IdleEdition kIdleEdition;
 
-} // namespace mirel
+}   // namespace mirel

@@ -22,16 +22,16 @@ constexpr int kSlowExtraMs = 3000;
 // What a rule does beyond setting its line, face and voice.
 enum class Extra {
     None,
-    Downcast,          // mood, hvalue and power fall
-    PreloadAnnoyed,    // the annoyed face is loaded into the face box first
-    SkipToTail,        // the rest of the table and the mood penalty are skipped
+    Downcast,         // mood, hvalue and power fall
+    PreloadAnnoyed,   // the annoyed face is loaded into the face box first
+    SkipToTail,       // the rest of the table and the mood penalty are skipped
 };
 
 // A rule's face that is the edition's own.
 constexpr int kEditionsFace = -1;
 
 struct IdleRule {
-    int number;        // also the number of its idle line
+    int number;   // also the number of its idle line
     bool (*holds)(const GameState& s, int d);
     int face;
     int voice;
@@ -57,9 +57,15 @@ constexpr IdleRule kRules[] = {
     {12, [](const GameState& s, int d) { return d == 3 && s.mood >= 70; }, 5, 25},
     {13, [](const GameState& s, int d) { return d == 4 && s.mood >= 70; }, 2, 10},
     // Her outfit with good humour once she likes you (full edition).
-    {14, [](const GameState& s, int d) { return kIdleEdition.outfitHumour && inOutfitPose(s) && s.affection >= 50 && d <= 2; },
+    {14,
+     [](const GameState& s, int d) {
+         return kIdleEdition.outfitHumour && inOutfitPose(s) && s.affection >= 50 && d <= 2;
+     },
      28, 11, Extra::SkipToTail},
-    {15, [](const GameState& s, int d) { return kIdleEdition.outfitHumour && inOutfitPose(s) && s.affection >= 50 && d >= 3; },
+    {15,
+     [](const GameState& s, int d) {
+         return kIdleEdition.outfitHumour && inOutfitPose(s) && s.affection >= 50 && d >= 3;
+     },
      16, 26, Extra::SkipToTail},
     {16, [](const GameState& s, int) { return inOutfitPose(s); }, 3, 20, Extra::PreloadAnnoyed},
     {17, [](const GameState& s, int d) { return inOutfitPose(s) && d <= 2; }, 4, 44, Extra::PreloadAnnoyed},
@@ -74,7 +80,7 @@ const content::PoseIdleLine* poseLine(std::span<const content::PoseIdleLine> lin
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 // She says a pose's idle line.
 void IdleTimer::poseReaction(const content::PoseIdleLine& row)
@@ -107,9 +113,8 @@ void IdleTimer::blink()
     if (s.faceno == 11 || s.faceno == 13) {
         // These two faces have closed-eye pictures of their own, pasted with
         // a slightly taller lower strip.
-        Picture3.loadPicture((s.faceno == 11 ? content::kSleepyClosedEyesPicture
-                                               : content::kTearfulClosedEyesPicture)
-                                   .toString());
+        Picture3.loadPicture(
+            (s.faceno == 11 ? content::kSleepyClosedEyesPicture : content::kTearfulClosedEyesPicture).toString());
         Picture1.blockCopy(Picture3, PictureBox::Layer::Shown, QRect(0, 0, 110, 80), QPoint(140, 90));
         Picture1.blockCopy(Picture3, PictureBox::Layer::Shown, QRect(30, 80, 45, 20), QPoint(170, 170));
     }
@@ -200,4 +205,4 @@ void IdleTimer::Timer1_Timer()
         idleReaction();
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -19,8 +19,8 @@ class IdleTimer {
 public:
     // `body` and `faceBox` take the closed eyes of a blink; `conversation`
     // speaks the user's lines when those are switched on.
-    IdleTimer(GameState& state, const MainWindowFields& fields, const Clock& clock, Reactions& reactions,
-              Timer& timer, PictureBox& body, PictureBox& faceBox, Conversation& conversation)
+    IdleTimer(GameState& state, const MainWindowFields& fields, const Clock& clock, Reactions& reactions, Timer& timer,
+              PictureBox& body, PictureBox& faceBox, Conversation& conversation)
         : state_(state), fields_(fields), clock_(clock), reactions_(reactions), Timer1(timer), Picture1(body),
           Picture3(faceBox), conversation_(conversation)
     {
@@ -44,4 +44,4 @@ private:
     Conversation& conversation_;
 };
 
-} // namespace mirel
+}   // namespace mirel

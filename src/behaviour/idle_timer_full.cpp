@@ -14,4 +14,4 @@ const IdleEdition kIdleEdition{
     .poseLines = content::kPoseIdleLines,
 };
 
-} // namespace mirel
+}   // namespace mirel

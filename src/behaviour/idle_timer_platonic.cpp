@@ -14,4 +14,4 @@ const IdleEdition kIdleEdition{
     .poseLines = content::kPlatonicPoseIdleLines,
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -13,12 +13,9 @@ namespace mirel {
 
 namespace {
 
-int16 clampParameter(int16 v)
-{
-    return static_cast<int16>(std::clamp<int>(v, 0, 100));
-}
+int16 clampParameter(int16 v) { return static_cast<int16>(std::clamp<int>(v, 0, 100)); }
 
-} // namespace
+}   // namespace
 
 byte stageOf(int hvalue, int mood)
 {
@@ -50,7 +47,8 @@ void Parameters::para()
 
     faceRules(s, s.faceno, clock_);
 
-    if (content::hasTrait(s.costume, content::kLightOutfit) && s.scene != content::Pose::AtEase && s.scene != content::Pose::Graceful) {
+    if (content::hasTrait(s.costume, content::kLightOutfit) && s.scene != content::Pose::AtEase &&
+        s.scene != content::Pose::Graceful) {
         s.hvalue += 3;
         s.mood -= 2;
     }
@@ -87,4 +85,4 @@ void Parameters::para()
     endOfTurn(s);
 }
 
-} // namespace mirel
+}   // namespace mirel

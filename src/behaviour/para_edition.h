@@ -15,4 +15,4 @@ void showPanel(const GameState& s, const ParameterPanel& panel);
 // Last step of the turn.
 void endOfTurn(GameState& s);
 
-} // namespace mirel
+}   // namespace mirel

@@ -7,12 +7,9 @@ namespace mirel {
 
 namespace {
 
-int gaugeEnd(int16 value)
-{
-    return static_cast<int>(value * 1.5 + 440);
-}
+int gaugeEnd(int16 value) { return static_cast<int>(value * 1.5 + 440); }
 
-} // namespace
+}   // namespace
 
 // Face rules of the full edition.
 void faceRules(GameState& s, int face, const Clock& /*clock*/)
@@ -70,4 +67,4 @@ void showPanel(const GameState& s, const ParameterPanel& panel)
 
 void endOfTurn(GameState&) {}
 
-} // namespace mirel
+}   // namespace mirel

@@ -67,4 +67,4 @@ void endOfTurn(GameState& s)
     s.wardrobesets = 0;
 }
 
-} // namespace mirel
+}   // namespace mirel

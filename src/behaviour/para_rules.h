@@ -11,4 +11,4 @@ namespace mirel {
 byte stageOf(int hvalue, int mood);
 // The light outfits: worn outside the at-ease poses they raise hvalue.
 
-} // namespace mirel
+}   // namespace mirel

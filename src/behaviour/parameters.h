@@ -43,4 +43,4 @@ private:
     std::optional<ParameterPanel> panel_;   // none: a window without the panel
 };
 
-} // namespace mirel
+}   // namespace mirel

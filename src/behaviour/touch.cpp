@@ -20,7 +20,7 @@ namespace {
 constexpr TouchRect kWaist{85, 150, 340, 470};   // T1 and T2
 constexpr TouchRect kHead{50, 180, 0, 150};      // T3
 
-} // namespace
+}   // namespace
 
 void Touch::Picture2_mousedown(int /*button*/, int x, int y)
 {
@@ -34,7 +34,8 @@ void Touch::Picture2_mousedown(int /*button*/, int x, int y)
     const int costume = content::costumeNumber(s.costume);
     const content::ActionEntry* shyPose = nullptr;
     // In these costumes her side answers with the costume's shy pose.
-    if (kWaist.contains(at) && s.scene == content::Pose::AtEase && (costume == content::Costume::WinterUniform || costume == content::Costume::Cardigan))
+    if (kWaist.contains(at) && s.scene == content::Pose::AtEase &&
+        (costume == content::Costume::WinterUniform || costume == content::Costume::Cardigan))
         shyPose = content::shyRow(costume);
 
     if (s.linetext == content::kTouchComplaintLine || s.mood <= 10) {
@@ -91,4 +92,4 @@ void Touch::Picture2_mousedown(int /*button*/, int x, int y)
     c_.Picture2.mouseIcon = content::kHandCursor.toString();
 }
 
-} // namespace mirel
+}   // namespace mirel

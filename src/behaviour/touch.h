@@ -37,4 +37,4 @@ private:
     std::function<void()> List1_Click;
 };
 
-} // namespace mirel
+}   // namespace mirel

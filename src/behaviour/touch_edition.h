@@ -15,4 +15,4 @@ namespace mirel {
 // point answers in turn.
 void furtherTouchRegions(GameState& state, Reactions& reactions, const QString& picture, TouchPoint at, int r);
 
-} // namespace mirel
+}   // namespace mirel

@@ -45,4 +45,4 @@ constexpr ViewPoint viewPointShowing(content::PicturePoint p, int viewx, int vie
     return {p.x - kMiddleShotLeft - viewx, p.y - viewy};
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -33,7 +33,7 @@ bool onFeature(const content::FigurePlaces& places, content::Feature feature, To
     return false;
 }
 
-} // namespace
+}   // namespace
 
 void furtherTouchRegions(GameState& state, Reactions& reactions, const QString& picture, TouchPoint at, int r)
 {
@@ -53,4 +53,4 @@ void furtherTouchRegions(GameState& state, Reactions& reactions, const QString& 
     }
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -6,4 +6,4 @@ namespace mirel {
 
 void furtherTouchRegions(GameState&, Reactions&, const QString&, TouchPoint, int) {}
 
-} // namespace mirel
+}   // namespace mirel

@@ -89,4 +89,4 @@ QStringList actionTableProblems()
     return problems;
 }
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -61,23 +61,23 @@ constexpr CostumeSet wearing(N... entries)
 inline constexpr CostumeSet kEveryCostume = ((CostumeSet{1} << (kCostumeCount + 1)) - 1) & ~CostumeSet{1};
 constexpr bool wears(CostumeSet set, int entry) { return entry >= 1 && entry <= kCostumeCount && (set >> entry) & 1; }
 
-inline constexpr bool kAtHome = false;       // offered while `outdoor` is 0
-inline constexpr bool kOutOfDoors = true;    // offered while `outdoor` is 1
-inline constexpr int kOwnScene = -1;         // the costume's wardrobe pose code
-inline constexpr int kKeepOutdoor = -1;      // `outdoor` stays as it is
+inline constexpr bool kAtHome = false;      // offered while `outdoor` is 0
+inline constexpr bool kOutOfDoors = true;   // offered while `outdoor` is 1
+inline constexpr int kOwnScene = -1;        // the costume's wardrobe pose code
+inline constexpr int kKeepOutdoor = -1;     // `outdoor` stays as it is
 inline constexpr bool kShyPose = true;
 
 struct ActionEntry {
     CostumeSet costumes;
     QStringView label;
-    int level;             // offered from this stage on (0..5)
-    bool outOfDoors;       // kAtHome or kOutOfDoors
-    QStringView picture;   // empty: the costume's wardrobe picture
-    int scene;             // or kOwnScene
-    int outdoor;           // 0, 1 or kKeepOutdoor
+    int level;                 // offered from this stage on (0..5)
+    bool outOfDoors;           // kAtHome or kOutOfDoors
+    QStringView picture;       // empty: the costume's wardrobe picture
+    int scene;                 // or kOwnScene
+    int outdoor;               // 0, 1 or kKeepOutdoor
     std::array<Say, 2> says;   // the second may be empty
     Change change;
-    bool shy = false;      // the costume's shy pose (the sleeve touch)
+    bool shy = false;   // the costume's shy pose (the sleeve touch)
 
     constexpr int sayCount() const { return says[1].line.size() == 0 ? 1 : 2; }
 };
@@ -91,13 +91,13 @@ inline constexpr Say kWakeUp{u"はーいっ、起きたよ！　ふわぁ、　�
 inline constexpr Say kDoze{u"ぽかぽか・・・　ちょっとだけ　目をつぶるね", 20, kNoClip, Tone::Sleepy};
 
 // Changes that many rows share.
-inline constexpr Change kShy{1, 1, 0, 0};        // a friendly touch: a smile
-inline constexpr Change kSit{1, 0, 0, 2};        // sitting or resting: she gets her breath back
-inline constexpr Change kActive{2, 1, 0, -3};    // active: fun, but tiring
-inline constexpr Change kGoOut{3, 0, 1, -2};     // going out together
-inline constexpr Change kOut{2, 1, 0, -2};       // something to do while out
-inline constexpr Change kNap{1, 0, 0, 5};        // asleep: power comes back
-inline constexpr Change kBeside{1, 1, 1, 0};     // sitting beside you
+inline constexpr Change kShy{1, 1, 0, 0};       // a friendly touch: a smile
+inline constexpr Change kSit{1, 0, 0, 2};       // sitting or resting: she gets her breath back
+inline constexpr Change kActive{2, 1, 0, -3};   // active: fun, but tiring
+inline constexpr Change kGoOut{3, 0, 1, -2};    // going out together
+inline constexpr Change kOut{2, 1, 0, -2};      // something to do while out
+inline constexpr Change kNap{1, 0, 0, 5};       // asleep: power comes back
+inline constexpr Change kBeside{1, 1, 1, 0};    // sitting beside you
 
 // The rows for every costume.
 inline constexpr QStringView kUsualPoseLabel = u"ふだんのポーズ";
@@ -116,13 +116,27 @@ inline constexpr CostumePicture kOwnPhotos[] = {{Costume::RollerBlades, u"ho0147
 // Home again: the costumes that go out and whose own picture is out of
 // doors come home to a picture of her in her room.
 inline constexpr CostumePicture kHomePictures[] = {
-    {Costume::Yukata, u"ho01290.vzp"},  {Costume::SailorUniform, u"ho00190.vzp"},  {Costume::WinterUniform, u"ho00090.vzp"},  {Costume::GymClothes, u"ho00290.vzp"},
-    {Costume::GymClothesOutdoors, u"ho00290.vzp"},  {Costume::Hoodie, u"ho03490.vzp"},  {Costume::Jeans, u"ho03290.vzp"}, {Costume::OnePiece, u"ho00690.vzp"},
-    {Costume::Culottes, u"ho00790.vzp"}, {Costume::Tracksuit, u"ho01390.vzp"}, {Costume::RollerBlades, u"ho01490.vzp"}, {Costume::SantaSuit, u"ho01690.vzp"},
-    {Costume::Fantasy, u"ho02990.vzp"}, {Costume::Kimono, u"ho03190.vzp"}, {Costume::Coat, u"ho03390.vzp"}, {Costume::Picnic, u"ho02690.vzp"},
-    {Costume::Raincoat, u"ho01890.vzp"}, {Costume::Reading, u"ho01090.vzp"},
+    {Costume::Yukata, u"ho01290.vzp"},
+    {Costume::SailorUniform, u"ho00190.vzp"},
+    {Costume::WinterUniform, u"ho00090.vzp"},
+    {Costume::GymClothes, u"ho00290.vzp"},
+    {Costume::GymClothesOutdoors, u"ho00290.vzp"},
+    {Costume::Hoodie, u"ho03490.vzp"},
+    {Costume::Jeans, u"ho03290.vzp"},
+    {Costume::OnePiece, u"ho00690.vzp"},
+    {Costume::Culottes, u"ho00790.vzp"},
+    {Costume::Tracksuit, u"ho01390.vzp"},
+    {Costume::RollerBlades, u"ho01490.vzp"},
+    {Costume::SantaSuit, u"ho01690.vzp"},
+    {Costume::Fantasy, u"ho02990.vzp"},
+    {Costume::Kimono, u"ho03190.vzp"},
+    {Costume::Coat, u"ho03390.vzp"},
+    {Costume::Picnic, u"ho02690.vzp"},
+    {Costume::Raincoat, u"ho01890.vzp"},
+    {Costume::Reading, u"ho01090.vzp"},
 };
 
+// clang-format off
 inline constexpr std::array kActionEntries = {
     // 1 浴衣
     ActionEntry{wearing(Costume::Yukata), u"きんちゃくを持つ", 0, kAtHome, u"ho01220.vzp", Pose::Shy, kKeepOutdoor,
@@ -749,14 +763,15 @@ inline constexpr std::array kActionEntries = {
            {u"ただいまーっ！　おみやげ話、　きいてくれる？", 12, 52, Tone::Home}),
      Change{1, 0, 0, 3}},
 };
+// clang-format on
 
 // ---- reading the table (action_entries.cpp) -----------------------------------
 
 // Where she is and what she is doing, as far as the menu cares.
 struct Whereabouts {
-    int outdoor = 0;       // 0 home, 1 out
-    int scene = 0;         // her pose; asleep (8) she is only woken
-    QStringView outing;    // out of doors: the label of the row that took her out
+    int outdoor = 0;      // 0 home, 1 out
+    int scene = 0;        // her pose; asleep (8) she is only woken
+    QStringView outing;   // out of doors: the label of the row that took her out
 };
 // The rows the menu offers for wardrobe entry `costume` at `level` where
 // she is, in menu order. Out of doors a costume's rows are those of the
@@ -841,6 +856,7 @@ constexpr bool labelsAreUnambiguous()
 // No label of this menu is the label of another menu's entry.
 constexpr bool labelsAreOurOwn()
 {
+    // clang-format off
     constexpr QStringView others[] = {
         label::kFileSuffix,   label::kDefaultFileBase, label::kFortune,       label::kDailyTalk,
         label::kPlay,         label::kPraise,          label::kLove,          label::kSecretTalk,
@@ -851,6 +867,7 @@ constexpr bool labelsAreOurOwn()
         label::kVoiceOff,     label::kVoiceOn,         label::kMusicOff,      label::kMusicOn,
         label::kSlowLines,    label::kSlowLinesOff,    label::kJustPause,
     };
+    // clang-format on
     for (const ActionEntry& e : kActionEntries) {
         for (QStringView other : others)
             if (same(e.label, other))
@@ -875,7 +892,8 @@ constexpr bool rowsAreWellFormed()
         const bool own = e.scene == kOwnScene;
         if (own != (e.picture.size() == 0) || own != (e.costumes == kEveryCostume))
             return false;
-        if (!own && e.scene != Pose::Shy && e.scene != Pose::Sitting && e.scene != Pose::Active && e.scene != Pose::OutOfDoors && e.scene != Pose::Asleep)
+        if (!own && e.scene != Pose::Shy && e.scene != Pose::Sitting && e.scene != Pose::Active &&
+            e.scene != Pose::OutOfDoors && e.scene != Pose::Asleep)
             return false;
         if (e.shy && (e.scene != Pose::Shy || e.level != 0 || e.outOfDoors))
             return false;
@@ -904,8 +922,10 @@ constexpr bool reachesAtStart(int costume, int scene, bool goesOut)
 }
 constexpr bool freshStartReachesEveryPose()
 {
-    return reachesAtStart(Costume::SailorUniform, Pose::Shy, false) && reachesAtStart(Costume::SailorUniform, Pose::Sitting, false) &&
-           reachesAtStart(Costume::SailorUniform, Pose::OutOfDoors, true) && reachesAtStart(Costume::GymClothes, Pose::Active, false) &&
+    return reachesAtStart(Costume::SailorUniform, Pose::Shy, false) &&
+           reachesAtStart(Costume::SailorUniform, Pose::Sitting, false) &&
+           reachesAtStart(Costume::SailorUniform, Pose::OutOfDoors, true) &&
+           reachesAtStart(Costume::GymClothes, Pose::Active, false) &&
            reachesAtStart(Costume::Cardigan, Pose::Asleep, false);
 }
 
@@ -933,7 +953,7 @@ constexpr bool everyOutingHasOnePlace()
     return true;
 }
 
-} // namespace action_checks
+}   // namespace action_checks
 
 static_assert(action_checks::everyCostumeHasItsOwnRows());
 static_assert(action_checks::labelsAreUnambiguous());
@@ -942,4 +962,4 @@ static_assert(action_checks::rowsAreWellFormed());
 static_assert(action_checks::freshStartReachesEveryPose());
 static_assert(action_checks::everyOutingHasOnePlace());
 
-} // namespace mirel::content
+}   // namespace mirel::content

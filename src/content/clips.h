@@ -15,4 +15,4 @@ constexpr bool isClip(int n, bool fullEdition)
            (fullEdition && n >= 51 && n <= 56) || n == 92;
 }
 
-} // namespace mirel::content
+}   // namespace mirel::content

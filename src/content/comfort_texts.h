@@ -20,4 +20,4 @@ inline constexpr QStringView kTrayVoice = u"音声";
 inline constexpr QStringView kTrayMusic = u"演奏";
 inline constexpr QStringView kTrayQuit = u"おわる";
 
-} // namespace mirel::content
+}   // namespace mirel::content

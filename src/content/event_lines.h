@@ -9,10 +9,10 @@ namespace mirel::content {
 
 struct Outing {
     int eventno;
-    int affection;                       // added when the outing starts
-    QStringView picture;                 // fills the event window
+    int affection;         // added when the outing starts
+    QStringView picture;   // fills the event window
     int voiceno;
-    std::array<QStringView, 3> lines;    // line 1 is the default
+    std::array<QStringView, 3> lines;   // line 1 is the default
 };
 
 inline constexpr Outing kDogWalk{
@@ -30,8 +30,7 @@ inline constexpr Outing kLunch{
     2,
     u"i02.vzp",
     22,
-    {u"じゃーん！　今日はお弁当、　作ってきたんだよ♪",
-     u"ちょっと　こげちゃったけど・・・　食べてくれる？",
+    {u"じゃーん！　今日はお弁当、　作ってきたんだよ♪", u"ちょっと　こげちゃったけど・・・　食べてくれる？",
      u"・・・へへっ！　たまごやきぃ～"},
 };
 
@@ -53,4 +52,4 @@ inline QStringView eventMusicFile(int musicno)
     return {};
 }
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -18,4 +18,4 @@ const FigurePlaces* figurePlaces(QStringView picture)
 
 std::span<const FigurePlaces> allFigurePlaces() { return figure_places_table::kFigurePlaces; }
 
-} // namespace mirel::content
+}   // namespace mirel::content

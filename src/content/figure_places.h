@@ -21,10 +21,7 @@ struct PicturePoint {
 // A closed rectangle of picture pixels, both bounds included.
 struct PictureRect {
     int left, top, right, bottom;
-    constexpr bool contains(PicturePoint p) const
-    {
-        return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
-    }
+    constexpr bool contains(PicturePoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
     constexpr PicturePoint centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
 };
 
@@ -34,11 +31,11 @@ enum class Feature { Hand, Shoulder, HairClip, Headwear };
 // Each feature as the rectangles that make it up; none where the picture
 // does not show it (hands held behind her back, no hat).
 struct FigurePlaces {
-    QStringView picture;                    // body picture file, e.g. "ho001.vzp"
-    std::span<const PictureRect> hands;     // viewer's left, right
-    std::span<const PictureRect> shoulders; // viewer's left, right
+    QStringView picture;                      // body picture file, e.g. "ho001.vzp"
+    std::span<const PictureRect> hands;       // viewer's left, right
+    std::span<const PictureRect> shoulders;   // viewer's left, right
     std::span<const PictureRect> hairClip;
-    std::span<const PictureRect> headwear;  // hat or hair ornament, row by row of its shape
+    std::span<const PictureRect> headwear;   // hat or hair ornament, row by row of its shape
 
     constexpr std::span<const PictureRect> of(Feature f) const
     {
@@ -65,4 +62,4 @@ const FigurePlaces* figurePlaces(QStringView picture);
 // Every body picture's places.
 std::span<const FigurePlaces> allFigurePlaces();
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -7,7 +7,7 @@
 namespace mirel::content {
 
 inline constexpr QStringView kUnreadableFileLine = u"あれれ？　そのファイル、　読めないみたい・・・";
-inline constexpr int kUnreadableFileFace = 10;    // troubled smile
-inline constexpr int kUnreadableFileVoice = 3;    // "そうなの？"
+inline constexpr int kUnreadableFileFace = 10;   // troubled smile
+inline constexpr int kUnreadableFileVoice = 3;   // "そうなの？"
 
-} // namespace mirel::content
+}   // namespace mirel::content

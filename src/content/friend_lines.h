@@ -43,4 +43,4 @@ inline constexpr QStringView kNanaeBadMoodLine = u"ミレル、さっき　す�
 inline constexpr QStringView kYuzuhaPicture = u"yuzuha01.vzp";
 inline constexpr QStringView kNanaePicture = u"nanae01.vzp";
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -8,6 +8,7 @@ namespace {
 
 // Lines 1-5 sulk about the silence, 6-13 are friendly or cheerful, 14 and 15
 // take her outfit with good humour, 16 and 17 are embarrassed by it.
+// clang-format off
 constexpr std::array<QStringView, kIdleLineCount> kIdleLines = {
     u"・・・ねえ、なにか　お話ししようよ～。　ひまでとけちゃいそう・・・",  // 1, bored (face 21)
     u"ちょっと～、　いつまで　ほったらかしにする気？",                         // 2, annoyed (face 3)
@@ -27,13 +28,14 @@ constexpr std::array<QStringView, kIdleLineCount> kIdleLines = {
     u"えーっ、　なんで　この服なの～！？",                                     // 16, annoyed (face 3)
     u"ちょっと！　どこ　見てるのっ！",                                         // 17, sulking (face 4)
 };
+// clang-format on
 
 // The platonic edition's own wordings: a shorter line 1, another line 11
 // (said with the face that is already shown).
 constexpr QStringView kPlatonicLine1 = u"・・・ねえ、なにか　お話ししようよ～。";
 constexpr QStringView kPlatonicLine11 = u"えへへ、　今日は　いいことありそう♪";
 
-} // namespace
+}   // namespace
 
 QString idleLine(int number, bool fullEdition)
 {
@@ -46,4 +48,4 @@ QString idleLine(int number, bool fullEdition)
     return kIdleLines[static_cast<std::size_t>(number - 1)].toString();
 }
 
-} // namespace mirel::content
+}   // namespace mirel::content

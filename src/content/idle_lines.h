@@ -18,10 +18,10 @@ inline constexpr QStringView kSleepyFaceLine = u"ふわぁ～・・・　なん�
 inline constexpr QStringView kTearfulFaceLine = u"・・・ぐすっ。　もう、だいじょうぶ・・・　だと思う。";
 
 // Face pictures of the blink.
-inline constexpr QStringView kClosedEyesPicture = u"kao00.jpg";        // face 99
-inline constexpr QStringView kSleepyClosedEyesPicture = u"kao111.jpg";  // face 11 shut
-inline constexpr QStringView kTearfulClosedEyesPicture = u"kao131.jpg"; // face 13 shut
+inline constexpr QStringView kClosedEyesPicture = u"kao00.jpg";           // face 99
+inline constexpr QStringView kSleepyClosedEyesPicture = u"kao111.jpg";    // face 11 shut
+inline constexpr QStringView kTearfulClosedEyesPicture = u"kao131.jpg";   // face 13 shut
 // Loaded before the outfit rules: the annoyed face.
 inline constexpr QStringView kOutfitRulePicture = u"kao03.jpg";
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -48,4 +48,4 @@ inline constexpr QStringView kJustPause = u"ポーズしただけ";
 // The line of the "back" entry.
 inline constexpr QStringView kBackLine = u"戻りました・・・";
 
-} // namespace mirel::content::label
+}   // namespace mirel::content::label

@@ -52,12 +52,16 @@ inline constexpr int kShutterMs = 1500;
 inline constexpr Change kPerShot{1, 0, 0, -1};
 
 inline constexpr std::array kPhotoShots = {
-    PhotoShot{u"ピースで一枚", u"i04.vzp", u"はいっ、ぽーず！　ぶいっ♪",
+    PhotoShot{u"ピースで一枚",
+              u"i04.vzp",
+              u"はいっ、ぽーず！　ぶいっ♪",
               {Say{u"パシャッ！　えへへ、　かわいくとれた？", 16, 26, Tone::Shy},
                Say{u"パシャッ！　もう一枚とる？　つぎは、もっといい顔するね！", 12, 16, Tone::Eager}}},
-    PhotoShot{u"お花といっしょに", u"i05.vzp", u"はいっ、ぽーず！　お花とわたし、　どっちがかわいい？",
+    PhotoShot{u"お花といっしょに",
+              u"i05.vzp",
+              u"はいっ、ぽーず！　お花とわたし、　どっちがかわいい？",
               {Say{u"パシャッ！　わあ、お花、　きれいにとれてる！", 27, 32, Tone::Cheerful},
                Say{u"パシャッ！　えへへ・・・　ちょっとてれちゃうね", 16, 26, Tone::Shy}}},
 };
 
-} // namespace mirel::content
+}   // namespace mirel::content

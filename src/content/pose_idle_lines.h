@@ -27,19 +27,34 @@ struct PoseIdleLine {
 
 // Full edition, out of doors (pose 6, `outdoor` 1): then the tail.
 inline constexpr std::array kOutdoorIdleLines = {
-    PoseIdleLine{Pose::OutOfDoors, 3, 3, {u"風が気持ちいいね♪　もうちょっと　このへんを歩こうよ", 5, 45, Tone::Cheerful}, {}},
-    PoseIdleLine{Pose::OutOfDoors, 4, 4, {u"ちょっと　歩きつかれちゃった・・・　そろそろ帰る？", 10, 15, Tone::Tired}, {0, 0, 0, -1}},
+    PoseIdleLine{
+        Pose::OutOfDoors, 3, 3, {u"風が気持ちいいね♪　もうちょっと　このへんを歩こうよ", 5, 45, Tone::Cheerful}, {}},
+    PoseIdleLine{Pose::OutOfDoors,
+                 4,
+                 4,
+                 {u"ちょっと　歩きつかれちゃった・・・　そろそろ帰る？", 10, 15, Tone::Tired},
+                 {0, 0, 0, -1}},
 };
 
 // Full edition, the shy, sitting and active poses.
 inline constexpr std::array kPoseIdleLines = {
     PoseIdleLine{Pose::Shy, 1, 2, {u"・・・えへへ、　なんだか　てれちゃうね", 16, 26, Tone::Shy}, {0, 1, 0, 0}},
     PoseIdleLine{Pose::Shy, 3, 4, {u"そろそろ　ふつうにしてても　いい？", 14, 3, Tone::Curious}, {0, 1, 0, 0}},
-    PoseIdleLine{Pose::Sitting, 1, 2, {u"ふう・・・　のんびりするのも　たまにはいいね", 20, 15, Tone::Calm}, {0, 0, 0, 2}},
-    PoseIdleLine{Pose::Sitting, 3, 4, {u"ねえねえ、きいて！　きのう、　おもしろい夢を見たの", 12, 14, Tone::Inviting}, {1, 0, 0, 0}},
-    PoseIdleLine{Pose::Active, 1, 2, {u"はあ、はあ・・・　ちょっと　がんばりすぎたかも", 10, 15, Tone::Tired}, {0, 0, 0, -2}},
+    PoseIdleLine{
+        Pose::Sitting, 1, 2, {u"ふう・・・　のんびりするのも　たまにはいいね", 20, 15, Tone::Calm}, {0, 0, 0, 2}},
+    PoseIdleLine{Pose::Sitting,
+                 3,
+                 4,
+                 {u"ねえねえ、きいて！　きのう、　おもしろい夢を見たの", 12, 14, Tone::Inviting},
+                 {1, 0, 0, 0}},
+    PoseIdleLine{
+        Pose::Active, 1, 2, {u"はあ、はあ・・・　ちょっと　がんばりすぎたかも", 10, 15, Tone::Tired}, {0, 0, 0, -2}},
     PoseIdleLine{Pose::Active, 3, 4, {u"ふう、　けっこう　がんばったでしょ？", 6, 25, Tone::Proud}, {1, 0, 0, -1}},
-    PoseIdleLine{Pose::Asleep, 1, 4, {u"すー・・・すー・・・　むにゃ・・・　あと五分だけ・・・", 20, kNoClip, Tone::Sleepy}, {0, 0, 0, 2}},
+    PoseIdleLine{Pose::Asleep,
+                 1,
+                 4,
+                 {u"すー・・・すー・・・　むにゃ・・・　あと五分だけ・・・", 20, kNoClip, Tone::Sleepy},
+                 {0, 0, 0, 2}},
 };
 
 // Platonic edition: the only pose it reaches is the shy one (after the
@@ -74,7 +89,7 @@ constexpr bool valid(const std::array<PoseIdleLine, N>& rows, bool platonic)
     return true;
 }
 
-} // namespace pose_idle_checks
+}   // namespace pose_idle_checks
 
 // Exactly one line for every draw of every pose the rows speak for.
 static_assert(pose_idle_checks::covers(kOutdoorIdleLines, Pose::OutOfDoors, 3, 4));
@@ -86,4 +101,4 @@ static_assert(pose_idle_checks::covers(kPlatonicPoseIdleLines, Pose::Shy, 1, 4))
 static_assert(pose_idle_checks::valid(kOutdoorIdleLines, false) && pose_idle_checks::valid(kPoseIdleLines, false));
 static_assert(pose_idle_checks::valid(kPlatonicPoseIdleLines, true));
 
-} // namespace mirel::content
+}   // namespace mirel::content

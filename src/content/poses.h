@@ -19,4 +19,4 @@ struct Pose {
     };
 };
 
-} // namespace mirel::content
+}   // namespace mirel::content

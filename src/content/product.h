@@ -12,4 +12,4 @@ inline constexpr QStringView kProgramNameFull = u"mirel1";
 inline constexpr QStringView kProgramNamePlatonic = u"mirel";
 inline constexpr QStringView kVersion = u"1.00";
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -21,8 +21,9 @@ inline constexpr QStringView kSaveFailedLine = u"あれれ、　セーブでき�
 // When the save file is missing or cannot be read: nothing changes.
 inline constexpr QStringView kLoadFailedLine = u"セーブデータが　読みこめなかったよ・・・";
 // When the latest save is damaged and an earlier one is loaded instead.
-inline constexpr QStringView kEarlierSaveLoadedLine = u"うーん、さいごのセーブが　こわれてたみたい・・・　前のセーブをロードしたよ";
+inline constexpr QStringView kEarlierSaveLoadedLine =
+    u"うーん、さいごのセーブが　こわれてたみたい・・・　前のセーブをロードしたよ";
 inline constexpr int kEarlierSaveLoadedFace = 10;    // troubled smile
 inline constexpr int kEarlierSaveLoadedVoice = 15;   // "うーん、そっかあ。"
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -54,6 +54,6 @@ constexpr bool saysAreValid(const Say& s)
     return s.line.size() > 0 && s.face >= 1 && s.face <= 30 && isVoice(s.voice) && s.tone != Tone::Unset;
 }
 
-} // namespace say_checks
+}   // namespace say_checks
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -17,9 +17,6 @@ QString voiceFile(int n, bool fullEdition)
     return isClip(n, fullEdition) ? QStringLiteral("mirel%1.wav").arg(n, 2, 10, QChar('0')) : QString();
 }
 
-QString mainMusicFile(int musicno)
-{
-    return musicno == 0 ? QStringLiteral("bgm152.mid") : QString();
-}
+QString mainMusicFile(int musicno) { return musicno == 0 ? QStringLiteral("bgm152.mid") : QString(); }
 
-} // namespace mirel::content
+}   // namespace mirel::content

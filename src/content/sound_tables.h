@@ -11,4 +11,4 @@ QString voiceFile(int voiceno, bool fullEdition);
 // The main window's music file for `musicno`, or empty when it has none.
 QString mainMusicFile(int musicno);
 
-} // namespace mirel::content
+}   // namespace mirel::content

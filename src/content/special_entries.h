@@ -32,9 +32,9 @@ struct SpecialGate {
 };
 
 struct SpecialEntry {
-    int code;          // consecutive, from the special times' first code
+    int code;   // consecutive, from the special times' first code
     QStringView label;
-    int group;         // 1 or 2
+    int group;   // 1 or 2
     SpecialGate gate;
     std::array<Say, 2> says;   // the second may be empty
     Change change;
@@ -47,6 +47,7 @@ inline constexpr int kPresentCode = 28;
 // napPicture() gives for the costume she wears.
 inline constexpr int kNapCode = 27;
 
+// clang-format off
 inline constexpr std::array kSpecialEntries = {
     // First group.
     SpecialEntry{21, u"いっしょに宿題", 1, {.minLevel = 1, .minPower = 30, .outdoor = 0},
@@ -82,6 +83,7 @@ inline constexpr std::array kSpecialEntries = {
            {u"はい、どうぞっ！　クッキー、　がんばって焼いたんだ", 16, 26, Tone::Shy}),
      Change{5, 2, 3, 0}},
 };
+// clang-format on
 
 namespace special_checks {
 
@@ -112,9 +114,9 @@ constexpr bool labelsAreOurOwn()
     return true;
 }
 
-} // namespace special_checks
+}   // namespace special_checks
 
 static_assert(special_checks::wellFormed());
 static_assert(special_checks::labelsAreOurOwn());
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -12,4 +12,4 @@ inline constexpr QStringView kUserLineSwitchLine =
     u"切り替えました。ＯＮ時は一定時間ごとにユーザー作成セリフをしゃべります。";
 inline constexpr QStringView kSlowLineSwitchLine = u"切り替えました。セリフ（まばたき）のスピードを変更します。";
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -48,4 +48,4 @@ inline constexpr QStringView kAppIconFull = u"mirel1.png";
 inline constexpr QStringView kAppIconPlatonic = u"mirel.png";
 inline constexpr QStringView kOpeningMusic = u"bgm100.mid";
 
-} // namespace mirel::content
+}   // namespace mirel::content

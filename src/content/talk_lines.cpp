@@ -50,21 +50,63 @@ constexpr TalkRow kDaily[] = {
 // Daily talk's outfit lines, in the order the outfits are tested, each with
 // the costume she must wear.
 constexpr TalkRow kDailyCostume[] = {
-    {.line = u"はーいっ、おうちでも　制服のまんまだよ。　着がえるの、めんどう・・・", .face = 2, .clip = 0, .wardrobeEntry = Costume::SailorUniformIndoors},
-    {.line = u"体操服を着ると　体を動かしたくなっちゃう！　がんばるぞーっ！", .face = 2, .clip = 16, .wardrobeEntry = Costume::GymClothes},
-    {.line = u"ジャージって楽ちんだよ！　おしゃれじゃないなんて　言わないでよね", .face = 4, .clip = 20, .wardrobeEntry = Costume::Tracksuit},
-    {.line = u"この服なら　どこまでも走っていけそう！", .face = 2, .clip = 16, .wardrobeEntry = Costume::TankTopAndShorts},
-    {.line = u"やっほーっ！　キュロットって　動きやすくてかわいい！", .face = 16, .clip = 13, .wardrobeEntry = Costume::Culottes},
-    {.line = u"このセーター、　あったかいけど　ちくちくするかも・・・", .face = 7, .clip = 15, .wardrobeEntry = Costume::LeggingsAndSweater},
-    {.line = u"うふふっ、ブラウスを着ると　ちょっぴりお姉さん気分！", .face = 12, .clip = 11, .wardrobeEntry = Costume::Blouse},
-    {.line = u"どこみてるのっ！　ちゃんと応援してるんだから　まじめに聞いてよね", .face = 3, .clip = 44, .wardrobeEntry = Costume::Cheerleader},
-    {.line = u"えへへっ、このワンピースで　お散歩に行きたいな", .face = 5, .clip = 26, .wardrobeEntry = Costume::OnePiece},
-    {.line = u"うふふっ、ドレスを着ると　お姫さまになった気分だね", .face = 5, .clip = 11, .wardrobeEntry = Costume::Dress},
-    {.line = u"このニット、ふわふわで　あったかいんだよ。　にあうかな？", .face = 2, .clip = 31, .wardrobeEntry = Costume::Knit},
-    {.line = u"チャイナ服を着ると　カンフーしたくなるね！　はいやーっ！", .face = 12, .clip = 16, .wardrobeEntry = Costume::ChineseDress},
-    {.line = u"えへへっ、巫女さんの服って　背すじが　しゃんとするね", .face = 16, .clip = 26, .wardrobeEntry = Costume::ShrineMaiden},
+    {.line = u"はーいっ、おうちでも　制服のまんまだよ。　着がえるの、めんどう・・・",
+     .face = 2,
+     .clip = 0,
+     .wardrobeEntry = Costume::SailorUniformIndoors},
+    {.line = u"体操服を着ると　体を動かしたくなっちゃう！　がんばるぞーっ！",
+     .face = 2,
+     .clip = 16,
+     .wardrobeEntry = Costume::GymClothes},
+    {.line = u"ジャージって楽ちんだよ！　おしゃれじゃないなんて　言わないでよね",
+     .face = 4,
+     .clip = 20,
+     .wardrobeEntry = Costume::Tracksuit},
+    {.line = u"この服なら　どこまでも走っていけそう！",
+     .face = 2,
+     .clip = 16,
+     .wardrobeEntry = Costume::TankTopAndShorts},
+    {.line = u"やっほーっ！　キュロットって　動きやすくてかわいい！",
+     .face = 16,
+     .clip = 13,
+     .wardrobeEntry = Costume::Culottes},
+    {.line = u"このセーター、　あったかいけど　ちくちくするかも・・・",
+     .face = 7,
+     .clip = 15,
+     .wardrobeEntry = Costume::LeggingsAndSweater},
+    {.line = u"うふふっ、ブラウスを着ると　ちょっぴりお姉さん気分！",
+     .face = 12,
+     .clip = 11,
+     .wardrobeEntry = Costume::Blouse},
+    {.line = u"どこみてるのっ！　ちゃんと応援してるんだから　まじめに聞いてよね",
+     .face = 3,
+     .clip = 44,
+     .wardrobeEntry = Costume::Cheerleader},
+    {.line = u"えへへっ、このワンピースで　お散歩に行きたいな",
+     .face = 5,
+     .clip = 26,
+     .wardrobeEntry = Costume::OnePiece},
+    {.line = u"うふふっ、ドレスを着ると　お姫さまになった気分だね",
+     .face = 5,
+     .clip = 11,
+     .wardrobeEntry = Costume::Dress},
+    {.line = u"このニット、ふわふわで　あったかいんだよ。　にあうかな？",
+     .face = 2,
+     .clip = 31,
+     .wardrobeEntry = Costume::Knit},
+    {.line = u"チャイナ服を着ると　カンフーしたくなるね！　はいやーっ！",
+     .face = 12,
+     .clip = 16,
+     .wardrobeEntry = Costume::ChineseDress},
+    {.line = u"えへへっ、巫女さんの服って　背すじが　しゃんとするね",
+     .face = 16,
+     .clip = 26,
+     .wardrobeEntry = Costume::ShrineMaiden},
     {.line = u"勇者さま、わたしの魔法で　守ってあげるね！", .face = 18, .clip = 26, .wardrobeEntry = Costume::Fantasy},
-    {.line = u"えへへっ、パジャマを着たら　なんだか　眠くなってきちゃった", .face = 16, .clip = 26, .wardrobeEntry = Costume::Pajamas},
+    {.line = u"えへへっ、パジャマを着たら　なんだか　眠くなってきちゃった",
+     .face = 16,
+     .clip = 26,
+     .wardrobeEntry = Costume::Pajamas},
 };
 
 constexpr TalkRow kDailyState[] = {
@@ -276,12 +318,9 @@ std::span<const TalkRow> pool(TalkPool p)
     return {};
 }
 
-} // namespace
+}   // namespace
 
-int talkPoolSize(TalkPool p)
-{
-    return static_cast<int>(pool(p).size());
-}
+int talkPoolSize(TalkPool p) { return static_cast<int>(pool(p).size()); }
 
 const TalkRow* talkRow(TalkPool p, int k)
 {
@@ -311,4 +350,4 @@ QString talkLine(TalkPool p, int k)
     return row ? QString::fromUtf16(row->line) : QString();
 }
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -33,12 +33,14 @@ enum class TalkPool {
     SeriousRefusal,   // 1
 };
 
+// clang-format off
 inline constexpr TalkPool kAllTalkPools[] = {
     TalkPool::Daily,   TalkPool::DailyCostume,   TalkPool::DailyState, TalkPool::Secret,  TalkPool::SecretOutside,
     TalkPool::SecretSitting, TalkPool::SecretPosed, TalkPool::SecretAsleep, TalkPool::SecretClose, TalkPool::Praise,     TalkPool::PraisePlatonic, TalkPool::Quarrel, TalkPool::Advice,
     TalkPool::AdvicePlatonic, TalkPool::Love,    TalkPool::Fortune,    TalkPool::Play,    TalkPool::Serious,
     TalkPool::SeriousRefusal,
 };
+// clang-format on
 
 // One entry: her line, her face, the voice clip played with it (kNoClip:
 // none), the entry's own changes of mood and power, and for the daily
@@ -62,4 +64,4 @@ Tone talkTone(TalkPool pool, int k);
 // Its line; an empty string outside the pool.
 QString talkLine(TalkPool pool, int k);
 
-} // namespace mirel::content
+}   // namespace mirel::content

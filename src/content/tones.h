@@ -190,12 +190,12 @@ constexpr bool clipFits(Tone t, int clip)
 // For messages.
 constexpr const char* toneName(Tone t)
 {
-    constexpr const char* names[] = {"unset",    "cheerful", "calm",    "loving",   "shy",     "flustered",
-                                     "startled", "cross",    "sad",     "troubled", "tired",   "sleepy",
-                                     "curious",  "eager",    "playful", "proud",    "bored",   "agreeing",
-                                     "posing",   "leaving",  "home",    "eating",   "thanks",  "inviting"};
+    constexpr const char* names[] = {"unset",    "cheerful", "calm",    "loving",   "shy",    "flustered",
+                                     "startled", "cross",    "sad",     "troubled", "tired",  "sleepy",
+                                     "curious",  "eager",    "playful", "proud",    "bored",  "agreeing",
+                                     "posing",   "leaving",  "home",    "eating",   "thanks", "inviting"};
     static_assert(std::size(names) == kToneCount);
     return names[static_cast<int>(t)];
 }
 
-} // namespace mirel::content
+}   // namespace mirel::content

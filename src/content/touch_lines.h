@@ -21,4 +21,4 @@ inline constexpr QStringView kTouchHeadLine = u"あたまたたかないでっ�
 inline constexpr QStringView kHandCursor = u"yubi.cur";
 inline constexpr QStringView kPressedHandCursor = u"yubi2.cur";
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -20,9 +20,9 @@ namespace mirel::content {
 
 struct TouchRegion {
     QStringView name;
-    Feature feature;               // where it lies on her picture
-    std::array<Say, 3> atEase;     // by r
-    std::array<Say, 3> inPose;     // by r
+    Feature feature;             // where it lies on her picture
+    std::array<Say, 3> atEase;   // by r
+    std::array<Say, 3> inPose;   // by r
     Say sitting;
     Say active;
     Say outdoors;
@@ -36,6 +36,7 @@ struct TouchRegion {
 // touch adds to `hvalue`. Touching her asleep gains nothing.
 inline constexpr Change kAsleepTouch{0, -1, 0, 0};
 
+// clang-format off
 inline constexpr std::array kTouchRegions = {
     TouchRegion{u"手", Feature::Hand,
         {{{u"いえーいっ、ハイタッチ！　キミの手、　あったかいね", 12, 25, Tone::Cheerful},
@@ -86,6 +87,7 @@ inline constexpr std::array kTouchRegions = {
         {u"むにゃ・・・えっ？　なんで起こすの～！？", 26, 20, Tone::Startled},
         {1, 0, 0, 0}},
 };
+// clang-format on
 
 namespace touch_checks {
 
@@ -105,8 +107,8 @@ constexpr bool regionsAreValid()
     return true;
 }
 
-} // namespace touch_checks
+}   // namespace touch_checks
 
 static_assert(touch_checks::regionsAreValid());
 
-} // namespace mirel::content
+}   // namespace mirel::content

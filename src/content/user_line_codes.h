@@ -17,4 +17,4 @@ std::optional<ReservedCode> reservedLineCode(int code);
 // "セリフファイルを<name>にチェンジ！"
 QString fileChangeLine(const QString& fileName);
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -15,4 +15,4 @@ inline constexpr QStringView kLongShotTitle = u"【全身を見ます。】";
 inline constexpr QStringView kLongShotText =
     u"ロングショットです。全身を見るときはこちら。ただし表情は変化せず、コマンドも操作不可になります。";
 
-} // namespace mirel::content
+}   // namespace mirel::content

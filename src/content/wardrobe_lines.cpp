@@ -45,7 +45,7 @@ constexpr std::array<const char16_t*, kCostumeCommentK8b> kComments = {
     u"いまは　着せかえの気分じゃないの。　またあとでね！",
 };
 
-} // namespace
+}   // namespace
 
 QString costumeCommentLine(int k)
 {
@@ -54,4 +54,4 @@ QString costumeCommentLine(int k)
     return QString::fromUtf16(kComments[static_cast<size_t>(k - 1)]);
 }
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -44,4 +44,4 @@ inline QString keepingColour(QStringView picture, QStringView worn)
     return picture.toString();
 }
 
-} // namespace mirel::content
+}   // namespace mirel::content

@@ -2,15 +2,9 @@
 
 namespace mirel::content {
 
-const WardrobeEntry& wardrobeEntry(int number)
-{
-    return kWardrobe.at(static_cast<size_t>(number - 1));
-}
+const WardrobeEntry& wardrobeEntry(int number) { return kWardrobe.at(static_cast<size_t>(number - 1)); }
 
-QString wardrobeLabel(int number)
-{
-    return QString::fromUtf16(wardrobeEntry(number).label);
-}
+QString wardrobeLabel(int number) { return QString::fromUtf16(wardrobeEntry(number).label); }
 
 const WardrobeEntry* wardrobeEntryByLabel(const QString& label)
 {
@@ -20,7 +14,7 @@ const WardrobeEntry* wardrobeEntryByLabel(const QString& label)
     return nullptr;
 }
 
-} // namespace mirel::content
+}   // namespace mirel::content
 
 namespace mirel::content {
 
@@ -36,4 +30,4 @@ bool hasTrait(const QString& costume, CostumeTrait trait)
     return entry && entry->is(trait);
 }
 
-} // namespace mirel::content
+}   // namespace mirel::content

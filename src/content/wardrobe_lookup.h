@@ -19,4 +19,4 @@ int costumeNumber(const QString& costume);
 // Whether the costume `costume` has `trait` (none has, outside the wardrobe).
 bool hasTrait(const QString& costume, CostumeTrait trait);
 
-} // namespace mirel::content
+}   // namespace mirel::content

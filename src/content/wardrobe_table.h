@@ -67,7 +67,7 @@ struct WardrobeEntry {
     int number;
     const char16_t* label;
     const char* picture;
-    int scene;   // her pose code in it
+    int scene;             // her pose code in it
     unsigned traits = 0;   // CostumeTrait flags
 
     constexpr bool is(CostumeTrait trait) const { return (traits & trait) != 0; }
@@ -127,8 +127,8 @@ constexpr bool numberedInOrder()
     return kWardrobe.back().number == Costume::Reading;
 }
 
-} // namespace wardrobe_checks
+}   // namespace wardrobe_checks
 
 static_assert(wardrobe_checks::numberedInOrder());
 
-} // namespace mirel::content
+}   // namespace mirel::content

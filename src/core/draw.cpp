@@ -14,7 +14,7 @@ std::uint64_t mix(std::uint64_t z)
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-} // namespace
+}   // namespace
 
 double randomFraction(const Clock& clock)
 {
@@ -25,14 +25,8 @@ double randomFraction(const Clock& clock)
     return double(mix(seed) >> 11) * 0x1.0p-53;
 }
 
-int drawIndex(const Clock& clock, int n)
-{
-    return static_cast<int>(randomFraction(clock) * n);
-}
+int drawIndex(const Clock& clock, int n) { return static_cast<int>(randomFraction(clock) * n); }
 
-int draw(const Clock& clock, int n)
-{
-    return drawIndex(clock, n) + 1;
-}
+int draw(const Clock& clock, int n) { return drawIndex(clock, n) + 1; }
 
-} // namespace mirel
+}   // namespace mirel

@@ -14,4 +14,4 @@ int draw(const Clock& clock, int n);
 // An integer 0..n-1.
 int drawIndex(const Clock& clock, int n);
 
-} // namespace mirel
+}   // namespace mirel

@@ -15,12 +15,12 @@ using int16 = std::int16_t;
 // Which list the command list holds (`menumode`).
 struct MenuMode {
     enum : int {
-        None = 0,       // nothing chosen yet
-        Talk = 1,       // the talk menu; a touch, a scroll and the idle timer set it too
+        None = 0,   // nothing chosen yet
+        Talk = 1,   // the talk menu; a touch, a scroll and the idle timer set it too
         Wardrobe = 2,
-        Actions = 3,    // full edition: the action menu of the costume worn
-        Special = 4,    // full edition
-        System = 99,    // the settings menu, and after a conversation file was chosen
+        Actions = 3,   // full edition: the action menu of the costume worn
+        Special = 4,   // full edition
+        System = 99,   // the settings menu, and after a conversation file was chosen
     };
 };
 
@@ -41,7 +41,7 @@ struct MemorySlot {
 };
 
 struct GameState {
-    byte shotmode = 0;       // camera shot: 0 long, 1 middle, 2 bust-up
+    byte shotmode = 0;   // camera shot: 0 long, 1 middle, 2 bust-up
     int16 mood = 0;
     int16 hvalue = 0;
     int16 affection = 0;
@@ -50,29 +50,29 @@ struct GameState {
     byte outdoor = 0;        // 0/1
     byte wardrobesets = 0;   // wardrobe unlock counter
     MemorySlot memoryslot;
-    byte level = 0;          // stage 0..5, computed by para
-    byte faceno = 0;         // face expression; 99 while the eyes are drawn shut
-    byte idleticks = 0;      // phase of the idle timer
-    QString linetext;        // the current speech line
+    byte level = 0;       // stage 0..5, computed by para
+    byte faceno = 0;      // face expression; 99 while the eyes are drawn shut
+    byte idleticks = 0;   // phase of the idle timer
+    QString linetext;     // the current speech line
     int16 userlinecount = 0;
     int16 voiceno = 0;
     int16 musicno = 0;
     QString costume;
-    QString gatecostume;     // full edition only
-    QString outing;          // full edition only: the action entry that took her out
-    int16 menumode = 0;      // which list List1 holds (MenuMode)
+    QString gatecostume;   // full edition only
+    QString outing;        // full edition only: the action entry that took her out
+    int16 menumode = 0;    // which list List1 holds (MenuMode)
     int16 viewy = 0;
     int16 viewx = 0;
-    int16 eventno = 0;       // full edition only
-    int16 scene = 0;         // pose code of the body picture in force
-    byte eventflag = 0;      // the shared random pick
+    int16 eventno = 0;    // full edition only
+    int16 scene = 0;      // pose code of the body picture in force
+    byte eventflag = 0;   // the shared random pick
     byte ineventwindow = 0;
-    byte musicloop = 0;      // 1: the end of the music is not repeated
-    byte voiceoff = 0;       // 1: voice off
-    byte musicoff = 0;       // 1: music off
-    int16 userlineorder = 0; // 1: user lines in file order, 0: at random
+    byte musicloop = 0;        // 1: the end of the music is not repeated
+    byte voiceoff = 0;         // 1: voice off
+    byte musicoff = 0;         // 1: music off
+    int16 userlineorder = 0;   // 1: user lines in file order, 0: at random
     int16 userlineindex = 0;
     byte slowlines = 0;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -8,4 +8,4 @@ inline constexpr int kIdleWaitMs = 10000;    // after a start, a restart, an eve
 inline constexpr int kAfterMenuMs = 8000;    // after a menu closes
 inline constexpr int kAfterTouchMs = 2000;   // after a touch
 
-} // namespace mirel
+}   // namespace mirel

@@ -18,4 +18,4 @@ struct MainWindowFields {
     QString MyPos;        // base name of the file in the talk menu's first entry
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -18,10 +18,10 @@ struct Ports {
     const Clock& clock;
     SoundSystem& sound;
     QuestionBox& questions;
-    QString programDir;            // pictures, sounds and *.csv live here
-    std::function<void()> quit;    // ends the program at once
-    QString userDir = {};          // the user's own *.csv, beside the program's (may be empty)
-    int pictureDensity = 1;        // 2 on a dense screen: the picture boxes keep fine copies
+    QString programDir;           // pictures, sounds and *.csv live here
+    std::function<void()> quit;   // ends the program at once
+    QString userDir = {};         // the user's own *.csv, beside the program's (may be empty)
+    int pictureDensity = 1;       // 2 on a dense screen: the picture boxes keep fine copies
 };
 
-} // namespace mirel
+}   // namespace mirel

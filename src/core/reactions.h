@@ -19,4 +19,4 @@ protected:
     ~Reactions() = default;
 };
 
-} // namespace mirel
+}   // namespace mirel

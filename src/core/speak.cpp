@@ -20,4 +20,4 @@ void apply(GameState& state, const content::Change& change)
     add(state.power, change.power);
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -13,4 +13,4 @@ namespace mirel {
 void speak(GameState& state, Reactions& reactions, const content::Say& say);
 void apply(GameState& state, const content::Change& change);
 
-} // namespace mirel
+}   // namespace mirel

@@ -7,12 +7,9 @@ namespace mirel {
 QString Variant::toText() const
 {
     switch (kind) {
-    case Kind::Empty:
-        return {};
-    case Kind::Number:
-        return QString::number(number, 'g', 15);
-    case Kind::Text:
-        return text;
+    case Kind::Empty: return {};
+    case Kind::Number: return QString::number(number, 'g', 15);
+    case Kind::Text: return text;
     }
     return {};
 }
@@ -34,4 +31,4 @@ std::optional<long long> Variant::toInteger() const
     return static_cast<long long>(std::nearbyint(value));
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -24,4 +24,4 @@ struct Variant {
     friend bool operator==(const Variant&, const Variant&) = default;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -39,4 +39,4 @@ void Conversation::readconvfile(const QString& fileName)
     loadFirstReadable(File1.filePaths(fileName));
 }
 
-} // namespace mirel
+}   // namespace mirel

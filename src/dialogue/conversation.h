@@ -23,8 +23,8 @@ public:
     }
 
     void readconvfile(const QString& fileName);   // a file that cannot be read changes nothing
-    void File1_Click();                            // a file chosen in the list
-    void pickuserline();                           // the next line of the file in force
+    void File1_Click();                           // a file chosen in the list
+    void pickuserline();                          // the next line of the file in force
 
     std::array<Variant, kMaxRecords> linetexts;
     std::array<Variant, kMaxRecords> linecodes;
@@ -43,4 +43,4 @@ private:
     FileListBox& File1;
 };
 
-} // namespace mirel
+}   // namespace mirel

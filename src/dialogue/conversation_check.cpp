@@ -38,10 +38,8 @@ std::vector<int> linesWithReplacement(const QString& text)
 QString codeProblem(const Variant& code)
 {
     switch (code.kind) {
-    case Variant::Kind::Empty:
-        return QStringLiteral("record without code: the code is empty");
-    case Variant::Kind::Text:
-        return QStringLiteral("text where a code was expected: ") + shown(code);
+    case Variant::Kind::Empty: return QStringLiteral("record without code: the code is empty");
+    case Variant::Kind::Text: return QStringLiteral("text where a code was expected: ") + shown(code);
     case Variant::Kind::Number:
         if (code.number != std::floor(code.number))
             return QStringLiteral("code %1 is not a whole number").arg(code.toText());
@@ -93,8 +91,8 @@ private:
                 add(item.line, QStringLiteral("unbalanced quote: no closing double quote, the text runs to the end "
                                               "of the file"));
             else if (item.quoted && item.closeLine != item.line)
-                add(item.line, QStringLiteral("unbalanced quote: the quoted text runs on to line %1")
-                                   .arg(item.closeLine));
+                add(item.line,
+                    QStringLiteral("unbalanced quote: the quoted text runs on to line %1").arg(item.closeLine));
             if (item.droppedAfterQuote)
                 add(item.line, QStringLiteral("text after the closing quote is ignored (a double quote inside the "
                                               "text?)"));
@@ -120,9 +118,10 @@ private:
                 shiftAt(line, QStringLiteral("only one item on this line (a record without code?): it shifts every "
                                              "later pair by one"));
             } else if (count > 2 && count % 2 == 1) {
-                shiftAt(line, QStringLiteral("%1 items on this line: an unquoted comma splits the text (put the text in "
-                                             "double quotes); it shifts every later pair by one")
-                                  .arg(count));
+                shiftAt(line,
+                        QStringLiteral("%1 items on this line: an unquoted comma splits the text (put the text in "
+                                       "double quotes); it shifts every later pair by one")
+                            .arg(count));
             } else if (count > 2) {
                 bool pairsRead = true;
                 for (size_t k = 1; k < count; k += 2)
@@ -178,7 +177,7 @@ private:
     int firstShiftLine_ = 0;
 };
 
-} // namespace
+}   // namespace
 
 CsvReport checkConversationBytes(const QByteArray& bytes, int limit)
 {
@@ -189,4 +188,4 @@ CsvReport checkConversationBytes(const QByteArray& bytes, int limit)
     return report;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -12,16 +12,16 @@
 namespace mirel {
 
 struct CsvProblem {
-    int line;          // 1-based; 0 for the file as a whole
+    int line;   // 1-based; 0 for the file as a whole
     QString message;
 };
 
 struct CsvReport {
     TextEncoding encoding = TextEncoding::Ascii;
-    int records = 0;   // records the programs read (at most the limit)
+    int records = 0;                    // records the programs read (at most the limit)
     std::vector<CsvProblem> problems;   // in line order
 };
 
 CsvReport checkConversationBytes(const QByteArray& bytes, int limit = 101);
 
-} // namespace mirel
+}   // namespace mirel

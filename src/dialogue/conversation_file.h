@@ -20,13 +20,13 @@ struct ConversationRecord {
 // One item as the file spells it, with where it stands.
 struct ScannedItem {
     Variant value;
-    int line = 1;                   // line where the item starts (1-based)
+    int line = 1;   // line where the item starts (1-based)
     bool quoted = false;
-    bool unclosed = false;          // a quote that no second quote closes
-    int closeLine = 0;              // quoted items: line of the closing quote
-    bool droppedAfterQuote = false; // text between the closing quote and the delimiter
-    bool strayQuote = false;        // an unquoted item with a double quote inside
-    bool lineEndAfter = false;      // the item ends at a line end (or the file's end)
+    bool unclosed = false;            // a quote that no second quote closes
+    int closeLine = 0;                // quoted items: line of the closing quote
+    bool droppedAfterQuote = false;   // text between the closing quote and the delimiter
+    bool strayQuote = false;          // an unquoted item with a double quote inside
+    bool lineEndAfter = false;        // the item ends at a line end (or the file's end)
 };
 
 // Splits file content into items. Blanks before an item are skipped; a
@@ -74,4 +74,4 @@ std::optional<QByteArray> readConversationBytes(const QString& fileName, QString
 // Reads a whole conversation file; nullopt when it cannot be read.
 std::optional<ConversationFile> readConversationFile(const QString& fileName, int limit);
 
-} // namespace mirel
+}   // namespace mirel

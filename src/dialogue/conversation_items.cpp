@@ -50,7 +50,7 @@ void passLineEnd(const QString& content, qsizetype& i, int& line)
     ++line;
 }
 
-} // namespace
+}   // namespace
 
 std::vector<ScannedItem> scanItems(const QString& input)
 {
@@ -208,16 +208,16 @@ int japaneseScore(const QString& text)
             score += 1;   // kanji, punctuation, enclosed and full-width forms
         else if (u == 0xFFFD || u <= 0x9F)
             score -= 8;   // replacement, C1 controls
-        else if ((u >= 0x2010 && u <= 0x2312) || (u >= 0x2460 && u <= 0x266F) || u == 0xA7 || u == 0xA8 ||
-                 u == 0xAC || u == 0xB0 || u == 0xB1 || u == 0xB4 || u == 0xB6 || u == 0xD7 || u == 0xF7)
-            continue;     // punctuation, arrows, maths, boxes, ♪ and the Latin-1 signs of the character set
+        else if ((u >= 0x2010 && u <= 0x2312) || (u >= 0x2460 && u <= 0x266F) || u == 0xA7 || u == 0xA8 || u == 0xAC ||
+                 u == 0xB0 || u == 0xB1 || u == 0xB4 || u == 0xB6 || u == 0xD7 || u == 0xF7)
+            continue;   // punctuation, arrows, maths, boxes, ♪ and the Latin-1 signs of the character set
         else
             score -= 4;
     }
     return score;
 }
 
-} // namespace
+}   // namespace
 
 const char* encodingName(TextEncoding encoding)
 {
@@ -308,4 +308,4 @@ std::optional<ConversationFile> readConversationFile(const QString& fileName, in
     return result;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -30,4 +30,4 @@ private:
     PictureBox& Picture1;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -16,25 +16,23 @@ namespace label = content::label;
 
 // One friend: her rows, her pool and her flags.
 struct Friend {
-    QStringView talkEntry;     // talk menu, during her visit
-    QStringView visitEntry;    // special menu
+    QStringView talkEntry;    // talk menu, during her visit
+    QStringView visitEntry;   // special menu
     QStringView picture;
     int actioncode;
     const QStringView* lines;
-    int lineCount;             // the last line announces the gift
+    int lineCount;   // the last line announces the gift
     QStringView badMoodLine;
 };
 
-const Friend kYuzuha{label::kTalkYuzuha,           label::kVisitYuzuha,
-                     content::kYuzuhaPicture,      action::kYuzuhaTalk,
-                     content::kYuzuhaLines.data(), int(content::kYuzuhaLines.size()),
+const Friend kYuzuha{label::kTalkYuzuha,         label::kVisitYuzuha,          content::kYuzuhaPicture,
+                     action::kYuzuhaTalk,        content::kYuzuhaLines.data(), int(content::kYuzuhaLines.size()),
                      content::kYuzuhaBadMoodLine};
-const Friend kNanae{label::kTalkNanae,           label::kVisitNanae,
-                    content::kNanaePicture,      action::kNanaeTalk,
-                    content::kNanaeLines.data(), int(content::kNanaeLines.size()),
+const Friend kNanae{label::kTalkNanae,         label::kVisitNanae,          content::kNanaePicture,
+                    action::kNanaeTalk,        content::kNanaeLines.data(), int(content::kNanaeLines.size()),
                     content::kNanaeBadMoodLine};
 
-} // namespace
+}   // namespace
 
 void Friends::friendRows(int& actioncode)
 {
@@ -59,7 +57,7 @@ void Friends::friendTalk(int actioncode)
     if (d == 1)
         d = f.lineCount;   // the gift comes twice as often as any other line
     if (state_.menumode != MenuMode::Talk)
-        d = 1;             // called in from the special menu: she introduces herself
+        d = 1;   // called in from the special menu: she introduces herself
     state_.linetext = f.lines[d - 1].toString();
     if (d == f.lineCount)
         gift = 1;
@@ -69,4 +67,4 @@ void Friends::friendTalk(int actioncode)
     state_.mood -= 1;
 }
 
-} // namespace mirel
+}   // namespace mirel

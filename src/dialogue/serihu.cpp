@@ -18,7 +18,7 @@ std::pair<QString, QString> splitAfterMarker(const QString& text)
         return {text, QString()};
     return {text.left(at + 1), text.mid(at + 1)};
 }
-} // namespace
+}   // namespace
 
 SpeechStyle speechStyle(qsizetype length)
 {
@@ -52,4 +52,4 @@ void SpeechLabel::serihu()
     Label1.caption = speechCaption(line);
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -30,4 +30,4 @@ private:
     Label& Label1;
 };
 
-} // namespace mirel
+}   // namespace mirel

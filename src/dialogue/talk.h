@@ -25,7 +25,7 @@ struct TalkEdition {
     bool loveDrawsAffection;   // love talk adds draw(5) to a low affection, else 1
     int fortuneDraw;           // the fortune's pool
     bool (*refusesSeriousTalk)(int affection);
-    bool secretTalk;           // the further talk topic (code 3)
+    bool secretTalk;   // the further talk topic (code 3)
 };
 
 // Each edition's, defined in its own file.
@@ -82,4 +82,4 @@ private:
     Reactions& reactions_;
 };
 
-} // namespace mirel::talk
+}   // namespace mirel::talk

@@ -121,7 +121,7 @@ void Talk::seriousTalk()
     s_.outdoor = 0;
 }
 
-} // namespace mirel::talk
+}   // namespace mirel::talk
 
 namespace mirel {
 
@@ -147,4 +147,4 @@ void TalkTopics::talkTopic(int actioncode)
     }
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -26,4 +26,4 @@ private:
     Reactions& reactions_;
 };
 
-} // namespace mirel
+}   // namespace mirel

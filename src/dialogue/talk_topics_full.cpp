@@ -35,4 +35,4 @@ void Talk::advice()
     add(s_.mood, -2);
 }
 
-} // namespace mirel::talk
+}   // namespace mirel::talk

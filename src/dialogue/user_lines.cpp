@@ -66,4 +66,4 @@ void Conversation::pickuserline()
     }
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -25,4 +25,4 @@ private:
     std::function<void()> hmode_;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -32,4 +32,4 @@ void Outings::outingRows()
     }
 }
 
-} // namespace mirel
+}   // namespace mirel

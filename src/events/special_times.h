@@ -39,4 +39,4 @@ private:
     PictureBox& Picture1;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -19,8 +19,9 @@ namespace {
 
 bool gateHolds(const content::SpecialGate& g, const GameState& s)
 {
-    return s.scene != content::Pose::Asleep && s.level >= g.minLevel && s.affection >= g.minAffection && s.power >= g.minPower &&
-           s.power <= g.maxPower && (g.outdoor == content::kAnywhere || s.outdoor == g.outdoor) &&
+    return s.scene != content::Pose::Asleep && s.level >= g.minLevel && s.affection >= g.minAffection &&
+           s.power >= g.minPower && s.power <= g.maxPower &&
+           (g.outdoor == content::kAnywhere || s.outdoor == g.outdoor) &&
            (!g.inGateCostume || s.costume == s.gatecostume) && (!g.present || s.hiddenparam == 1);
 }
 
@@ -32,7 +33,7 @@ const content::SpecialEntry* entryWithCode(int code)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 void SpecialTimes::offerGroup(int group)
 {
@@ -65,4 +66,4 @@ void SpecialTimes::specialEntry(int actioncode)
         state_.hiddenparam = 0;   // the present is opened
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -26,4 +26,4 @@ std::unique_ptr<Form1> makeMainWindow(GameState& state, Ports& ports, std::funct
 // edition has none and never asks).
 std::unique_ptr<FormModel> makeEventWindow(GameState& state, Ports& ports, Form1& mainWindow);
 
-} // namespace mirel
+}   // namespace mirel

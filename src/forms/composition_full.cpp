@@ -22,4 +22,4 @@ std::unique_ptr<FormModel> makeEventWindow(GameState& state, Ports& ports, Form1
     return openEventWindow(state, ports, mainWindow);
 }
 
-} // namespace mirel
+}   // namespace mirel

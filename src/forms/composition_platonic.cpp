@@ -19,4 +19,4 @@ std::unique_ptr<FormModel> makeEventWindow(GameState& /*state*/, Ports& /*ports*
     return nullptr;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -110,4 +110,4 @@ void Desktop::end()
         view->hide();
 }
 
-} // namespace mirel
+}   // namespace mirel

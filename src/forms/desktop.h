@@ -74,4 +74,4 @@ private:
     bool tucked_ = false;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -11,7 +11,7 @@ namespace {
 // Where the two boxes that are never seen are kept: beyond the client area.
 constexpr int kOffScreen = 2000;
 
-} // namespace
+}   // namespace
 
 Form1::Form1(GameState& state, Ports& ports, const EditionProfile& profile)
     : Label1("Label1", profile.layout.label1), Label10("Label10", profile.layout.label10),
@@ -21,16 +21,15 @@ Form1::Form1(GameState& state, Ports& ports, const EditionProfile& profile)
       List1("List1", profile.layout.list1), File1("File1", profile.layout.file1),
       VScroll1("VScroll1", profile.layout.vscroll, true), HScroll1("HScroll1", profile.layout.hscroll, false),
       Picture1("Picture1", {kOffScreen, 0, 404, 824}), Picture2("Picture2", profile.layout.picture2),
-      Picture3("Picture3", {kOffScreen, 900, 185, 145}),
-      Timer1("Timer1", ports.timers), MMControl1(ports.sound.createDevice(QStringLiteral("Form1.MMControl1"))),
+      Picture3("Picture3", {kOffScreen, 900, 185, 145}), Timer1("Timer1", ports.timers),
+      MMControl1(ports.sound.createDevice(QStringLiteral("Form1.MMControl1"))),
       MMControl2(ports.sound.createDevice(QStringLiteral("Form1.MMControl2"))), state_(state), ports_(ports),
-      profile_(profile),
-      speech_(state, Label1), picture_(state, Picture1, Picture2, Picture3),
-      sound_(state, *MMControl1, *MMControl2, profile.fullVoices),
-      parameters_(state, *this, ports.clock),
+      profile_(profile), speech_(state, Label1), picture_(state, Picture1, Picture2, Picture3),
+      sound_(state, *MMControl1, *MMControl2, profile.fullVoices), parameters_(state, *this, ports.clock),
       zoom_(state, *this, {Label1, {&Command2, &Command3}, VScroll1, HScroll1, Timer1}),
       conversation_(state, ports.clock, *this, File1), talk_(state, ports.clock, *this),
-      wardrobe_(state, *this, ports.clock, *this, List1, Picture1), switches_(state, *this, *this, *MMControl1, *MMControl2),
+      wardrobe_(state, *this, ports.clock, *this, List1, Picture1),
+      switches_(state, *this, *this, *MMControl1, *MMControl2),
       idleTimer_(state, *this, ports.clock, *this, Timer1, Picture1, Picture3, conversation_),
       touch_(state, ports.clock, *this, {List1, Picture1, Picture2, Timer1}, [this] { List1_Click(); }),
       linetexts(conversation_.linetexts), linecodes(conversation_.linecodes)
@@ -239,4 +238,4 @@ void Form1::fileListClick(const QString& list)
         File1_Click();
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -79,13 +79,13 @@ public:
 
     // Sections of the dispatch. A row section sets `actioncode` when one of
     // its rows fires and leaves it alone otherwise.
-    void talkTopic(int actioncode) { talk_.talkTopic(actioncode); }           // 1, 3..9, 11
-    void wardrobeRows(int& actioncode) { wardrobe_.wardrobeRows(actioncode); } // 10
-    void costumeComment() { wardrobe_.costumeComment(); }                      // 10
-    void toggleVoice() { switches_.toggleVoice(); }                            // 51
-    void toggleMusic() { switches_.toggleMusic(); }                            // 52
-    void toggleUserLines() { switches_.toggleUserLines(); }                    // 53
-    void toggleSlowLines() { switches_.toggleSlowLines(); }                    // 56
+    void talkTopic(int actioncode) { talk_.talkTopic(actioncode); }              // 1, 3..9, 11
+    void wardrobeRows(int& actioncode) { wardrobe_.wardrobeRows(actioncode); }   // 10
+    void costumeComment() { wardrobe_.costumeComment(); }                        // 10
+    void toggleVoice() { switches_.toggleVoice(); }                              // 51
+    void toggleMusic() { switches_.toggleMusic(); }                              // 52
+    void toggleUserLines() { switches_.toggleUserLines(); }                      // 53
+    void toggleSlowLines() { switches_.toggleSlowLines(); }                      // 56
 
     const QString& fileInForce() const { return conversation_.fileInForce; }
 
@@ -144,4 +144,4 @@ public:
     std::array<Variant, kMaxRecords>& linecodes;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -38,6 +38,7 @@ void Form1::List1_Click()
     wardrobeRows(actioncode);
     editionRows(actioncode);
 
+    // clang-format off
     switch (actioncode) {
     case kDailyTalk: case kSecretTalk: case kPraise: case kQuarrel: case kAdvice: case kLove: case kFortune:
     case kPlay: case kSerious:
@@ -65,6 +66,7 @@ void Form1::List1_Click()
         editionEntry(actioncode);
         break;
     }
+    // clang-format on
 
     serihu();
     face();
@@ -81,4 +83,4 @@ void Form1::closeMenu()
     Timer1.setInterval(kAfterMenuMs);
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -33,16 +33,14 @@ void setupValueLabel(Label& l, QStringView name)
     l.backColor = {255, 192, 192};
 }
 
-} // namespace
+}   // namespace
 
 Form1Full::Form1Full(GameState& state, Ports& ports)
     : Form1(state, ports, kFullProfile), Label2("Label2", {632, 392, 49, 17}), Label3("Label3", {368, 392, 57, 17}),
-      Label4("Label4", {632, 416, 49, 17}), Label5("Label5", {632, 440, 49, 17}),
-      Label6("Label6", {632, 464, 49, 17}), Label7("Label7", {368, 440, 57, 17}),
-      Label8("Label8", {368, 416, 57, 17}), Label9("Label9", {368, 464, 57, 17}),
+      Label4("Label4", {632, 416, 49, 17}), Label5("Label5", {632, 440, 49, 17}), Label6("Label6", {632, 464, 49, 17}),
+      Label7("Label7", {368, 440, 57, 17}), Label8("Label8", {368, 416, 57, 17}), Label9("Label9", {368, 464, 57, 17}),
       Line1("Line1", {440, 400}, {440, 400}, 10, {128, 128, 255}),
-      Line2("Line2", {440, 424}, {440, 424}, 10, {255, 0, 0}),
-      Line3("Line3", {440, 448}, {440, 448}, 10, {0, 192, 0}),
+      Line2("Line2", {440, 424}, {440, 424}, 10, {255, 0, 0}), Line3("Line3", {440, 448}, {440, 448}, 10, {0, 192, 0}),
       Line4("Line4", {440, 472}, {440, 472}, 10, {255, 128, 0}), Shape1("Shape1", {360, 384, 337, 105}),
       Command5("Command5", {528, 152, 81, 73}), Command6("Command6", {608, 152, 81, 73}),
       Command8("Command8", {512, 504, 57, 57}), actions_(state, ports.clock, *this, List1, Picture1),
@@ -112,20 +110,12 @@ void Form1Full::editionEntry(int actioncode)
         return;
     }
     switch (actioncode) {
-    case kYuzuhaTalk: case kNanaeTalk:
-        friendTalk(actioncode);
-        break;
-    case kMemorySave:
-        memorySave();
-        break;
-    case kSaveToFile:
-        saveToFile();
-        break;
-    case kLoadFromFile:
-        loadFromFile();
-        break;
-    default:
-        break;
+    case kYuzuhaTalk:
+    case kNanaeTalk: friendTalk(actioncode); break;
+    case kMemorySave: memorySave(); break;
+    case kSaveToFile: saveToFile(); break;
+    case kLoadFromFile: loadFromFile(); break;
+    default: break;
     }
 }
 
@@ -148,8 +138,8 @@ void Form1Full::Command5_Click()
     if (content::costumeNumber(state_.costume) == content::Costume::OnePiece && state_.level >= 1 && awake)
         List1.addItem(label::kColourVariant.toString());
     actions_.offerEntries();
-    if (content::costumeNumber(state_.costume) == content::kPhotoSessionCostume && state_.level >= content::kPhotoSessionLevel &&
-        state_.outdoor == 0 && awake)
+    if (content::costumeNumber(state_.costume) == content::kPhotoSessionCostume &&
+        state_.level >= content::kPhotoSessionLevel && state_.outdoor == 0 && awake)
         List1.addItem(content::kPhotoSessionLabel.toString());
 }
 
@@ -163,7 +153,9 @@ void Form1Full::Command6_Click()
         List1.addItem(label::kBack.toString());
         return;
     }
-    const bool outingReady = (content::costumeNumber(state_.costume) == content::Costume::Tracksuit && scene == content::Pose::AtEase) || scene == content::Pose::Graceful;
+    const bool outingReady =
+        (content::costumeNumber(state_.costume) == content::Costume::Tracksuit && scene == content::Pose::AtEase) ||
+        scene == content::Pose::Graceful;
     if (outingReady && state_.mood >= 60)
         List1.addItem(label::kDogWalk.toString());
     if (outingReady && state_.affection >= 1)
@@ -187,4 +179,4 @@ void Form1Full::hmode()
         createEventWindow();   // discards the old one, loads and shows a new one
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -29,8 +29,8 @@ public:
     CommandButton Command5, Command6, Command8;
 
     // Handlers.
-    void Command5_Click();   // per-costume action menu
-    void Command6_Click();   // special menu
+    void Command5_Click();                                // per-costume action menu
+    void Command6_Click();                                // special menu
     void Command8_Click() { memory_.Command8_Click(); }   // memory load
 
     // Sections of the dispatch.
@@ -39,10 +39,10 @@ public:
         wardrobe_.actionRows(actioncode);
         actions_.poseRows();
     }
-    void friendRows(int& actioncode) { friends_.friendRows(actioncode); }      // 14, 15
-    void friendTalk(int actioncode) { friends_.friendTalk(actioncode); }       // 14, 15
-    void specialRows(int& actioncode) { specials_.specialRows(actioncode); }   // SpecialTimes' codes
-    void specialEntry(int actioncode) { specials_.specialEntry(actioncode); }  // SpecialTimes' codes
+    void friendRows(int& actioncode) { friends_.friendRows(actioncode); }       // 14, 15
+    void friendTalk(int actioncode) { friends_.friendTalk(actioncode); }        // 14, 15
+    void specialRows(int& actioncode) { specials_.specialRows(actioncode); }    // SpecialTimes' codes
+    void specialEntry(int actioncode) { specials_.specialEntry(actioncode); }   // SpecialTimes' codes
     void outingRows() { outings_.outingRows(); }
     void memorySave() { memory_.memorySave(); }       // 50
     void saveToFile() { memory_.saveToFile(); }       // 54
@@ -71,4 +71,4 @@ private:
     Outings outings_;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -43,11 +43,17 @@ void Form1::Command2_Click()
         if (when)
             List1.addItem(entry.toString());
     };
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Graceful}), QString(MyPos + label::kFileSuffix.toString()));
-    offer(inScenes(content::costumeNumber(costume), {content::Costume::ShrineMaiden, content::Costume::Exotic, content::Costume::CatEars}) && inScenes(scene, {content::Pose::AtEase, content::Pose::Lively, content::Pose::Playful, content::Pose::Graceful}),
+    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Graceful}),
+          QString(MyPos + label::kFileSuffix.toString()));
+    offer(inScenes(content::costumeNumber(costume),
+                   {content::Costume::ShrineMaiden, content::Costume::Exotic, content::Costume::CatEars}) &&
+              inScenes(scene,
+                       {content::Pose::AtEase, content::Pose::Lively, content::Pose::Playful, content::Pose::Graceful}),
           label::kFortune);
     offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful, content::Pose::Graceful}), label::kDailyTalk);
-    offer(inScenes(content::costumeNumber(costume), {content::Costume::GymClothes, content::Costume::GymClothesOutdoors, content::Costume::Tracksuit}) && inScenes(scene, {content::Pose::AtEase, content::Pose::Playful, content::Pose::Graceful}),
+    offer(inScenes(content::costumeNumber(costume),
+                   {content::Costume::GymClothes, content::Costume::GymClothesOutdoors, content::Costume::Tracksuit}) &&
+              inScenes(scene, {content::Pose::AtEase, content::Pose::Playful, content::Pose::Graceful}),
           label::kPlay);
     offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful}), label::kPraise);
     offer((state_.level >= 4 && scene == content::Pose::AtEase) || scene == content::Pose::Graceful, label::kLove);
@@ -87,4 +93,4 @@ void Form1::Command9_Click()
     List1.addItem(label::kJustPause.toString());
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -27,14 +27,14 @@ public:
     // The window's own picture with what is drawn on it; the backdrop and
     // the gauge are painted over it, the labels and the list lie above.
     PictureBox Picture;
-    Shape Shape1;     // backdrop behind the text
-    LineShape Line4;  // power gauge: right end 56 + 3 × power
-    Label Label2;     // the offset copy of the line (red)
-    Label Label1;     // the line (white)
-    Label Label3;     // "ＰＯＷＥＲ"
+    Shape Shape1;      // backdrop behind the text
+    LineShape Line4;   // power gauge: right end 56 + 3 × power
+    Label Label2;      // the offset copy of the line (red)
+    Label Label1;      // the line (white)
+    Label Label3;      // "ＰＯＷＥＲ"
     ListBox List1;
-    Timer Timer1;     // the wipe's delay
-    Timer Timer2;     // the photo session's shutter
+    Timer Timer1;                              // the wipe's delay
+    Timer Timer2;                              // the photo session's shutter
     std::unique_ptr<SoundDevice> MMControl2;   // voice
     std::unique_ptr<SoundDevice> MMControl3;   // music
 
@@ -86,4 +86,4 @@ private:
 // Creates the event window, runs its load handler and shows it.
 std::unique_ptr<FormModel> openEventWindow(GameState& state, Ports& ports, Form1& mainWindow);
 
-} // namespace mirel
+}   // namespace mirel

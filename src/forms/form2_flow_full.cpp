@@ -26,7 +26,7 @@ const content::Outing& outing(int eventno)
 // The one event whose entries leave the picture unstriped.
 constexpr int kUnwipedEvent = content::kPhotoShootEvent;
 
-} // namespace
+}   // namespace
 
 void Form2::Form_load()
 {
@@ -148,4 +148,4 @@ void Form2::leaveevent()
     main_.serihu();
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -30,15 +30,15 @@ void setupLineLabel(Label& l, Color fore)
 
 QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
-} // namespace
+}   // namespace
 
 Form2::Form2(GameState& state, Ports& ports, Form1& mainWindow)
     : Picture("Picture", QRect(QPoint(0, 0), kClient), kSurfaceColor), Shape1("Shape1", {14, 10, 347, 92}),
       Line4("Line4", {kGaugeStart, kGaugeY}, {kGaugeStart, kGaugeY}, 8, {255, 128, 0}),
       Label2("Label2", {24, 16, 329, 81}), Label1("Label1", {22, 15, 329, 81}),
-      Label3("Label3", {kGaugeStart, 436, 120, 16}), List1("List1", {528, 420, 97, 48}),
-      Timer1("Timer1", ports.timers), Timer2("Timer2", ports.timers), state_(state), ports_(ports),
-      main_(mainWindow), surface_("surface", QRect(QPoint(0, 0), kClient), kSurfaceColor)
+      Label3("Label3", {kGaugeStart, 436, 120, 16}), List1("List1", {528, 420, 97, 48}), Timer1("Timer1", ports.timers),
+      Timer2("Timer2", ports.timers), state_(state), ports_(ports), main_(mainWindow),
+      surface_("surface", QRect(QPoint(0, 0), kClient), kSurfaceColor)
 {
     name = QStringLiteral("Form2");
     fileFolder = ports.programDir;
@@ -101,10 +101,7 @@ void Form2::loadWindowPicture(const QString& fileName)
     repaint();
 }
 
-void Form2::setGauge()
-{
-    Line4.x2 = kGaugeStart + 3 * state_.power;
-}
+void Form2::setGauge() { Line4.x2 = kGaugeStart + 3 * state_.power; }
 
 // Composes what the window shows below its labels and list: the surface,
 // then the backdrop and the gauge while they are visible.
@@ -179,4 +176,4 @@ void Form2::listClick(const QString& list)
         List1_Click();
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -76,4 +76,4 @@ void Form2::Timer2_Timer()
     eventmenu();
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -37,4 +37,4 @@ void Form2::music()
     MMControl3->command(DeviceCommand::Play);
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -4,7 +4,8 @@
 
 namespace mirel {
 
-Form3::Form3(Ports& ports, const EditionProfile& profile, std::function<void()> openMainWindow) : openMainWindow_(std::move(openMainWindow))
+Form3::Form3(Ports& ports, const EditionProfile& profile, std::function<void()> openMainWindow)
+    : openMainWindow_(std::move(openMainWindow))
 {
     using namespace content;
     name = QStringLiteral("Form3");
@@ -37,4 +38,4 @@ void Form3::Form_click()
         openMainWindow_();
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -25,4 +25,4 @@ private:
     std::function<void()> openMainWindow_;
 };
 
-} // namespace mirel
+}   // namespace mirel

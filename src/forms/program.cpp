@@ -17,10 +17,7 @@ Program::Program(Ports ports) : ports_(std::move(ports))
 }
 
 // The event window goes first: it refers to the main window.
-Program::~Program()
-{
-    form2_.reset();
-}
+Program::~Program() { form2_.reset(); }
 
 void Program::start()
 {
@@ -28,10 +25,7 @@ void Program::start()
     form3_->visible = true;
 }
 
-void Program::quit()
-{
-    ports_.quit();
-}
+void Program::quit() { ports_.quit(); }
 
 void Program::openMainWindow()
 {
@@ -59,4 +53,4 @@ std::vector<FormModel*> Program::forms()
     return all;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -49,4 +49,4 @@ private:
     bool running_ = true;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -13,13 +13,12 @@ void plainLabel(Label& label, QStringView caption)
     label.backColor = kBack;
     label.fontSize = 10;
 }
-} // namespace
+}   // namespace
 
 SettingsForm::SettingsForm(UserSettings& settings, Autostart& autostart, SoundSystem& sound,
                            std::function<void(bool)> stayInFrontChanged)
-    : Check1("Check1", {16, 16, 328, 24}), Check2("Check2", {16, 48, 328, 24}),
-      Label1("Label1", {16, 92, 96, 20}), Label2("Label2", {16, 128, 96, 20}),
-      Label3("Label3", {296, 92, 48, 20}), Label4("Label4", {296, 128, 48, 20}),
+    : Check1("Check1", {16, 16, 328, 24}), Check2("Check2", {16, 48, 328, 24}), Label1("Label1", {16, 92, 96, 20}),
+      Label2("Label2", {16, 128, 96, 20}), Label3("Label3", {296, 92, 48, 20}), Label4("Label4", {296, 128, 48, 20}),
       Slider1("Slider1", {112, 88, 176, 28}), Slider2("Slider2", {112, 124, 176, 28}),
       Command1("Command1", {256, 172, 88, 32}), settings_(settings), autostart_(autostart), sound_(sound),
       stayInFrontChanged_(std::move(stayInFrontChanged))
@@ -109,4 +108,4 @@ void SettingsForm::buttonClick(const QString& button)
         close();
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -20,12 +20,12 @@ public:
     SettingsForm(UserSettings& settings, Autostart& autostart, SoundSystem& sound,
                  std::function<void(bool)> stayInFrontChanged = {});
 
-    CheckBox Check1;   // stay in front
-    CheckBox Check2;   // start at login
+    CheckBox Check1;                        // stay in front
+    CheckBox Check2;                        // start at login
     Label Label1, Label2, Label3, Label4;   // the volumes' names and figures
-    Slider Slider1;    // voice volume
-    Slider Slider2;    // music volume
-    CommandButton Command1;   // close
+    Slider Slider1;                         // voice volume
+    Slider Slider2;                         // music volume
+    CommandButton Command1;                 // close
 
     // Applies the kept volumes to the sound system (at start).
     void applyVolumes();
@@ -48,4 +48,4 @@ private:
     bool reading_ = false;
 };
 
-} // namespace mirel
+}   // namespace mirel

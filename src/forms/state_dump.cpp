@@ -10,10 +10,12 @@ QJsonArray color(Color c) { return QJsonArray{c.r, c.g, c.b}; }
 
 QJsonObject stateJson(const GameState& s)
 {
+    // clang-format off
     QJsonObject memory{{"mood", s.memoryslot.mood},           {"hvalue", s.memoryslot.hvalue},
                        {"affection", s.memoryslot.affection}, {"power", s.memoryslot.power},
                        {"hiddenparam", s.memoryslot.hiddenparam}, {"outdoor", s.memoryslot.outdoor},
                        {"wardrobesets", s.memoryslot.wardrobesets}};
+    // clang-format on
     QJsonObject o{{"shotmode", s.shotmode},
                   {"mood", s.mood},
                   {"hvalue", s.hvalue},
@@ -48,6 +50,7 @@ QJsonObject stateJson(const GameState& s)
 
 QJsonObject controlJson(const Control& c)
 {
+    // clang-format off
     return visitControl(c, Overloaded{
         [](const Label& label) {
             return QJsonObject{{"caption", label.caption},
@@ -77,6 +80,7 @@ QJsonObject controlJson(const Control& c)
         [](const LineShape& line) { return QJsonObject{{"x2", line.x2}}; },
         [](const Control&) { return QJsonObject{}; },
     });
+    // clang-format on
 }
 
 QJsonObject windowJson(const FormModel& form)
@@ -86,13 +90,13 @@ QJsonObject windowJson(const FormModel& form)
                        {"size", QJsonArray{form.clientSize.width(), form.clientSize.height()}}};
 }
 
-} // namespace
+}   // namespace
 
 QJsonObject dumpProgram(Program& program)
 {
     Form1& f = program.form1();
-    QJsonObject form1{{"nanae", f.nanae}, {"yuzuha", f.yuzuha}, {"kiseplus", f.kiseplus},
-                      {"kiseplus2", f.kiseplus2}, {"com2", f.com2}, {"MyPos", f.MyPos}};
+    QJsonObject form1{{"nanae", f.nanae},         {"yuzuha", f.yuzuha}, {"kiseplus", f.kiseplus},
+                      {"kiseplus2", f.kiseplus2}, {"com2", f.com2},     {"MyPos", f.MyPos}};
 
     QJsonObject windows{{"Form1", windowJson(f)}, {"Form3", windowJson(program.form3())}};
 
@@ -118,4 +122,4 @@ QJsonObject dumpProgram(Program& program)
     return dump;
 }
 
-} // namespace mirel
+}   // namespace mirel

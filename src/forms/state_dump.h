@@ -15,4 +15,4 @@ QJsonObject dumpProgram(Program& program);
 // further fields and the event window; the platonic edition has none).
 void addEditionDump(Program& program, QJsonObject& dump);
 
-} // namespace mirel
+}   // namespace mirel

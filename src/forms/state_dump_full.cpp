@@ -15,6 +15,7 @@ QJsonArray colorJson(Color c) { return QJsonArray{c.r, c.g, c.b}; }
 QJsonObject eventControlJson(const Control& c)
 {
     QJsonObject o{{"visible", c.visible}};
+    // clang-format off
     visitControl(c, Overloaded{
         [&o](const Label& label) {
             o["caption"] = label.caption;
@@ -29,6 +30,7 @@ QJsonObject eventControlJson(const Control& c)
         [&o](const PictureBox& picture) { o["loadedFile"] = picture.loadedFile; },
         [](const Control&) {},
     });
+    // clang-format on
     return o;
 }
 
@@ -41,7 +43,7 @@ QJsonObject eventWindowJson(Form2& form)
     return QJsonObject{{"eventline", form.eventline}, {"controls", controls}};
 }
 
-} // namespace
+}   // namespace
 
 void addEditionDump(Program& program, QJsonObject& dump)
 {
@@ -60,4 +62,4 @@ void addEditionDump(Program& program, QJsonObject& dump)
         dump["form2"] = eventWindowJson(*form2);
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -5,4 +5,4 @@ namespace mirel {
 // The platonic edition's record and windows are all in the shared dump.
 void addEditionDump(Program& /*program*/, QJsonObject& /*dump*/) {}
 
-} // namespace mirel
+}   // namespace mirel

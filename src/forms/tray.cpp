@@ -14,7 +14,8 @@ namespace label = content::label;
 
 bool chooseSystemSwitch(Form1& form1, QStringView whenOff, QStringView whenOn)
 {
-    if (!form1.visible || !form1.Command9.visible || !form1.Command9.enabled || form1.state().scene == content::Pose::Visit)
+    if (!form1.visible || !form1.Command9.visible || !form1.Command9.enabled ||
+        form1.state().scene == content::Pose::Visit)
         return false;
     form1.buttonClick(QStringLiteral("Command9"));
     for (QStringView entry : {whenOff, whenOn}) {
@@ -45,8 +46,8 @@ Tray::Tray(Program& program, Desktop& desktop, const QIcon& emblem, std::functio
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     menu_ = std::make_unique<QMenu>();
-    showHide_ = menu_->addAction(content::kTrayHide.toString(), this,
-                                 [this] { desktop_.setTucked(!desktop_.tucked()); });
+    showHide_ =
+        menu_->addAction(content::kTrayHide.toString(), this, [this] { desktop_.setTucked(!desktop_.tucked()); });
     menu_->addAction(content::kTraySettings.toString(), this, [this, openSettings] { run(openSettings); });
     menu_->addSeparator();
     voice_ = menu_->addAction(content::kTrayVoice.toString(), this, [this] {
@@ -86,8 +87,8 @@ void Tray::update()
 {
     Form1& form1 = program_.form1();
     showHide_->setText((desktop_.tucked() ? content::kTrayShow : content::kTrayHide).toString());
-    const bool switchable =
-        form1.visible && form1.Command9.visible && form1.Command9.enabled && form1.state().scene != content::Pose::Visit;
+    const bool switchable = form1.visible && form1.Command9.visible && form1.Command9.enabled &&
+                            form1.state().scene != content::Pose::Visit;
     voice_->setEnabled(switchable);
     music_->setEnabled(switchable);
     voice_->setChecked(form1.state().voiceoff == 0);
@@ -106,4 +107,4 @@ void Tray::run(const std::function<void()>& handler)
     });
 }
 
-} // namespace mirel
+}   // namespace mirel

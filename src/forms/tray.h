@@ -53,4 +53,4 @@ private:
     QAction* music_ = nullptr;
 };
 
-} // namespace mirel
+}   // namespace mirel

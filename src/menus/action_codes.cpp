@@ -11,6 +11,7 @@ int actionCodeFor(const QString& text, const QString& myPos)
         int code;
         QStringView text;
     };
+    // clang-format off
     static constexpr Row rows[] = {
         {kDailyTalk, label::kDailyTalk},         {kPlay, label::kPlay},
         {kSecretTalk, label::kSecretTalk},       {kPraise, label::kPraise},
@@ -23,6 +24,7 @@ int actionCodeFor(const QString& text, const QString& myPos)
         {kSaveToFile, label::kSave},             {kLoadFromFile, label::kLoad},
         {kSlowLineSwitch, label::kSlowLines},    {kSlowLineSwitch, label::kSlowLinesOff},
     };
+    // clang-format on
     int code = kNone;
     if (text == myPos + label::kFileSuffix.toString())
         code = kUserLine;
@@ -32,4 +34,4 @@ int actionCodeFor(const QString& text, const QString& myPos)
     return code;
 }
 
-} // namespace mirel::action
+}   // namespace mirel::action

@@ -14,4 +14,4 @@ namespace mirel::action {
 // `myPos` is the base name of the conversation file the talk menu offers.
 int actionCodeFor(const QString& text, const QString& myPos);
 
-} // namespace mirel::action
+}   // namespace mirel::action

@@ -108,4 +108,4 @@ QList<int> platonicWardrobeEntries(const QDateTime& now)
     return entries;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -28,4 +28,4 @@ QList<int> platonicWardrobeEntries(const QDateTime& now);
 // edition's own rule: menu_gates_full.cpp, menu_gates_platonic.cpp).
 QList<int> wardrobeMenuEntries(const GameState& state, byte kiseplus, byte kiseplus2, const QDateTime& now);
 
-} // namespace mirel
+}   // namespace mirel

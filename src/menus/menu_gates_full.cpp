@@ -13,4 +13,4 @@ QList<int> wardrobeMenuEntries(const GameState& state, byte kiseplus, byte kisep
     return entries;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -4,10 +4,9 @@
 
 namespace mirel {
 
-QList<int> wardrobeMenuEntries(const GameState& /*state*/, byte /*kiseplus*/, byte /*kiseplus2*/,
-                               const QDateTime& now)
+QList<int> wardrobeMenuEntries(const GameState& /*state*/, byte /*kiseplus*/, byte /*kiseplus2*/, const QDateTime& now)
 {
     return platonicWardrobeEntries(now);
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -14,9 +14,9 @@
 namespace mirel {
 
 struct MemoryControls {
-    CommandButton& Command8;     // "ロード": shown after the first snapshot
-    Timer& Timer1;               // the idle timer waits 10 s after a load
-    SoundDevice& MMControl1;     // the music starts over at a load
+    CommandButton& Command8;   // "ロード": shown after the first snapshot
+    Timer& Timer1;             // the idle timer waits 10 s after a load
+    SoundDevice& MMControl1;   // the music starts over at a load
 };
 
 class MemoryAndSave {
@@ -29,10 +29,10 @@ public:
     {
     }
 
-    void memorySave();      // 50: the snapshot
-    void Command8_Click();  // the snapshot back
-    void saveToFile();      // 54
-    void loadFromFile();    // 55
+    void memorySave();       // 50: the snapshot
+    void Command8_Click();   // the snapshot back
+    void saveToFile();       // 54
+    void loadFromFile();     // 55
 
 private:
     GameState& state_;
@@ -43,4 +43,4 @@ private:
     QString programDir_;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -36,12 +36,9 @@ const char* describe(SaveReadError error)
 // A hand-edited save may hold any 16-bit value. Bounded far outside 0..100,
 // `para` clamps it exactly as it would the value itself, and no change a
 // turn makes before that can overflow it.
-int16 boundLoaded(int16 value)
-{
-    return std::clamp<int16>(value, -10000, 10100);
-}
+int16 boundLoaded(int16 value) { return std::clamp<int16>(value, -10000, 10100); }
 
-} // namespace
+}   // namespace
 
 void MemoryAndSave::memorySave()
 {
@@ -84,7 +81,7 @@ void MemoryAndSave::Command8_Click()
 void MemoryAndSave::saveToFile()
 {
     GameState& s = state_;
-    const SaveRecord record{s.mood,    s.hvalue,       s.affection, s.power,  s.hiddenparam,
+    const SaveRecord record{s.mood,    s.hvalue,       s.affection,      s.power,          s.hiddenparam,
                             s.outdoor, s.wardrobesets, fields_.kiseplus, fields_.kiseplus2};
     const QString path = saveLocation(programDir_).writePath();
     const SaveWriteResult written = writeSaveFile(path, formatSaveRecord(record));
@@ -113,8 +110,8 @@ void MemoryAndSave::loadFromFile()
     }
     if (read.generation > 0)
         qCWarning(lcFiles).noquote() << "cannot load" << paths.first() << "-" << describe(read.error)
-                                     << "- loaded the earlier save" << saveGenerationPath(paths.first(), read.generation)
-                                     << "instead";
+                                     << "- loaded the earlier save"
+                                     << saveGenerationPath(paths.first(), read.generation) << "instead";
     const SaveRecord& r = *read.record;
     s.mood = boundLoaded(r.mood);
     s.hvalue = boundLoaded(r.hvalue);
@@ -138,4 +135,4 @@ void MemoryAndSave::loadFromFile()
     s.faceno = 1;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -87,4 +87,4 @@ SaveWriteResult writeSaveFile(const QString& path, const QByteArray& bytes,
 // first and the first that reads is returned; nothing is deleted.
 SaveReadResult readSaveFile(const QStringList& paths);
 
-} // namespace mirel
+}   // namespace mirel

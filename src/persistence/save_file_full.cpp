@@ -99,7 +99,8 @@ QString keepGenerations(const QString& path)
         const QByteArray from = QFile::encodeName(saveGenerationPath(path, g));
         const QByteArray to = QFile::encodeName(saveGenerationPath(path, g + 1));
         if (::rename(from.constData(), to.constData()) != 0 && errno != ENOENT)
-            return QStringLiteral("cannot move %1 - %2").arg(QFile::decodeName(from), QString::fromLocal8Bit(strerror(errno)));
+            return QStringLiteral("cannot move %1 - %2")
+                .arg(QFile::decodeName(from), QString::fromLocal8Bit(strerror(errno)));
     }
     QSaveFile copy(saveGenerationPath(path, 1));
     if (!copy.open(QIODevice::WriteOnly) || copy.write(*bytes) != bytes->size() || !copy.flush()) {
@@ -112,7 +113,7 @@ QString keepGenerations(const QString& path)
     return {};
 }
 
-} // namespace
+}   // namespace
 
 QString saveGenerationPath(const QString& path, int generation)
 {
@@ -197,8 +198,8 @@ QStringList SaveFileLocation::readPaths() const
     // program folder comes first when this process may write there.
     const QByteArray dir = QFile::encodeName(programDir_);
     const QByteArray file = QFile::encodeName(inProgramDir());
-    const bool programFirst =
-        ::access(dir.constData(), W_OK | X_OK) == 0 && (!QFileInfo::exists(inProgramDir()) || ::access(file.constData(), W_OK) == 0);
+    const bool programFirst = ::access(dir.constData(), W_OK | X_OK) == 0 &&
+                              (!QFileInfo::exists(inProgramDir()) || ::access(file.constData(), W_OK) == 0);
     if (programFirst)
         return {inProgramDir(), inUserDir()};
     return {inUserDir(), inProgramDir()};
@@ -255,4 +256,4 @@ SaveReadResult readSaveFile(const QStringList& paths)
     return {std::nullopt, SaveReadError::Missing};
 }
 
-} // namespace mirel
+}   // namespace mirel

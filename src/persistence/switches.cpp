@@ -17,7 +17,7 @@ void afterSwitch(GameState& s, QStringView line)
     s.mood -= 1;
 }
 
-} // namespace
+}   // namespace
 
 void Switches::toggleVoice()
 {
@@ -54,4 +54,4 @@ void Switches::toggleSlowLines()
     afterSwitch(state_, content::kSlowLineSwitchLine);
 }
 
-} // namespace mirel
+}   // namespace mirel

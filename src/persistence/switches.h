@@ -30,4 +30,4 @@ private:
     SoundDevice& MMControl2;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -85,4 +85,4 @@ bool Autostart::setEnabled(bool on)
     return true;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -39,4 +39,4 @@ private:
 // of the entry file (so a backslash is written four times, a '%' twice).
 QString desktopExecArgument(const QString& argument);
 
-} // namespace mirel
+}   // namespace mirel

@@ -90,17 +90,13 @@ void ScrollBar::setRange(int newMin, int newMax)
     setValue(value_);
 }
 
-PictureBox::PictureBox(QString name, QRect geometry, Color back)
-    : Control(std::move(name), geometry), backColor(back)
+PictureBox::PictureBox(QString name, QRect geometry, Color back) : Control(std::move(name), geometry), backColor(back)
 {
     image = QImage(geometry.size(), QImage::Format_RGB32);
     image.fill(QColor(back.r, back.g, back.b));
 }
 
-void limitPictureMemory()
-{
-    QImageReader::setAllocationLimit(kPictureMemoryLimitMB);
-}
+void limitPictureMemory() { QImageReader::setAllocationLimit(kPictureMemoryLimitMB); }
 
 QImage decodePicture(QIODevice& device, QString* error)
 {
@@ -147,10 +143,7 @@ QImage loadImage(const QString& path, QString* error)
     return decodePicture(file, error);
 }
 
-QRect scaled(QRect r, int by)
-{
-    return QRect(r.x() * by, r.y() * by, r.width() * by, r.height() * by);
-}
+QRect scaled(QRect r, int by) { return QRect(r.x() * by, r.y() * by, r.width() * by, r.height() * by); }
 
 // Draws `srcRect` of `src` over `dstRect` of `onto`, the part of the
 // source that exists onto the part of the target it maps to.
@@ -161,8 +154,7 @@ void drawPart(QImage& onto, const QImage& src, QRect srcRect, QRect dstRect, boo
         return;
     const double sx = double(dstRect.width()) / srcRect.width();
     const double sy = double(dstRect.height()) / srcRect.height();
-    const QRectF target(dstRect.x() + (inside.x() - srcRect.x()) * sx,
-                        dstRect.y() + (inside.y() - srcRect.y()) * sy,
+    const QRectF target(dstRect.x() + (inside.x() - srcRect.x()) * sx, dstRect.y() + (inside.y() - srcRect.y()) * sy,
                         inside.width() * sx, inside.height() * sy);
     QPainter p(&onto);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -170,7 +162,7 @@ void drawPart(QImage& onto, const QImage& src, QRect srcRect, QRect dstRect, boo
     p.drawImage(target, src, QRectF(inside));
 }
 
-} // namespace
+}   // namespace
 
 bool PictureBox::loadPicture(const QString& fileName)
 {
@@ -266,4 +258,4 @@ void PictureBox::clear()
     ++version;
 }
 
-} // namespace mirel
+}   // namespace mirel

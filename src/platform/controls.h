@@ -36,33 +36,38 @@ struct Control {
 
 struct Label : Control {
     using Control::Control;
-    QString caption;             // carriage returns show as line breaks
+    QString caption;   // carriage returns show as line breaks
     QString fontName = QStringLiteral("ＭＳ Ｐゴシック");
-    double fontSize = 9;         // points
+    double fontSize = 9;   // points
     bool bold = false;
     Color foreColor{0, 0, 0};
     Color backColor{255, 255, 255};
-    bool opaque = true;          // false: the form shows through
+    bool opaque = true;   // false: the form shows through
     bool centered = false;
-    bool announced = false;      // a screen reader reads out each new caption (her lines)
-    QString spokenAs;            // what a screen reader says, "%1" the caption (empty: the caption)
+    bool announced = false;   // a screen reader reads out each new caption (her lines)
+    QString spokenAs;         // what a screen reader says, "%1" the caption (empty: the caption)
 };
 
 struct CommandButton : Control {
     using Control::Control;
-    QString picture;             // file name of the face picture in the program directory
-    QString caption;             // shown only when the face picture is missing
+    QString picture;   // file name of the face picture in the program directory
+    QString caption;   // shown only when the face picture is missing
 };
 
 struct ListBox : Control {
     using Control::Control;
     QStringList items;
-    QString text;                // text of the chosen entry
+    QString text;   // text of the chosen entry
     int listIndex = -1;
     Color backColor{255, 255, 255};
     Color foreColor{0, 0, 0};
 
-    void clear() { items.clear(); text.clear(); listIndex = -1; }
+    void clear()
+    {
+        items.clear();
+        text.clear();
+        listIndex = -1;
+    }
     void addItem(const QString& item) { items.append(item); }
     // Selects the entry with this text, or takes the text as it is when no
     // entry carries it.
@@ -76,10 +81,10 @@ struct ListBox : Control {
 struct FileListBox : Control {
     using Control::Control;
     QString pattern = QStringLiteral("*.csv");
-    QString path;                // directory listed
-    QString userPath;            // the user's folder, listed too (may be empty)
+    QString path;       // directory listed
+    QString userPath;   // the user's folder, listed too (may be empty)
     QStringList files;
-    QString fileName;            // the selected entry, without a directory
+    QString fileName;   // the selected entry, without a directory
 
     // Lists regular files only (or links to them): a FIFO or a device
     // named like a conversation file is not one.
@@ -90,12 +95,11 @@ struct FileListBox : Control {
 };
 
 struct ScrollBar : Control {
-    ScrollBar(QString name, QRect geometry, bool vertical)
-        : Control(std::move(name), geometry), vertical(vertical) {}
+    ScrollBar(QString name, QRect geometry, bool vertical) : Control(std::move(name), geometry), vertical(vertical) {}
 
     bool vertical;
     int min = 0, max = 32767, smallChange = 1, largeChange = 1;
-    std::function<void()> change;  // raised whenever the value changes
+    std::function<void()> change;   // raised whenever the value changes
 
     int value() const { return value_; }
     // Clamps into min..max; raises `change` when the value changes.
@@ -110,7 +114,7 @@ private:
 struct CheckBox : Control {
     using Control::Control;
     QString caption;
-    std::function<void()> change;  // raised whenever the value changes
+    std::function<void()> change;   // raised whenever the value changes
 
     bool checked() const { return checked_; }
     // Raises `change` when the value changes.
@@ -124,7 +128,7 @@ private:
 struct Slider : Control {
     using Control::Control;
     int min = 0, max = 100, smallChange = 1, largeChange = 10;
-    std::function<void()> change;  // raised whenever the value changes
+    std::function<void()> change;   // raised whenever the value changes
 
     int value() const { return value_; }
     // Clamps into min..max; raises `change` when the value changes.
@@ -137,8 +141,10 @@ private:
 // A horizontal or slanted line drawn on the form.
 struct LineShape : Control {
     LineShape(QString name, QPoint from, QPoint to, int width, Color color)
-        : Control(std::move(name), QRect(from, to)), x1(from.x()), y1(from.y()),
-          x2(to.x()), y2(to.y()), borderWidth(width), color(color) {}
+        : Control(std::move(name), QRect(from, to)), x1(from.x()), y1(from.y()), x2(to.x()), y2(to.y()),
+          borderWidth(width), color(color)
+    {
+    }
     int x1, y1, x2, y2;
     int borderWidth;
     Color color;
@@ -181,9 +187,9 @@ struct PictureBox : Control {
     // Which of a box's pictures a copy reads.
     enum class Layer { Loaded, Shown };
 
-    QImage picture;              // as loaded, never painted on
-    QImage image;                // what the box holds now
-    QString loadedFile;          // file name of the last successful load
+    QImage picture;       // as loaded, never painted on
+    QImage image;         // what the box holds now
+    QString loadedFile;   // file name of the last successful load
     Color backColor;
     std::uint64_t version = 0;   // bumped at every change of `image`
     QString mouseIcon;           // ".cur" file of the mouse cursor over the box; empty: the window's
@@ -261,4 +267,4 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-} // namespace mirel
+}   // namespace mirel

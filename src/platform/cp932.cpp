@@ -44,7 +44,7 @@ QByteArray convert(const char* to, const char* from, const QByteArray& input, co
     return out;
 }
 
-} // namespace
+}   // namespace
 
 QString decodeCp932(const QByteArray& bytes)
 {
@@ -58,4 +58,4 @@ QByteArray encodeCp932(const QString& text)
     return convert("CP932", "UTF-16LE", utf16, QByteArray("?"), 2);
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -13,4 +13,4 @@ QString decodeCp932(const QByteArray& bytes);
 // Characters that CP932 cannot hold are written as '?'.
 QByteArray encodeCp932(const QString& text);
 
-} // namespace mirel
+}   // namespace mirel

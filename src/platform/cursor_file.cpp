@@ -35,13 +35,13 @@ QImage decodeIcon(QByteArray bytes)
     return reader.read();
 }
 
-} // namespace
+}   // namespace
 
 std::optional<CursorPicture> decodeCursorFile(const QByteArray& bytes)
 {
     // Directory: reserved 0, type 2 (cursor), at least one image.
-    if (bytes.size() < kDirectoryHeader + kDirectoryEntry || le16(bytes, 0) != 0 || le16(bytes, 2) != 2
-        || le16(bytes, 4) < 1)
+    if (bytes.size() < kDirectoryHeader + kDirectoryEntry || le16(bytes, 0) != 0 || le16(bytes, 2) != 2 ||
+        le16(bytes, 4) < 1)
         return std::nullopt;
     CursorPicture cursor{{}, QPoint(le16(bytes, 10), le16(bytes, 12))};
     cursor.image = decodeIcon(bytes);
@@ -90,4 +90,4 @@ std::optional<QCursor> loadCursor(const QString& fileName, int density)
     return QCursor(QPixmap::fromImage(cursor->image), cursor->hotspot.x(), cursor->hotspot.y());
 }
 
-} // namespace mirel
+}   // namespace mirel

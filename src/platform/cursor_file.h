@@ -25,4 +25,4 @@ std::optional<CursorPicture> readCursorFile(const QString& fileName);
 // cursor's size with the same hotspot.
 std::optional<QCursor> loadCursor(const QString& fileName, int density = 1);
 
-} // namespace mirel
+}   // namespace mirel

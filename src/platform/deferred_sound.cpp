@@ -20,7 +20,7 @@ struct DeferredSoundSystem::State {
     QObject* gui = nullptr;
     QString folder;   // relative file names are read from here
     std::thread worker;
-    std::mutex mutex; // guards arrived and result
+    std::mutex mutex;   // guards arrived and result
     bool arrived = false;
     std::unique_ptr<SoundSystem> result;
 
@@ -30,7 +30,7 @@ struct DeferredSoundSystem::State {
     // takes the music from another), so the order across devices counts.
     struct Entry {
         QString name;
-        PendingDevice* live = nullptr; // nullptr once its owner destroyed it
+        PendingDevice* live = nullptr;   // nullptr once its owner destroyed it
         std::unique_ptr<SoundDevice> real;
     };
     bool settled = false;
@@ -49,8 +49,7 @@ namespace {
 // front for the real device.
 class PendingDevice final : public SoundDevice {
 public:
-    PendingDevice(std::shared_ptr<DeferredSoundSystem::State> state, const QString& name)
-        : state_(std::move(state))
+    PendingDevice(std::shared_ptr<DeferredSoundSystem::State> state, const QString& name) : state_(std::move(state))
     {
         if (state_->settled)
             adopt(state_->system ? state_->system->createDevice(name) : nullptr);
@@ -65,15 +64,30 @@ public:
         }
     }
 
-    void setNotify(bool on) override { apply([on](SoundDevice& d) { d.setNotify(on); }); }
-    void setWait(bool on) override { apply([on](SoundDevice& d) { d.setWait(on); }); }
-    void setShareable(bool on) override { apply([on](SoundDevice& d) { d.setShareable(on); }); }
-    void setDeviceType(const QString& type) override { apply([type](SoundDevice& d) { d.setDeviceType(type); }); }
+    void setNotify(bool on) override
+    {
+        apply([on](SoundDevice& d) { d.setNotify(on); });
+    }
+    void setWait(bool on) override
+    {
+        apply([on](SoundDevice& d) { d.setWait(on); });
+    }
+    void setShareable(bool on) override
+    {
+        apply([on](SoundDevice& d) { d.setShareable(on); });
+    }
+    void setDeviceType(const QString& type) override
+    {
+        apply([type](SoundDevice& d) { d.setDeviceType(type); });
+    }
     void setFileName(const QString& name) override
     {
         apply([file = programFile(inFolder(state_->folder, name))](SoundDevice& d) { d.setFileName(file); });
     }
-    void command(DeviceCommand command) override { apply([command](SoundDevice& d) { d.command(command); }); }
+    void command(DeviceCommand command) override
+    {
+        apply([command](SoundDevice& d) { d.command(command); });
+    }
 
     // `real` is nullptr when no real system came: the device stays silent.
     void adopt(std::unique_ptr<SoundDevice> real)
@@ -86,7 +100,7 @@ public:
 
     void raiseDone(int code)
     {
-        const auto notify = done; // the handler may destroy this device
+        const auto notify = done;   // the handler may destroy this device
         if (notify)
             notify(code);
     }
@@ -111,7 +125,7 @@ private:
     bool adopted_ = false;
 };
 
-} // namespace
+}   // namespace
 
 size_t DeferredSoundSystem::State::addEntry(const QString& name, PendingDevice* device)
 {
@@ -188,7 +202,12 @@ void DeferredSoundSystem::begin(Opener open)
             state->arrived = true;
         }
         QMetaObject::invokeMethod(
-            state->gui, [weak] { if (auto s = weak.lock()) s->takeOver(); }, Qt::QueuedConnection);
+            state->gui,
+            [weak] {
+                if (auto s = weak.lock())
+                    s->takeOver();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -199,10 +218,7 @@ void DeferredSoundSystem::settle()
     state_->takeOver();
 }
 
-bool DeferredSoundSystem::settled() const
-{
-    return state_->settled;
-}
+bool DeferredSoundSystem::settled() const { return state_->settled; }
 
 std::unique_ptr<SoundDevice> DeferredSoundSystem::createDevice(const QString& name)
 {
@@ -219,4 +235,4 @@ void DeferredSoundSystem::setVolume(SoundKind kind, int percent)
     state_->volumes[kind == SoundKind::Music] = percent;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -4,10 +4,7 @@
 
 namespace mirel {
 
-int densityForRatio(qreal ratio)
-{
-    return ratio > 1.0 ? 2 : 1;
-}
+int densityForRatio(qreal ratio) { return ratio > 1.0 ? 2 : 1; }
 
 QString denseFileName(const QString& file, int density)
 {
@@ -31,4 +28,4 @@ QPixmap loadDensePixmap(const QString& file, int density)
     return QPixmap(programFile(file));
 }
 
-} // namespace mirel
+}   // namespace mirel

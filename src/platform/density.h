@@ -24,4 +24,4 @@ QString denseFileName(const QString& file, int density);
 // file when there is no twin (or at density 1). Null when neither reads.
 QPixmap loadDensePixmap(const QString& file, int density);
 
-} // namespace mirel
+}   // namespace mirel

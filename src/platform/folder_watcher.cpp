@@ -26,4 +26,4 @@ void FolderWatcher::update()
         changed_();
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -25,4 +25,4 @@ private:
     QTimer settle_;   // one refresh for a burst of changes (an editor's save)
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -19,4 +19,4 @@ void FormModel::insertControls(std::initializer_list<Control*> added, const Cont
     controls_.insert(at, added.begin(), added.end());
 }
 
-} // namespace mirel
+}   // namespace mirel

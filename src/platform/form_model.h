@@ -59,4 +59,4 @@ private:
     std::vector<Control*> controls_;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -63,7 +63,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override
     {
-        const int button = e->button() == Qt::RightButton  ? kRightButton
+        const int button = e->button() == Qt::RightButton    ? kRightButton
                            : e->button() == Qt::MiddleButton ? kMiddleButton
                                                              : kLeftButton;
         QAbstractButton::mousePressEvent(e);
@@ -222,7 +222,7 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override
     {
-        const int button = e->button() == Qt::RightButton  ? kRightButton
+        const int button = e->button() == Qt::RightButton    ? kRightButton
                            : e->button() == Qt::MiddleButton ? kMiddleButton
                                                              : kLeftButton;
         if (pressed)
@@ -305,7 +305,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 void installAccessibility()
 {
@@ -351,6 +351,7 @@ void FormView::deliver(const std::function<void()>& handler, bool byKey)
 void FormView::build()
 {
     for (Control* control : model_.controls()) {
+        // clang-format off
         QWidget* widget = visitControl(*control, Overloaded{
             [this](Label& label) -> QWidget* {
                 auto* w = new LabelView(this);
@@ -430,6 +431,7 @@ void FormView::build()
             },
             [](Control&) -> QWidget* { return nullptr; },
         });
+        // clang-format on
         if (!widget)
             continue;   // lines and shapes are painted by the form itself
         widget->setGeometry(control->geometry);
@@ -478,88 +480,89 @@ void FormView::refreshControl(Control& control, QWidget& widget)
     widget.setEnabled(control.enabled);
     widget.setToolTip(control.toolTip);
     widget.setAccessibleDescription(control.accessibleDescription);
-    visitControl(control, Overloaded{
-        [this, &widget](Label& label) {
-            auto& w = static_cast<QLabel&>(widget);
-            QFont font(label.fontName);
-            font.setPointSizeF(label.fontSize);
-            font.setBold(label.bold);
-            w.setFont(font);
-            w.setAutoFillBackground(label.opaque);
-            setColors(w, label.backColor, label.foreColor);
-            QString text = label.caption;
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-            if (text == w.text())
-                return;
-            w.setText(text);
-            if (!label.spokenAs.isEmpty())
-                w.setAccessibleName(label.spokenAs.arg(text));
-            if (label.announced && !text.isEmpty()) {
-                // Her new line: a screen reader reads the label's name out.
-                QAccessibleEvent said(&w, QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&said);
-                if (announced)
-                    announced(text);
-            }
-        },
-        [this, &widget](CommandButton& button) {
-            static_cast<PictureButton&>(widget).setFace(inFolder(model_.fileFolder, button.picture));
-            if (widget.accessibleName() != button.caption) {
-                widget.setAccessibleName(button.caption);
-                widget.update();   // the caption shows when the face is missing
-            }
-        },
-        [this, &widget](ListBox& list) {
-            auto& w = static_cast<QListWidget&>(widget);
-            w.setAccessibleName(list.accessibleDescription);
-            setColors(w, list.backColor, list.foreColor);
-            // A button pressed by a key filled the list (a menu button): the
-            // focus goes to its first entry, so that the arrow keys move in
-            // the list and Enter takes the entry they reach. To a mouse the
-            // list looks as before.
-            if (setItems(w, list.items) && w.count() > 0 && keyInput_ && list.visible && list.enabled) {
-                w.setFocus(Qt::OtherFocusReason);
-                w.selectionModel()->setCurrentIndex(w.model()->index(0, 0), QItemSelectionModel::NoUpdate);
-            }
-        },
-        [&widget](FileListBox& files) {
-            auto& w = static_cast<QListWidget&>(widget);
-            w.setAccessibleName(files.accessibleDescription);
-            setItems(w, files.files);
-            const auto found = w.findItems(files.fileName, Qt::MatchExactly);
-            w.setCurrentItem(found.isEmpty() ? nullptr : found.first());
-        },
-        [&widget](ScrollBar& bar) {
-            auto& w = static_cast<QScrollBar&>(widget);
-            w.setAccessibleName(bar.accessibleDescription);
-            w.setRange(std::min(bar.min, bar.max), std::max(bar.min, bar.max));
-            w.setSingleStep(bar.smallChange);
-            w.setPageStep(bar.largeChange);
-            w.setValue(bar.value());
-        },
-        [&widget](CheckBox& box) {
-            auto& w = static_cast<QCheckBox&>(widget);
-            w.setText(box.caption);
-            w.setChecked(box.checked());
-        },
-        [&widget](Slider& slider) {
-            auto& w = static_cast<QSlider&>(widget);
-            w.setAccessibleName(slider.accessibleDescription);
-            w.setRange(std::min(slider.min, slider.max), std::max(slider.min, slider.max));
-            w.setSingleStep(slider.smallChange);
-            w.setPageStep(slider.largeChange);
-            w.setValue(slider.value());
-        },
-        [this, &widget](PictureBox& picture) {
-            auto& w = static_cast<PictureView&>(widget);
-            w.setAccessibleName(picture.accessibleDescription);
-            if (w.shownVersion != picture.version)
-                w.update();
-            w.showCursor(
-                inFolder(model_.fileFolder, picture.mouseIcon.isEmpty() ? model_.cursorFile : picture.mouseIcon));
-        },
-        [](Control&) {},
-    });
+    visitControl(control,
+                 Overloaded{
+                     [this, &widget](Label& label) {
+                         auto& w = static_cast<QLabel&>(widget);
+                         QFont font(label.fontName);
+                         font.setPointSizeF(label.fontSize);
+                         font.setBold(label.bold);
+                         w.setFont(font);
+                         w.setAutoFillBackground(label.opaque);
+                         setColors(w, label.backColor, label.foreColor);
+                         QString text = label.caption;
+                         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+                         if (text == w.text())
+                             return;
+                         w.setText(text);
+                         if (!label.spokenAs.isEmpty())
+                             w.setAccessibleName(label.spokenAs.arg(text));
+                         if (label.announced && !text.isEmpty()) {
+                             // Her new line: a screen reader reads the label's name out.
+                             QAccessibleEvent said(&w, QAccessible::NameChanged);
+                             QAccessible::updateAccessibility(&said);
+                             if (announced)
+                                 announced(text);
+                         }
+                     },
+                     [this, &widget](CommandButton& button) {
+                         static_cast<PictureButton&>(widget).setFace(inFolder(model_.fileFolder, button.picture));
+                         if (widget.accessibleName() != button.caption) {
+                             widget.setAccessibleName(button.caption);
+                             widget.update();   // the caption shows when the face is missing
+                         }
+                     },
+                     [this, &widget](ListBox& list) {
+                         auto& w = static_cast<QListWidget&>(widget);
+                         w.setAccessibleName(list.accessibleDescription);
+                         setColors(w, list.backColor, list.foreColor);
+                         // A button pressed by a key filled the list (a menu button): the
+                         // focus goes to its first entry, so that the arrow keys move in
+                         // the list and Enter takes the entry they reach. To a mouse the
+                         // list looks as before.
+                         if (setItems(w, list.items) && w.count() > 0 && keyInput_ && list.visible && list.enabled) {
+                             w.setFocus(Qt::OtherFocusReason);
+                             w.selectionModel()->setCurrentIndex(w.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+                         }
+                     },
+                     [&widget](FileListBox& files) {
+                         auto& w = static_cast<QListWidget&>(widget);
+                         w.setAccessibleName(files.accessibleDescription);
+                         setItems(w, files.files);
+                         const auto found = w.findItems(files.fileName, Qt::MatchExactly);
+                         w.setCurrentItem(found.isEmpty() ? nullptr : found.first());
+                     },
+                     [&widget](ScrollBar& bar) {
+                         auto& w = static_cast<QScrollBar&>(widget);
+                         w.setAccessibleName(bar.accessibleDescription);
+                         w.setRange(std::min(bar.min, bar.max), std::max(bar.min, bar.max));
+                         w.setSingleStep(bar.smallChange);
+                         w.setPageStep(bar.largeChange);
+                         w.setValue(bar.value());
+                     },
+                     [&widget](CheckBox& box) {
+                         auto& w = static_cast<QCheckBox&>(widget);
+                         w.setText(box.caption);
+                         w.setChecked(box.checked());
+                     },
+                     [&widget](Slider& slider) {
+                         auto& w = static_cast<QSlider&>(widget);
+                         w.setAccessibleName(slider.accessibleDescription);
+                         w.setRange(std::min(slider.min, slider.max), std::max(slider.min, slider.max));
+                         w.setSingleStep(slider.smallChange);
+                         w.setPageStep(slider.largeChange);
+                         w.setValue(slider.value());
+                     },
+                     [this, &widget](PictureBox& picture) {
+                         auto& w = static_cast<PictureView&>(widget);
+                         w.setAccessibleName(picture.accessibleDescription);
+                         if (w.shownVersion != picture.version)
+                             w.update();
+                         w.showCursor(inFolder(model_.fileFolder,
+                                               picture.mouseIcon.isEmpty() ? model_.cursorFile : picture.mouseIcon));
+                     },
+                     [](Control&) {},
+                 });
 }
 
 void FormView::refresh()
@@ -578,8 +581,8 @@ void FormView::refresh()
                                                  : loadDensePixmap(inFolder(model_.fileFolder, shownBackground_),
                                                                    densityForRatio(devicePixelRatioF()));
         if (!shownBackground_.isEmpty() && background_.isNull())
-            qCWarning(lcPictures).noquote() << "cannot load picture" << shownBackground_
-                                            << "- the window shows its plain colour";
+            qCWarning(lcPictures).noquote()
+                << "cannot load picture" << shownBackground_ << "- the window shows its plain colour";
     }
     for (auto& [control, widget] : widgets_)
         refreshControl(*control, *widget);
@@ -605,18 +608,21 @@ std::vector<int> FormView::ownPainting() const
     const qint64 picture = background_.cacheKey();   // a new key for each picture loaded
     std::vector<int> painting{back.r, back.g, back.b, int(picture >> 32), int(picture & 0xffffffff)};
     for (Control* control : model_.controls()) {
-        visitControl(*control, Overloaded{
-            [&painting](LineShape& line) {
-                painting.insert(painting.end(), {line.visible, line.x1, line.y1, line.x2, line.y2, line.borderWidth,
-                                                 line.color.r, line.color.g, line.color.b});
-            },
-            [&painting](Shape& shape) {
-                const QRect r = shape.geometry;
-                painting.insert(painting.end(), {shape.visible, r.x(), r.y(), r.width(), r.height(), shape.borderWidth,
-                                                 shape.borderColor.r, shape.borderColor.g, shape.borderColor.b});
-            },
-            [](Control&) {},
-        });
+        visitControl(*control,
+                     Overloaded{
+                         [&painting](LineShape& line) {
+                             painting.insert(painting.end(),
+                                             {line.visible, line.x1, line.y1, line.x2, line.y2, line.borderWidth,
+                                              line.color.r, line.color.g, line.color.b});
+                         },
+                         [&painting](Shape& shape) {
+                             const QRect r = shape.geometry;
+                             painting.insert(painting.end(),
+                                             {shape.visible, r.x(), r.y(), r.width(), r.height(), shape.borderWidth,
+                                              shape.borderColor.r, shape.borderColor.g, shape.borderColor.b});
+                         },
+                         [](Control&) {},
+                     });
     }
     return painting;
 }
@@ -631,19 +637,19 @@ void FormView::paintEvent(QPaintEvent*)
         if (!control->visible)
             continue;
         visitControl(*control, Overloaded{
-            [&p](LineShape& line) {
-                QPen pen(toQColor(line.color), line.borderWidth);
-                pen.setCapStyle(Qt::FlatCap);
-                p.setPen(pen);
-                p.drawLine(line.x1, line.y1, line.x2, line.y2);
-            },
-            [&p](Shape& shape) {
-                p.setPen(QPen(toQColor(shape.borderColor), shape.borderWidth));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(shape.geometry.adjusted(0, 0, -1, -1));
-            },
-            [](Control&) {},   // the other controls are widgets of their own
-        });
+                                   [&p](LineShape& line) {
+                                       QPen pen(toQColor(line.color), line.borderWidth);
+                                       pen.setCapStyle(Qt::FlatCap);
+                                       p.setPen(pen);
+                                       p.drawLine(line.x1, line.y1, line.x2, line.y2);
+                                   },
+                                   [&p](Shape& shape) {
+                                       p.setPen(QPen(toQColor(shape.borderColor), shape.borderWidth));
+                                       p.setBrush(Qt::NoBrush);
+                                       p.drawRect(shape.geometry.adjusted(0, 0, -1, -1));
+                                   },
+                                   [](Control&) {},   // the other controls are widgets of their own
+                               });
     }
 }
 
@@ -680,4 +686,4 @@ void FormView::setTucked(bool tucked)
         hide();
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -53,8 +53,7 @@ private:
     std::vector<int> shownPainting_;   // ownPainting() as last painted
     bool refreshing_ = false;
     bool tucked_ = false;
-    bool keyInput_ = false;            // a handler of a button pressed by a key runs
-
+    bool keyInput_ = false;   // a handler of a button pressed by a key runs
 };
 
 // Shows the program's windows to a screen reader as windows, and only
@@ -65,4 +64,4 @@ void installAccessibility();
 // fonts (the speech label asks for "ＭＳ Ｐゴシック").
 void installFontSubstitutions();
 
-} // namespace mirel
+}   // namespace mirel

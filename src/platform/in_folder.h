@@ -16,4 +16,4 @@ inline QString inFolder(const QString& folder, const QString& fileName)
     return QDir(folder).filePath(fileName);
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -8,4 +8,4 @@ namespace mirel {
 Q_DECLARE_LOGGING_CATEGORY(lcPictures)
 Q_DECLARE_LOGGING_CATEGORY(lcFiles)
 Q_DECLARE_LOGGING_CATEGORY(lcSound)
-} // namespace mirel
+}   // namespace mirel

@@ -87,7 +87,8 @@ ReadOutcome readPackFile(const QString& path, qint64 cap)
         return {std::nullopt, true, {}};
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return {std::nullopt, false, QStringLiteral("it cannot be opened (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)))};
+        return {std::nullopt, false,
+                QStringLiteral("it cannot be opened (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)))};
     struct stat info {};
     ReadOutcome out;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -112,10 +113,7 @@ ReadOutcome readPackFile(const QString& path, qint64 cap)
     return out;
 }
 
-QString sizeText(QSize s)
-{
-    return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
-}
+QString sizeText(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
 
 QSize programPictureSize(const QString& path)
 {
@@ -141,7 +139,7 @@ quint32 le(const QByteArray& b, qsizetype at, int bytes)
     return v;
 }
 
-} // namespace
+}   // namespace
 
 QString clipProblem(const QByteArray& b)
 {
@@ -195,7 +193,8 @@ QString tuneProblem(const QByteArray& bytes)
     const auto read = music::smf::read(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
     if (!read.file)
-        return QStringLiteral("it is not a MIDI file the sound system plays (%1)").arg(QString::fromStdString(read.error));
+        return QStringLiteral("it is not a MIDI file the sound system plays (%1)")
+            .arg(QString::fromStdString(read.error));
     return {};
 }
 
@@ -318,8 +317,8 @@ QString Pack::resolveTwin(const QString& path, int density) const
 std::vector<Pack::Entry> Pack::survey() const
 {
     std::vector<Entry> entries;
-    const QStringList names = QDir(packDir_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                       QDir::Name);
+    const QStringList names =
+        QDir(packDir_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names)
         entries.push_back({name, judge(name)});
     return entries;
@@ -336,7 +335,7 @@ std::shared_ptr<const Pack> pack()
     return currentPack;
 }
 
-} // namespace
+}   // namespace
 
 void setPack(std::shared_ptr<const Pack> newPack)
 {
@@ -358,4 +357,4 @@ QString programTwin(const QString& path, int density)
     return p->resolveTwin(path, density);
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -77,4 +77,4 @@ QString programFile(const QString& path);
 // program's twin.
 QString programTwin(const QString& path, int density);
 
-} // namespace mirel
+}   // namespace mirel

@@ -25,9 +25,6 @@ void QtTimerService::disarm(Timer& timer)
         it->second->stop();
 }
 
-void QtTimerService::forget(Timer& timer)
-{
-    timers_.erase(&timer);
-}
+void QtTimerService::forget(Timer& timer) { timers_.erase(&timer); }
 
-} // namespace mirel
+}   // namespace mirel

@@ -27,4 +27,4 @@ private:
     std::function<void()> afterTick_;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -42,7 +42,7 @@ private:
     QPushButton* no_;
 };
 
-} // namespace
+}   // namespace
 
 bool MessageBoxQuestion::askYesNo(const QString& text, const QString& title)
 {
@@ -63,4 +63,4 @@ bool ScriptedQuestion::askYesNo(const QString& text, const QString& title)
     return yes;
 }
 
-} // namespace mirel
+}   // namespace mirel

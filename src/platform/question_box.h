@@ -33,4 +33,4 @@ private:
     int asked_ = 0;
 };
 
-} // namespace mirel
+}   // namespace mirel

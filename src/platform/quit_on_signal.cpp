@@ -17,7 +17,7 @@ extern "C" void onQuitSignal(int)
     [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
 }
 
-} // namespace
+}   // namespace
 
 QuitOnSignal::QuitOnSignal(std::function<void()> quit) : quit_(std::move(quit))
 {
@@ -51,4 +51,4 @@ QuitOnSignal::~QuitOnSignal()
     pipeEnds[0] = pipeEnds[1] = -1;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -22,7 +22,7 @@ private:
     std::map<QString, RecordingDevice*>& registry_;
     QString name_;
 };
-} // namespace
+}   // namespace
 
 std::unique_ptr<SoundDevice> RecordingSoundSystem::createDevice(const QString& name)
 {
@@ -35,4 +35,4 @@ RecordingDevice* RecordingSoundSystem::device(const QString& name) const
     return it == devices_.end() ? nullptr : it->second;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -59,4 +59,4 @@ private:
     std::map<QString, RecordingDevice*> devices_;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -22,4 +22,4 @@ namespace mirel {
 // that outlive it go silent. `guiContext` must outlive the system.
 std::unique_ptr<SoundSystem> openSdlSoundSystem(QObject* guiContext);
 
-} // namespace mirel
+}   // namespace mirel

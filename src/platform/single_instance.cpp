@@ -37,7 +37,7 @@ bool addressOf(const QString& path, sockaddr_un& address)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 SingleInstance::SingleInstance(const QString& key) : path_(socketPathFor(key)) {}
 
@@ -109,4 +109,4 @@ void SingleInstance::takeRequest()
     }
 }
 
-} // namespace mirel
+}   // namespace mirel

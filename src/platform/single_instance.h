@@ -39,4 +39,4 @@ private:
     std::function<void()> raise_;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -24,11 +24,11 @@ public:
     void setFileName(const QString&) override {}
     void command(DeviceCommand) override {}
 };
-} // namespace
+}   // namespace
 
 std::unique_ptr<SoundDevice> SilentSoundSystem::createDevice(const QString&)
 {
     return std::make_unique<SilentDevice>();
 }
 
-} // namespace mirel
+}   // namespace mirel

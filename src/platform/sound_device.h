@@ -23,7 +23,9 @@ public:
     virtual void setWait(bool on) = 0;
     virtual void setShareable(bool on) = 0;
     virtual void setDeviceType(const QString& type) = 0;   // "sequencer" or "waveaudio"
-    virtual void setFileName(const QString& fileName) = 0; // a relative name is read from the folder the system was given, else the current directory
+    virtual void setFileName(
+        const QString&
+            fileName) = 0;   // a relative name is read from the folder the system was given, else the current directory
     // Play returns at once; playback runs in the background.
     virtual void command(DeviceCommand command) = 0;
 
@@ -53,4 +55,4 @@ public:
     std::unique_ptr<SoundDevice> createDevice(const QString& name) override;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -25,4 +25,4 @@ std::unique_ptr<SoundSystem> openSoundModule(const QString& directory, QObject* 
     return std::unique_ptr<SoundSystem>(open(guiContext));
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -29,4 +29,4 @@ inline constexpr const char* kSoundModuleEntry = "mirel_open_sound_system";
 // module stays loaded for the life of the process.
 std::unique_ptr<SoundSystem> openSoundModule(const QString& directory, QObject* guiContext);
 
-} // namespace mirel
+}   // namespace mirel

@@ -32,10 +32,18 @@ public:
     bool enabled() const { return enabled_; }
     bool running() const { return enabled_ && interval_ > 0; }
 
-    void setInterval(int ms) { interval_ = ms; reschedule(); }
-    void setEnabled(bool on) { enabled_ = on; reschedule(); }
+    void setInterval(int ms)
+    {
+        interval_ = ms;
+        reschedule();
+    }
+    void setEnabled(bool on)
+    {
+        enabled_ = on;
+        reschedule();
+    }
 
-    std::function<void()> tick;  // the timer's event handler
+    std::function<void()> tick;   // the timer's event handler
 
 private:
     void reschedule() { running() ? service_.arm(*this) : service_.disarm(*this); }
@@ -46,4 +54,4 @@ private:
     bool enabled_ = true;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -11,7 +11,7 @@ constexpr const char* kStayInFront = "window/stayInFront";
 constexpr const char* kVoiceVolume = "sound/voiceVolume";
 constexpr const char* kMusicVolume = "sound/musicVolume";
 QString placeKey(const QString& windowName) { return QStringLiteral("places/") + windowName; }
-} // namespace
+}   // namespace
 
 QString userConfigHome()
 {
@@ -56,4 +56,4 @@ void UserSettings::setWindowPlace(const QString& windowName, QPoint topLeft)
     settings_.setValue(placeKey(windowName), topLeft);
 }
 
-} // namespace mirel
+}   // namespace mirel

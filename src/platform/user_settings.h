@@ -44,4 +44,4 @@ private:
     QSettings settings_;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -4,15 +4,9 @@
 
 namespace mirel {
 
-void VirtualTime::arm(Timer& timer)
-{
-    due_[&timer] = Due{elapsed_ + timer.interval(), nextOrder_++};
-}
+void VirtualTime::arm(Timer& timer) { due_[&timer] = Due{elapsed_ + timer.interval(), nextOrder_++}; }
 
-void VirtualTime::disarm(Timer& timer)
-{
-    due_.erase(&timer);
-}
+void VirtualTime::disarm(Timer& timer) { due_.erase(&timer); }
 
 void VirtualTime::advance(std::int64_t ms)
 {
@@ -35,4 +29,4 @@ void VirtualTime::advance(std::int64_t ms)
     elapsed_ = target;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -13,8 +13,7 @@ namespace mirel {
 
 class VirtualTime : public Clock, public TimerService {
 public:
-    explicit VirtualTime(QDateTime start = QDateTime(QDate(2000, 1, 1), QTime(12, 0, 0)))
-        : start_(std::move(start)) {}
+    explicit VirtualTime(QDateTime start = QDateTime(QDate(2000, 1, 1), QTime(12, 0, 0))) : start_(std::move(start)) {}
 
     QDateTime now() const override { return start_.addMSecs(elapsed_); }
     void setNow(const QDateTime& when) { start_ = when.addMSecs(-elapsed_); }
@@ -39,4 +38,4 @@ private:
     std::uint64_t nextOrder_ = 0;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -24,7 +24,7 @@ QRect frameAt(QWidget& window, QPoint topLeft)
 {
     return QRect(topLeft, window.frameGeometry().size().expandedTo(window.size()));
 }
-} // namespace
+}   // namespace
 
 bool placeOnScreens(QRect frame, const QList<QRect>& screens)
 {
@@ -110,4 +110,4 @@ bool WindowPlaces::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -42,8 +42,8 @@ protected:
 
 private:
     struct Followed {
-        QString name;              // remembered under this name
-        QWidget* anchor = nullptr; // or shown over this window
+        QString name;                // remembered under this name
+        QWidget* anchor = nullptr;   // or shown over this window
     };
     void follow(QWidget& window);
     void place(QWidget& window, const Followed& how);
@@ -52,4 +52,4 @@ private:
     std::map<QObject*, Followed> followed_;
 };
 
-} // namespace mirel
+}   // namespace mirel

@@ -169,7 +169,7 @@ TEST_F(FaceCameraTest, RightClickInBustUpResetsTheOffsetsButNotTheBars)
     f.Command1_mousedown(kLeftButton);   // bust-up
     f.VScroll1.setValue(100);
     f.HScroll1.setValue(-20);
-    f.Command1_mousedown(kRightButton);  // 2 → 3 → 0: back to the middle shot
+    f.Command1_mousedown(kRightButton);   // 2 → 3 → 0: back to the middle shot
     EXPECT_EQ(game.state().shotmode, 1);
     EXPECT_EQ(game.state().viewx, 0);
     EXPECT_EQ(game.state().viewy, 0);
@@ -177,4 +177,4 @@ TEST_F(FaceCameraTest, RightClickInBustUpResetsTheOffsetsButNotTheBars)
     EXPECT_EQ(f.HScroll1.value(), -20);
 }
 
-} // namespace
+}   // namespace

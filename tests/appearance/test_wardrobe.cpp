@@ -91,4 +91,4 @@ TEST(CostumeWorn, EachLabelNamesItsEntryAndNothingElseDoes)
     }
 }
 
-} // namespace
+}   // namespace

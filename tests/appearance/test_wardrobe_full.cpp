@@ -15,7 +15,7 @@ void costumeRows(Form1& form, int& actioncode)
     fullForm(form).actionRows(actioncode);
 }
 
-} // namespace mirel::test
+}   // namespace mirel::test
 
 using namespace mirel;
 
@@ -23,10 +23,7 @@ namespace {
 
 using test::Wardrobe;
 
-QStringList clips(const std::vector<int>& numbers)
-{
-    return test::clipFiles(test::Editions::Full, numbers);
-}
+QStringList clips(const std::vector<int>& numbers) { return test::clipFiles(test::Editions::Full, numbers); }
 
 TEST_F(Wardrobe, ColourVariantOfTheOnePieceDress)
 {
@@ -150,4 +147,4 @@ INSTANTIATE_TEST_SUITE_P(Rules, FullComment,
                                            FullRule{"VeryClose", 20, 1, 40, 99, 23, 2, {33, 34, 31}, -1, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}   // namespace

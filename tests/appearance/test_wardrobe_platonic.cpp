@@ -8,12 +8,9 @@
 
 namespace mirel::test {
 
-void costumeRows(Form1& form, int& actioncode)
-{
-    form.wardrobeRows(actioncode);
-}
+void costumeRows(Form1& form, int& actioncode) { form.wardrobeRows(actioncode); }
 
-} // namespace mirel::test
+}   // namespace mirel::test
 
 using namespace mirel;
 
@@ -21,10 +18,7 @@ namespace {
 
 using test::Wardrobe;
 
-QStringList clips(const std::vector<int>& numbers)
-{
-    return test::clipFiles(test::Editions::Platonic, numbers);
-}
+QStringList clips(const std::vector<int>& numbers) { return test::clipFiles(test::Editions::Platonic, numbers); }
 
 TEST_F(Wardrobe, ColourVariantOfTheOnePieceDress)
 {
@@ -77,4 +71,4 @@ TEST_F(Wardrobe, PlatonicOddOutfitAndGoodMoodLinesComeLast)
     EXPECT_EQ(c.hvalue, sPick + 1 + 1);
 }
 
-} // namespace
+}   // namespace

@@ -76,4 +76,4 @@ TEST(ZoomAlone, ScrollBarsMoveTheViewAndAskForTheCamera)
     EXPECT_EQ(z.window.take(), (QStringList{QStringLiteral("camera"), QStringLiteral("camera")}));
 }
 
-} // namespace
+}   // namespace

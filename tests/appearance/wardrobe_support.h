@@ -86,4 +86,4 @@ protected:
     std::unique_ptr<GameFixture> game;
 };
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -61,4 +61,4 @@ inline void writeSolidPicture(const QString& path, QSize size, QColor colour)
     img.save(path, "PNG");
 }
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -30,15 +30,9 @@ struct RuleRow {
     Editions editions = Editions::Both;   // whose idle line `line` is
 };
 
-inline void PrintTo(const RuleRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
-inline std::string idleRuleName(const ::testing::TestParamInfo<RuleRow>& info)
-{
-    return info.param.name;
-}
+inline void PrintTo(const RuleRow& row, std::ostream* os) { *os << row.name; }
+inline std::string idleRuleName(const ::testing::TestParamInfo<RuleRow>& info) { return info.param.name; }
 
 class IdleRules : public ::testing::TestWithParam<RuleRow> {};
 
-} // namespace mirel::test
+}   // namespace mirel::test

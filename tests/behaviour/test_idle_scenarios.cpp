@@ -29,15 +29,14 @@ const char* const kOpen = "clock 2026-04-01T08:30:00\nstart\nclick Form3\n";
 
 TEST(IdleRhythm, BlinkLastsATenthThenTheLineThenSixSeconds)
 {
-    const auto d = dumpsOf(QString(kOpen) +
-                           "dump\n"
-                           "wait 9999\ndump\n"    // 1: still waiting the first 10 s
-                           "wait 1\ndump\n"       // 2: 10.0 s, the eyes shut
-                           "wait 99\ndump\n"      // 3: still shut
-                           "wait 1\ndump\n"       // 4: 10.1 s, the idle line
-                           "wait 5999\ndump\n"    // 5: still open
-                           "wait 1\ndump\n"       // 6: 16.1 s, the next blink
-                           "wait 100\ndump\n");   // 7: the next line
+    const auto d = dumpsOf(QString(kOpen) + "dump\n"
+                                            "wait 9999\ndump\n"    // 1: still waiting the first 10 s
+                                            "wait 1\ndump\n"       // 2: 10.0 s, the eyes shut
+                                            "wait 99\ndump\n"      // 3: still shut
+                                            "wait 1\ndump\n"       // 4: 10.1 s, the idle line
+                                            "wait 5999\ndump\n"    // 5: still open
+                                            "wait 1\ndump\n"       // 6: 16.1 s, the next blink
+                                            "wait 100\ndump\n");   // 7: the next line
     ASSERT_EQ(d.size(), 8u);
     EXPECT_EQ(idleticks(d[1]), 0);
     EXPECT_NE(faceno(d[1]), 99);
@@ -59,12 +58,11 @@ TEST(IdleRhythm, BlinkLastsATenthThenTheLineThenSixSeconds)
 
 TEST(IdleRhythm, SlowLinesWaitNineSecondsAfterTheLine)
 {
-    const auto d = dumpsOf(QString(kOpen) +
-                           "choose セリフをゆっくり\ndump\n"   // 0: the menu closes with 8 s
-                           "wait 8000\ndump\n"                // 1: the blink
-                           "wait 100\ndump\n"                 // 2: the line
-                           "wait 8999\ndump\n"                // 3: still open
-                           "wait 1\ndump\n");                 // 4: the next blink
+    const auto d = dumpsOf(QString(kOpen) + "choose セリフをゆっくり\ndump\n"   // 0: the menu closes with 8 s
+                                            "wait 8000\ndump\n"                 // 1: the blink
+                                            "wait 100\ndump\n"                  // 2: the line
+                                            "wait 8999\ndump\n"                 // 3: still open
+                                            "wait 1\ndump\n");                  // 4: the next blink
     ASSERT_EQ(d.size(), 5u);
     EXPECT_EQ(d[0]["state"]["slowlines"].toInt(), 1);
     EXPECT_EQ(interval(d[0]), 8000);
@@ -78,11 +76,10 @@ TEST(IdleRhythm, SlowLinesWaitNineSecondsAfterTheLine)
 
 TEST(IdleRhythm, ACommandDuringTheClosedEyesDelaysTheLineByEightSeconds)
 {
-    const auto d = dumpsOf(QString(kOpen) +
-                           "wait 10050\ndump\n"              // 0: eyes shut
-                           "choose ポーズしただけ\ndump\n"   // 1: the wait restarts, the phase stays
-                           "wait 7999\ndump\n"               // 2: 18.049 s, still no line
-                           "wait 1\ndump\n");                // 3: 18.05 s, the line
+    const auto d = dumpsOf(QString(kOpen) + "wait 10050\ndump\n"              // 0: eyes shut
+                                            "choose ポーズしただけ\ndump\n"   // 1: the wait restarts, the phase stays
+                                            "wait 7999\ndump\n"               // 2: 18.049 s, still no line
+                                            "wait 1\ndump\n");                // 3: 18.05 s, the line
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(idleticks(d[0]), 1);
     EXPECT_EQ(idleticks(d[1]), 1);
@@ -95,14 +92,13 @@ TEST(IdleRhythm, ACommandDuringTheClosedEyesDelaysTheLineByEightSeconds)
 
 TEST(IdleRhythm, ATouchBringsTheNextTickTwoSecondsLater)
 {
-    const auto d = dumpsOf(QString(kOpen) +
-                           "wait 3000\n"
-                           "mousedown Picture2 1 200 300\ndump\n"   // 0: 3 s, the touch
-                           "wait 1999\ndump\n"                      // 1: not yet
-                           "wait 1\ndump\n"                         // 2: 5 s, the blink
-                           "wait 100\n"
-                           "mousedown Picture2 1 200 300\ndump\n"   // 3: a second touch...
-                           "wait 2000\ndump\n");                    // 4: ...restarts the wait, blink
+    const auto d = dumpsOf(QString(kOpen) + "wait 3000\n"
+                                            "mousedown Picture2 1 200 300\ndump\n"   // 0: 3 s, the touch
+                                            "wait 1999\ndump\n"                      // 1: not yet
+                                            "wait 1\ndump\n"                         // 2: 5 s, the blink
+                                            "wait 100\n"
+                                            "mousedown Picture2 1 200 300\ndump\n"   // 3: a second touch...
+                                            "wait 2000\ndump\n");                    // 4: ...restarts the wait, blink
     ASSERT_EQ(d.size(), 5u);
     EXPECT_EQ(interval(d[0]), 2000);
     EXPECT_EQ(d[0]["state"]["faceno"].toInt(), 26);
@@ -116,4 +112,4 @@ TEST(IdleRhythm, ATouchBringsTheNextTickTwoSecondsLater)
     EXPECT_EQ(faceno(d[4]), 99);
 }
 
-} // namespace
+}   // namespace

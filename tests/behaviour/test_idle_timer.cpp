@@ -16,8 +16,8 @@ using namespace mirel;
 namespace {
 
 using test::IdleRules;
-using test::RuleRow;
 using test::Params;
+using test::RuleRow;
 
 // ---------------------------------------------------------------- idle rules
 
@@ -129,9 +129,8 @@ TEST(IdleTimer, UserLinesReplaceTheRulesAndPowerStillRises)
         EXPECT_EQ(s.menumode, byMenuMode ? 99 : 1);
         // The user line costs one point of mood; no idle rule and no mood
         // penalty; power still rises by one.
-        EXPECT_EQ(test::paramsOf(s), test::afterPara(s, {before.mood - 1, before.hvalue, before.affection,
-                                                         before.power + 1},
-                                                     now));
+        EXPECT_EQ(test::paramsOf(s),
+                  test::afterPara(s, {before.mood - 1, before.hvalue, before.affection, before.power + 1}, now));
         EXPECT_EQ(s.idleticks, 0);
     }
 }
@@ -158,9 +157,8 @@ TEST(IdleTimer, SleepyAndTearfulFacesWakeWithTheirOwnLine)
         EXPECT_EQ(game.form().Picture3.loadedFile, QStringLiteral("kao%1.jpg").arg(faceno));
         EXPECT_EQ(test::clipsPlayed(game.device("Form1.MMControl2").takeLog()),
                   faceno == 13 ? QStringList{"mirel15.wav"} : QStringList{});
-        EXPECT_EQ(test::paramsOf(s), test::afterPara(s, {before.mood, before.hvalue, before.affection,
-                                                         before.power + 1},
-                                                     now));
+        EXPECT_EQ(test::paramsOf(s),
+                  test::afterPara(s, {before.mood, before.hvalue, before.affection, before.power + 1}, now));
     }
 }
 
@@ -334,4 +332,4 @@ TEST(IdleTimer, SlowLinesLengthenOnlyThePause)
     EXPECT_EQ(game.form().Timer1.interval(), 9000);
 }
 
-} // namespace
+}   // namespace

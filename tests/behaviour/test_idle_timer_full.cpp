@@ -23,13 +23,23 @@ const RuleRow kFullRows[] = {
     // rest, the mood penalty included.
     {"Scene3Affection50Draw2Rule14", 30, 2, 3, 50, 14, 28, {"mirel18.wav", "mirel11.wav"}, 0, 0, 1, Editions::Full},
     {"Scene1Affection60Draw4Rule15", 30, 4, 1, 60, 15, 16, {"mirel17.wav", "mirel261.wav"}, 0, 0, 1, Editions::Full},
-    {"Scene3Affection49Draw2Rule17", 30, 2, 3, 49, 17, 4, {"mirel18.wav", "mirel20.wav", "mirel44.wav"}, -1, 0, 1,
+    {"Scene3Affection49Draw2Rule17",
+     30,
+     2,
+     3,
+     49,
+     17,
+     4,
+     {"mirel18.wav", "mirel20.wav", "mirel44.wav"},
+     -1,
+     0,
+     1,
      Editions::Full},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, IdleRules, ::testing::ValuesIn(kFullRows), mirel::test::idleRuleName);
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- in her poses
 
@@ -72,7 +82,7 @@ const content::PoseIdleLine* rowFor(std::span<const content::PoseIdleLine> rows,
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 // Shy, sitting, active and asleep: the rules run as ever, then her pose's
 // line, face and clip stay, its change applies and the sulk follows.
@@ -92,10 +102,9 @@ TEST(IdleInPoses, ThePoseSpeaksLastAndTheSulkFollows)
                     EXPECT_EQ(tick.clips.last(), content::voiceFile(row->say.voice, true));
                 }
                 const int sulk = mood + row->change.mood < 40 ? -1 : 0;
-                const test::Params raw{tick.before.mood + row->change.mood + sulk,
-                                       tick.before.hvalue + row->change.hvalue,
-                                       tick.before.affection + row->change.affection,
-                                       tick.before.power + 1 + row->change.power};
+                const test::Params raw{
+                    tick.before.mood + row->change.mood + sulk, tick.before.hvalue + row->change.hvalue,
+                    tick.before.affection + row->change.affection, tick.before.power + 1 + row->change.power};
                 EXPECT_EQ(tick.after, test::afterPara(tick.state, raw, tick.now));
             }
 }

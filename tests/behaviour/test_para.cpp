@@ -42,4 +42,4 @@ TEST(Para, AffectionAbove80OpensBothCostumeSets)
     }
 }
 
-} // namespace
+}   // namespace

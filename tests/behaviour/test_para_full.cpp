@@ -25,10 +25,7 @@ struct ParaRow {
     Params after;
 };
 
-void PrintTo(const ParaRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
+void PrintTo(const ParaRow& row, std::ostream* os) { *os << row.name; }
 
 class FullParaTest : public ::testing::TestWithParam<ParaRow> {};
 
@@ -106,4 +103,4 @@ TEST(Para, PanelShowsValuesAndGauges)
     EXPECT_EQ(f.Line4.x2, 441);
 }
 
-} // namespace
+}   // namespace

@@ -33,4 +33,4 @@ TEST(Para, PlatonicPinsTheParameters)
     }
 }
 
-} // namespace
+}   // namespace

@@ -18,7 +18,7 @@ using namespace mirel;
 using test::Params;
 namespace {
 class Touches : public test::TouchFixture {};
-} // namespace
+}   // namespace
 
 TEST_F(Touches, OutsideTheMiddleShotOrDuringAVisitOnlyCursorAndMenuModeChange)
 {

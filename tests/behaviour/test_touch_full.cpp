@@ -16,7 +16,7 @@ using namespace mirel;
 using test::Params;
 namespace {
 class TouchesFull : public test::TouchFixture {};
-} // namespace
+}   // namespace
 
 TEST_F(TouchesFull, TheSleeveRunsTheShyPoseRowThenSheIsStartled)
 {
@@ -107,7 +107,7 @@ std::vector<content::PictureRect> someOf(std::span<const content::PictureRect> r
     return {rects.front(), rects[rects.size() / 2], rects.back()};
 }
 
-} // namespace
+}   // namespace
 
 // On every body picture, each feature pressed where the art drew it (at
 // rest and scrolled) gets that feature's answer; a press on the background

@@ -11,7 +11,7 @@ using namespace mirel;
 using test::Params;
 namespace {
 class TouchesPlatonic : public test::TouchFixture {};
-} // namespace
+}   // namespace
 
 TEST_F(TouchesPlatonic, TheSleeveShowsTheShyPoseWithItsLine)
 {
@@ -48,7 +48,8 @@ TEST_F(TouchesPlatonic, HerHandAndShoulderHaveNoAnswerOfTheirOwn)
             s().linetext.clear();
             s().mood = 50;
             ASSERT_TRUE(pressOn(p, 0, 0));
-            EXPECT_EQ(s().linetext, head.contains(touchPoint(p)) ? content::kTouchHeadLine : content::kTouchComplaintLine);
+            EXPECT_EQ(s().linetext,
+                      head.contains(touchPoint(p)) ? content::kTouchHeadLine : content::kTouchComplaintLine);
         }
         break;
     }

@@ -67,4 +67,4 @@ protected:
     GameFixture game{programDirWithPictures(dir)};
 };
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -33,27 +33,33 @@ namespace {
 const QString kDir = QStringLiteral(MIREL_PROGRAM_DIR);
 
 // Reads a picture by its content (the body pictures are JPEG files named ".vzp").
-QImage readPicture(const std::string& name, QByteArray* format = nullptr) {
+QImage readPicture(const std::string& name, QByteArray* format = nullptr)
+{
     QImageReader reader(kDir + "/" + QString::fromStdString(name));
     reader.setDecideFormatFromContent(true);
-    if (format) *format = reader.format();
+    if (format)
+        *format = reader.format();
     return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
-std::vector<std::string> bodyPictures() {
+std::vector<std::string> bodyPictures()
+{
     std::vector<std::string> names;
-    for (const auto& entry : mirel::content::kWardrobe) names.push_back(entry.picture);
-    names.push_back(mirel::content::kColourVariantPicture.toString().toStdString());  // the dress in its other colour
+    for (const auto& entry : mirel::content::kWardrobe)
+        names.push_back(entry.picture);
+    names.push_back(mirel::content::kColourVariantPicture.toString().toStdString());   // the dress in its other colour
     return names;
 }
 
 // The pose pictures of the action menu (its rows also reload wardrobe
 // pictures, which are counted above).
-std::vector<std::string> posePictures() {
+std::vector<std::string> posePictures()
+{
     const std::vector<std::string> bodies = bodyPictures();
     std::vector<std::string> names;
     for (const auto& row : mirel::content::kActionEntries) {
-        if (row.picture.isEmpty()) continue;
+        if (row.picture.isEmpty())
+            continue;
         const std::string name = row.picture.toString().toStdString();
         if (std::find(bodies.begin(), bodies.end(), name) == bodies.end() &&
             std::find(names.begin(), names.end(), name) == names.end())
@@ -62,18 +68,23 @@ std::vector<std::string> posePictures() {
     // Pictures the rows for every costume show in some costumes.
     auto addOnce = [&](QStringView picture) {
         const std::string name = picture.toString().toStdString();
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
     };
-    for (const auto& own : mirel::content::kOwnPhotos) addOnce(own.picture);
-    for (const auto& home : mirel::content::kHomePictures) addOnce(home.picture);
+    for (const auto& own : mirel::content::kOwnPhotos)
+        addOnce(own.picture);
+    for (const auto& home : mirel::content::kHomePictures)
+        addOnce(home.picture);
     return names;
 }
 
 // Bodies and poses, the dress's poses in its other colour among them: every
 // picture a face is pasted into.
-std::vector<std::string> pastePictures() {
+std::vector<std::string> pastePictures()
+{
     std::vector<std::string> names = bodyPictures();
-    for (const auto& p : posePictures()) names.push_back(p);
+    for (const auto& p : posePictures())
+        names.push_back(p);
     for (const auto& twin : mirel::content::kColourTwins)
         if (twin.variant != mirel::content::kColourVariantPicture)
             names.push_back(twin.variant.toString().toStdString());
@@ -82,10 +93,11 @@ std::vector<std::string> pastePictures() {
 
 struct Face {
     std::string file;
-    int stripHeight;  // the closed-eye variants are pasted with a 20-pixel strip
+    int stripHeight;   // the closed-eye variants are pasted with a 20-pixel strip
 };
 
-std::vector<Face> facePictures() {
+std::vector<Face> facePictures()
+{
     std::vector<Face> faces;
     for (int n = 1; n <= 30; ++n) {
         char name[16];
@@ -98,20 +110,23 @@ std::vector<Face> facePictures() {
     return faces;
 }
 
-TEST(Pictures, EveryPictureDecodesByContentAtItsSize) {
+TEST(Pictures, EveryPictureDecodesByContentAtItsSize)
+{
     struct Expect {
         std::string file;
         int w, h;
     };
     std::vector<Expect> expected;
-    for (const auto& b : pastePictures()) expected.push_back({b, 404, 824});
+    for (const auto& b : pastePictures())
+        expected.push_back({b, 404, 824});
     expected.push_back({"yuzuha01.vzp", 404, 824});
     expected.push_back({"nanae01.vzp", 404, 824});
     expected.push_back({"i01.vzp", 637, 479});
     expected.push_back({"i02.vzp", 637, 479});
-    for (const char* photo : {"i03.vzp", "i04.vzp", "i05.vzp"})  // the photo walk in the flower park
+    for (const char* photo : {"i03.vzp", "i04.vzp", "i05.vzp"})   // the photo walk in the flower park
         expected.push_back({photo, 637, 479});
-    for (const auto& f : facePictures()) expected.push_back({f.file, 185, 145});
+    for (const auto& f : facePictures())
+        expected.push_back({f.file, 185, 145});
     for (const auto& e : expected) {
         SCOPED_TRACE(e.file);
         QByteArray format;
@@ -123,7 +138,8 @@ TEST(Pictures, EveryPictureDecodesByContentAtItsSize) {
     }
 }
 
-TEST(Pictures, WardrobeNamesThirtyEightDistinctPictureFiles) {
+TEST(Pictures, WardrobeNamesThirtyEightDistinctPictureFiles)
+{
     std::vector<std::string> names = bodyPictures();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
@@ -132,21 +148,22 @@ TEST(Pictures, WardrobeNamesThirtyEightDistinctPictureFiles) {
 
 // A label of the action menu is never a wardrobe label (the dispatch finds
 // rows by their text), and its poses are pictures of their own.
-TEST(Pictures, ActionLabelsAndPosesAreTheirOwn) {
+TEST(Pictures, ActionLabelsAndPosesAreTheirOwn)
+{
     for (const auto& row : mirel::content::kActionEntries)
         for (const auto& entry : mirel::content::kWardrobe)
             EXPECT_NE(row.label, QStringView(entry.label)) << "wardrobe entry " << entry.number;
     EXPECT_EQ(posePictures().size(), 151u);
 }
 
-double meanDifference(const QImage& a, const QImage& b, const QRect& r) {
+double meanDifference(const QImage& a, const QImage& b, const QRect& r)
+{
     double sum = 0;
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
             n += 3;
         }
     return n ? sum / n : 0;
@@ -154,7 +171,8 @@ double meanDifference(const QImage& a, const QImage& b, const QRect& r) {
 
 // The dress in its other colour is the same picture in pink: the same size,
 // the pose unchanged (most pixels equal), the dress redder and less blue.
-TEST(Pictures, TheDressInItsOtherColourIsTheSamePictureInPink) {
+TEST(Pictures, TheDressInItsOtherColourIsTheSamePictureInPink)
+{
     for (const auto& twin : mirel::content::kColourTwins) {
         const std::string dressName = twin.dress.toString().toStdString();
         SCOPED_TRACE(dressName);
@@ -166,8 +184,10 @@ TEST(Pictures, TheDressInItsOtherColourIsTheSamePictureInPink) {
         for (int y = 0; y < dress.height(); ++y)
             for (int x = 0; x < dress.width(); ++x) {
                 const QRgb d = dress.pixel(x, y), p = pink.pixel(x, y);
-                if (meanDifference(dress, pink, QRect(x, y, 1, 1)) < 4) ++same;
-                else if (qRed(p) - qBlue(p) > qRed(d) - qBlue(d) + 40) ++redder;
+                if (meanDifference(dress, pink, QRect(x, y, 1, 1)) < 4)
+                    ++same;
+                else if (qRed(p) - qBlue(p) > qRed(d) - qBlue(d) + 40)
+                    ++redder;
             }
         const long all = long(dress.width()) * dress.height();
         EXPECT_GT(same, all * 6 / 10) << "the pose is the dress's own";
@@ -177,13 +197,16 @@ TEST(Pictures, TheDressInItsOtherColourIsTheSamePictureInPink) {
 
 // Every expression must read differently: inside the face rectangle, any two
 // faces differ clearly more than two encodings of one face would.
-TEST(Pictures, FacesAreThirtyThreeDistinctExpressions) {
+TEST(Pictures, FacesAreThirtyThreeDistinctExpressions)
+{
     const auto faces = facePictures();
     std::vector<QImage> imgs;
-    for (const auto& f : faces) imgs.push_back(readPicture(f.file));
+    for (const auto& f : faces)
+        imgs.push_back(readPicture(f.file));
     for (size_t i = 0; i < imgs.size(); ++i)
         for (size_t j = i + 1; j < imgs.size(); ++j) {
-            if (imgs[i].isNull() || imgs[j].isNull()) continue;
+            if (imgs[i].isNull() || imgs[j].isNull())
+                continue;
             EXPECT_GT(meanDifference(imgs[i], imgs[j], QRect(0, 0, 110, 97)), 1.0)
                 << faces[i].file << " and " << faces[j].file << " look the same";
         }
@@ -191,7 +214,8 @@ TEST(Pictures, FacesAreThirtyThreeDistinctExpressions) {
 
 // The paste of the program: the 110 x 80 face at (140, 90) and the chin strip
 // from (30, 80) at (170, 170), plain copies.
-QImage pasteFace(const QImage& body, const QImage& face, int stripHeight) {
+QImage pasteFace(const QImage& body, const QImage& face, int stripHeight)
+{
     QImage out = body.copy();
     QPainter p(&out);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -214,10 +238,12 @@ QImage pasteFace(const QImage& body, const QImage& face, int stripHeight) {
 // a visible frame - the background or another costume showing through, an
 // expression that reaches the edge, a shifted head - gives 30 and more along
 // the side where it happens.
-TEST(Pictures, PastedFacesJoinEveryBodyPictureWithoutASeam) {
+TEST(Pictures, PastedFacesJoinEveryBodyPictureWithoutASeam)
+{
     const double kThreshold = 12.0;
     std::map<std::string, QImage> faces;
-    for (const auto& f : facePictures()) faces[f.file] = readPicture(f.file);
+    for (const auto& f : facePictures())
+        faces[f.file] = readPicture(f.file);
     for (const auto& bodyName : pastePictures()) {
         const QImage body = readPicture(bodyName);
         ASSERT_FALSE(body.isNull()) << bodyName;
@@ -250,12 +276,14 @@ TEST(Pictures, PastedFacesJoinEveryBodyPictureWithoutASeam) {
 // ---------------------------------------------------------------- twice the density
 
 // "ho001.vzp" -> "ho001@2x.vzp"
-std::string atTwiceTheDensity(const std::string& name) {
+std::string atTwiceTheDensity(const std::string& name)
+{
     const auto dot = name.rfind('.');
     return name.substr(0, dot) + "@2x" + name.substr(dot);
 }
 
-TEST(Pictures, EveryPictureLiesBesideAtTwiceTheDensity) {
+TEST(Pictures, EveryPictureLiesBesideAtTwiceTheDensity)
+{
     QStringList plain = QDir(kDir).entryList({"*.vzp", "kao*.jpg"}, QDir::Files, QDir::Name);
     plain.removeIf([](const QString& n) { return n.contains("@2x"); });
     ASSERT_GE(size_t(plain.size()), pastePictures().size() + facePictures().size());
@@ -274,12 +302,14 @@ TEST(Pictures, EveryPictureLiesBesideAtTwiceTheDensity) {
 }
 
 // Premultiplied, so that averaging along a transparent edge does not darken it.
-QImage readPremultiplied(const std::string& name, QByteArray* format = nullptr) {
+QImage readPremultiplied(const std::string& name, QByteArray* format = nullptr)
+{
     QImageReader reader(kDir + "/" + QString::fromStdString(name));
     reader.setDecideFormatFromContent(true);
-    if (format) *format = reader.format();
+    if (format)
+        *format = reader.format();
     QImage img = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(1);  // the reader marks "@2x" files with ratio 2
+    img.setDevicePixelRatio(1);   // the reader marks "@2x" files with ratio 2
     return img;
 }
 
@@ -287,26 +317,30 @@ QImage readPremultiplied(const std::string& name, QByteArray* format = nullptr) 
 std::array<int, 4> channels(QRgb p) { return {qRed(p), qGreen(p), qBlue(p), qAlpha(p)}; }
 
 // Half the size, every 2 x 2 block averaged.
-QImage halved(const QImage& img) {
+QImage halved(const QImage& img)
+{
     QImage out(img.size() / 2, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x) {
             std::array<int, 4> sum{};
             for (int k = 0; k < 4; ++k) {
                 const auto c = channels(img.pixel(2 * x + k % 2, 2 * y + k / 2));
-                for (int i = 0; i < 4; ++i) sum[i] += c[i];
+                for (int i = 0; i < 4; ++i)
+                    sum[i] += c[i];
             }
             out.setPixel(x, y, qRgba((sum[0] + 2) / 4, (sum[1] + 2) / 4, (sum[2] + 2) / 4, (sum[3] + 2) / 4));
         }
     return out;
 }
 
-double meanAbsDifference(const QImage& a, const QImage& b) {
+double meanAbsDifference(const QImage& a, const QImage& b)
+{
     double sum = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const auto p = channels(a.pixel(x, y)), q = channels(b.pixel(x, y));
-            for (int i = 0; i < 4; ++i) sum += std::abs(p[i] - q[i]);
+            for (int i = 0; i < 4; ++i)
+                sum += std::abs(p[i] - q[i]);
         }
     return sum / (4.0 * a.width() * a.height());
 }
@@ -317,21 +351,24 @@ double luma(QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue
 
 // Detail finer than a plain pixel: how far the brightness strays from the
 // mean of its 2 x 2 block. A picture doubled by repeating pixels has none.
-double blockDetail(const QImage& img) {
+double blockDetail(const QImage& img)
+{
     double sum = 0;
     for (int y = 0; y + 1 < img.height(); y += 2)
         for (int x = 0; x + 1 < img.width(); x += 2) {
             const double v[4] = {luma(img.pixel(x, y)), luma(img.pixel(x + 1, y)), luma(img.pixel(x, y + 1)),
                                  luma(img.pixel(x + 1, y + 1))};
             const double mean = (v[0] + v[1] + v[2] + v[3]) / 4;
-            for (double e : v) sum += std::abs(e - mean);
+            for (double e : v)
+                sum += std::abs(e - mean);
         }
     return sum / ((img.width() / 2) * (img.height() / 2) * 4.0);
 }
 
 // Mean squared brightness step to the right and the lower neighbour: crisp
 // edges give high steps, a smooth scaling spreads each edge over two lower ones.
-double edgeEnergy(const QImage& img) {
+double edgeEnergy(const QImage& img)
+{
     double sum = 0;
     for (int y = 0; y + 1 < img.height(); ++y)
         for (int x = 0; x + 1 < img.width(); ++x) {
@@ -342,8 +379,10 @@ double edgeEnergy(const QImage& img) {
 }
 
 // A picture as the generators store it: JPEG at quality 92, PNG without loss.
-QImage storedAs(const QImage& img, const QByteArray& format) {
-    if (format != "jpeg") return img;
+QImage storedAs(const QImage& img, const QByteArray& format)
+{
+    if (format != "jpeg")
+        return img;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -360,7 +399,8 @@ class DrawnAtTwiceTheDensity : public testing::TestWithParam<const char*> {};
 // plain picture doubled by repeating pixels has once stored the same way (in
 // a PNG that has none at all), and its edges are crisp, where a smooth
 // scaling spreads each over two pixels and leaves a third of the energy.
-TEST_P(DrawnAtTwiceTheDensity, IsTheSameDrawingWithFinerDetailNotAScaledUpCopy) {
+TEST_P(DrawnAtTwiceTheDensity, IsTheSameDrawingWithFinerDetailNotAScaledUpCopy)
+{
     QByteArray format;
     const QImage plain = readPremultiplied(GetParam(), &format);
     const QImage twice = readPremultiplied(atTwiceTheDensity(GetParam()));
@@ -369,24 +409,22 @@ TEST_P(DrawnAtTwiceTheDensity, IsTheSameDrawingWithFinerDetailNotAScaledUpCopy) 
 
     EXPECT_LT(meanAbsDifference(halved(twice), plain), 2.5);
 
-    const QImage repeated =
-        storedAs(plain.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), format);
+    const QImage repeated = storedAs(plain.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), format);
     EXPECT_GT(blockDetail(twice), std::max(3.0 * blockDetail(repeated), 0.25));
-    const QImage smooth =
-        storedAs(plain.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), format);
+    const QImage smooth = storedAs(plain.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), format);
     EXPECT_GT(edgeEnergy(twice), 2.0 * edgeEnergy(smooth));
 }
 
 // A body, an outing and a face (cut out of a larger drawing), and of the
 // window pictures an opening, the backdrop and two button faces, one greyed.
 INSTANTIATE_TEST_SUITE_P(AFewOfEachKind, DrawnAtTwiceTheDensity,
-                         testing::Values("ho001.vzp", "i03.vzp", "kao01.jpg", "title_mirel1.jpg",
-                                         "back_mirel1.jpg", "btn_talk.png", "btn_zoom_disabled.png"),
+                         testing::Values("ho001.vzp", "i03.vzp", "kao01.jpg", "title_mirel1.jpg", "back_mirel1.jpg",
+                                         "btn_talk.png", "btn_zoom_disabled.png"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
-                             std::replace_if(n.begin(), n.end(),
-                                             [](unsigned char c) { return !std::isalnum(c); }, '_');
+                             std::replace_if(
+                                 n.begin(), n.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
                              return n;
                          });
 
-}  // namespace
+}   // namespace

@@ -28,11 +28,13 @@ const QString kDir = QStringLiteral(MIREL_PROGRAM_DIR);
 
 QString stem(QStringView picture) { return picture.toString(); }
 
-TEST(Poses, SittingRowsAreSeatedAndSleepingRowsAsleep) {
+TEST(Poses, SittingRowsAreSeatedAndSleepingRowsAsleep)
+{
     const art::Composer art(kArt);
     int seated = 0, asleep = 0;
     for (const auto& row : mirel::content::kActionEntries) {
-        if (row.scene != 4 && row.scene != 8) continue;
+        if (row.scene != 4 && row.scene != 8)
+            continue;
         const QString picture = stem(row.picture);
         SCOPED_TRACE(picture.toStdString() + " " + row.label.toString().toStdString());
         const QString kind = art.figureKind(picture);
@@ -53,25 +55,30 @@ TEST(Poses, SittingRowsAreSeatedAndSleepingRowsAsleep) {
 
 // Her eyes are shut in a sleeping row's picture and open in a waking row's,
 // so no picture serves both.
-TEST(Poses, SleepingRowsShareNoPictureWithWakingRows) {
+TEST(Poses, SleepingRowsShareNoPictureWithWakingRows)
+{
     using mirel::content::kActionEntries;
     for (const auto& a : kActionEntries)
         for (const auto& b : kActionEntries) {
-            if (&a == &b || (a.costumes & b.costumes) == 0 || a.picture.isEmpty()) continue;
-            if (a.picture != b.picture || a.scene == b.scene) continue;
+            if (&a == &b || (a.costumes & b.costumes) == 0 || a.picture.isEmpty())
+                continue;
+            if (a.picture != b.picture || a.scene == b.scene)
+                continue;
             if (a.scene == 8 || b.scene == 8)
                 ADD_FAILURE() << a.picture.toString().toStdString() << " shows both "
                               << a.label.toString().toStdString() << " and " << b.label.toString().toStdString();
         }
 }
 
-QImage readPicture(const QString& name) {
+QImage readPicture(const QString& name)
+{
     QImageReader reader(kDir + "/" + name);
     reader.setDecideFormatFromContent(true);
     return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage renderSvg(const QString& svg, QSize size) {
+QImage renderSvg(const QString& svg, QSize size)
+{
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
     QSvgRenderer renderer(svg.toUtf8());
@@ -81,7 +88,8 @@ QImage renderSvg(const QString& svg, QSize size) {
     return img;
 }
 
-double meanDifference(const QImage& a, const QImage& b, const QRect& r) {
+double meanDifference(const QImage& a, const QImage& b, const QRect& r)
+{
     double sum = 0;
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -97,19 +105,20 @@ double meanDifference(const QImage& a, const QImage& b, const QRect& r) {
 // there), and that differs from the same figure drawn without it wherever a
 // skirt or a dress would hang: the skirts of the long-skirted costumes stay
 // long and follow her knees instead.
-TEST(Poses, SeatedPicturesAreDrawnWithoutTheStandingSkirtBelowTheLap) {
+TEST(Poses, SeatedPicturesAreDrawnWithoutTheStandingSkirtBelowTheLap)
+{
     const art::Composer art(kArt);
     struct Case {
         const char* picture;
-        QRect hanging;  // where the standing costume would hang below her lap; empty: nowhere
+        QRect hanging;   // where the standing costume would hang below her lap; empty: nowhere
     };
     const Case cases[] = {
-        {"ho00640.vzp", QRect(150, 480, 90, 60)},   // one-piece dress: beside her shins
-        {"ho03140.vzp", QRect(140, 650, 110, 80)},  // long-sleeved kimono: below the drape's hem
-        {"ho02040.vzp", QRect(140, 660, 110, 70)},  // evening dress, the same
-        {"ho01540.vzp", QRect()},                   // the blouse's long skirt: drawn for her lap alone
-        {"ho02840.vzp", QRect()},                   // hakama, the same
-        {"ho03240.vzp", QRect()},                   // jeans follow the legs anyway
+        {"ho00640.vzp", QRect(150, 480, 90, 60)},    // one-piece dress: beside her shins
+        {"ho03140.vzp", QRect(140, 650, 110, 80)},   // long-sleeved kimono: below the drape's hem
+        {"ho02040.vzp", QRect(140, 660, 110, 70)},   // evening dress, the same
+        {"ho01540.vzp", QRect()},                    // the blouse's long skirt: drawn for her lap alone
+        {"ho02840.vzp", QRect()},                    // hakama, the same
+        {"ho03240.vzp", QRect()},                    // jeans follow the legs anyway
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -129,4 +138,4 @@ TEST(Poses, SeatedPicturesAreDrawnWithoutTheStandingSkirtBelowTheLap) {
     }
 }
 
-} // namespace
+}   // namespace

@@ -28,4 +28,4 @@ TEST(ProgramFiles, OnlyTheFullEditionCarriesTheEventWindowAndTheSaveFile)
     }
 }
 
-} // namespace
+}   // namespace

@@ -22,7 +22,8 @@ using mirel::music::midiLengthMs;
 
 namespace {
 
-std::vector<uint8_t> readBytes(const std::string& path) {
+std::vector<uint8_t> readBytes(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -36,15 +37,16 @@ struct TuneCase {
 void PrintTo(const TuneCase& c, std::ostream* os) { *os << c.file; }
 
 const TuneCase kTunes[] = {
-    {"bgm100.mid", 30, 45},  // opening window, plays once
-    {"bgm152.mid", 60, 90},  // main window, restarted each time it ends
-    {"bgm01.mid", 40, 70},   // outing
-    {"bgm02.mid", 40, 70},   // second event tune
+    {"bgm100.mid", 30, 45},   // opening window, plays once
+    {"bgm152.mid", 60, 90},   // main window, restarted each time it ends
+    {"bgm01.mid", 40, 70},    // outing
+    {"bgm02.mid", 40, 70},    // second event tune
 };
 
 class Tunes : public testing::TestWithParam<TuneCase> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         path_ = std::string(MIREL_PROGRAM_DIR) + "/" + GetParam().file;
         bytes_ = readBytes(path_);
         ASSERT_FALSE(bytes_.empty()) << "missing or empty: " << path_;
@@ -57,7 +59,8 @@ protected:
     smf::File file_;
 };
 
-TEST_P(Tunes, IsAMultiTrackFileWithTempoAndMeter) {
+TEST_P(Tunes, IsAMultiTrackFileWithTempoAndMeter)
+{
     EXPECT_EQ(file_.format, 1);
     EXPECT_GT(file_.division, 0);
     EXPECT_LT(file_.division, 0x8000) << "expected ticks per quarter note";
@@ -74,18 +77,19 @@ TEST_P(Tunes, IsAMultiTrackFileWithTempoAndMeter) {
     EXPECT_TRUE(meter) << "time signature at the start";
 }
 
-TEST_P(Tunes, EveryNoteIsReleasedAndNothingTrailsTheLastNote) {
+TEST_P(Tunes, EveryNoteIsReleasedAndNothingTrailsTheLastNote)
+{
     for (size_t t = 0; t < file_.tracks.size(); ++t) {
         const smf::Track& track = file_.tracks[t];
-        std::map<int, int> held;  // channel * 128 + key -> open note-ons
+        std::map<int, int> held;   // channel * 128 + key -> open note-ons
         uint32_t lastNoteOff = 0;
         bool programmed = false, hasNotes = false;
         for (const smf::Event& e : track.events) {
-            if (e.kind() == 0xC0) programmed = true;
+            if (e.kind() == 0xC0)
+                programmed = true;
             if (e.isNoteOn()) {
                 hasNotes = true;
-                EXPECT_TRUE(programmed || e.channel() == 9)
-                    << "track " << t << ": note before its program change";
+                EXPECT_TRUE(programmed || e.channel() == 9) << "track " << t << ": note before its program change";
                 EXPECT_EQ(held[e.channel() * 128 + e.data[0]]++, 0)
                     << "track " << t << ": key " << int(e.data[0]) << " struck twice at tick " << e.tick;
             } else if (e.isNoteOff()) {
@@ -94,14 +98,16 @@ TEST_P(Tunes, EveryNoteIsReleasedAndNothingTrailsTheLastNote) {
                 lastNoteOff = e.tick;
             }
         }
-        for (const auto& [key, open] : held) EXPECT_EQ(open, 0) << "track " << t << ": key " << key % 128 << " hangs";
+        for (const auto& [key, open] : held)
+            EXPECT_EQ(open, 0) << "track " << t << ": key " << key % 128 << " hangs";
         if (hasNotes) {
             EXPECT_EQ(track.endTick(), lastNoteOff) << "track " << t << ": End-of-Track must follow the last note-off";
         }
     }
 }
 
-TEST_P(Tunes, LastsTheIntendedTime) {
+TEST_P(Tunes, LastsTheIntendedTime)
+{
     const auto ms = midiLengthMs(bytes_);
     ASSERT_TRUE(ms);
     EXPECT_GE(*ms / 1000.0, GetParam().minSeconds);
@@ -109,7 +115,8 @@ TEST_P(Tunes, LastsTheIntendedTime) {
 }
 
 // The player plays music at half scale; no part may shout.
-TEST_P(Tunes, KeepsVelocitiesAndVolumesModerate) {
+TEST_P(Tunes, KeepsVelocitiesAndVolumesModerate)
+{
     for (const smf::Track& track : file_.tracks) {
         for (const smf::Event& e : track.events) {
             if (e.isNoteOn()) {
@@ -122,28 +129,30 @@ TEST_P(Tunes, KeepsVelocitiesAndVolumesModerate) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, Tunes, testing::ValuesIn(kTunes),
-                         [](const testing::TestParamInfo<TuneCase>& info) {
-                             std::string name = info.param.file;
-                             return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Content, Tunes, testing::ValuesIn(kTunes), [](const testing::TestParamInfo<TuneCase>& info) {
+    std::string name = info.param.file;
+    return name.substr(0, name.find('.'));
+});
 
 // The main tune is restarted the moment it ends: it must start on its first
 // beat and end exactly on a bar line, or the restart stumbles.
-TEST(MainTune, StartsAtOnceAndEndsOnABarLine) {
+TEST(MainTune, StartsAtOnceAndEndsOnABarLine)
+{
     const std::vector<uint8_t> bytes = readBytes(std::string(MIREL_PROGRAM_DIR) + "/bgm152.mid");
     const smf::ReadResult r = smf::read(bytes);
     ASSERT_TRUE(r.file) << r.error;
     int numerator = 0, denominatorPower = 0;
     for (const smf::Event& e : r.file->tracks.front().events)
-        if (e.isMeta(0x58) && e.tick == 0) numerator = e.data[0], denominatorPower = e.data[1];
+        if (e.isMeta(0x58) && e.tick == 0)
+            numerator = e.data[0], denominatorPower = e.data[1];
     ASSERT_GT(numerator, 0) << "no time signature";
     const uint32_t bar = (uint32_t(r.file->division) * 4 * numerator) >> denominatorPower;
     uint32_t end = 0, firstNote = UINT32_MAX;
     for (const smf::Track& track : r.file->tracks) {
         end = std::max(end, track.endTick());
         for (const smf::Event& e : track.events)
-            if (e.isNoteOn()) firstNote = std::min(firstNote, e.tick);
+            if (e.isNoteOn())
+                firstNote = std::min(firstNote, e.tick);
     }
     EXPECT_EQ(firstNote, 0u);
     EXPECT_EQ(end % bar, 0u) << "ends " << end % bar << " ticks into a bar of " << bar;
@@ -151,29 +160,44 @@ TEST(MainTune, StartsAtOnceAndEndsOnABarLine) {
 
 // --- The reader itself, on small hand-made files ---------------------------
 
-std::vector<uint8_t> header(int format, int tracks, int division) {
-    return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, uint8_t(format), 0, uint8_t(tracks),
-            uint8_t(division >> 8), uint8_t(division)};
+std::vector<uint8_t> header(int format, int tracks, int division)
+{
+    return {'M',
+            'T',
+            'h',
+            'd',
+            0,
+            0,
+            0,
+            6,
+            0,
+            uint8_t(format),
+            0,
+            uint8_t(tracks),
+            uint8_t(division >> 8),
+            uint8_t(division)};
 }
 
-void addTrack(std::vector<uint8_t>& file, const std::vector<uint8_t>& body) {
+void addTrack(std::vector<uint8_t>& file, const std::vector<uint8_t>& body)
+{
     const uint32_t n = body.size();
     file.insert(file.end(), {'M', 'T', 'r', 'k', uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)});
     file.insert(file.end(), body.begin(), body.end());
 }
 
 // 120 per minute for 2 quarters, then 60 per minute (1 s per quarter).
-const std::vector<uint8_t> kConductor = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 500000 µs
-                                         0x87, 0x40, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40,  // +960: 1000000 µs
+const std::vector<uint8_t> kConductor = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,         // 500000 µs
+                                         0x87, 0x40, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40,   // +960: 1000000 µs
                                          0x00, 0xFF, 0x2F, 0x00};
 // Running status and note-on with velocity 0 as note-off; ends at tick 1920.
-const std::vector<uint8_t> kNotes = {0x00, 0x90, 0x3C, 0x40,       // C4 on
-                                     0x87, 0x40, 0x3C, 0x00,       // +960 off (running status)
-                                     0x00, 0x3E, 0x40,             // D4 on
-                                     0x87, 0x40, 0x80, 0x3E, 0x40, // +960 off
+const std::vector<uint8_t> kNotes = {0x00, 0x90, 0x3C, 0x40,         // C4 on
+                                     0x87, 0x40, 0x3C, 0x00,         // +960 off (running status)
+                                     0x00, 0x3E, 0x40,               // D4 on
+                                     0x87, 0x40, 0x80, 0x3E, 0x40,   // +960 off
                                      0x00, 0xFF, 0x2F, 0x00};
 
-TEST(MidiLength, FollowsTempoChangesAcrossTracks) {
+TEST(MidiLength, FollowsTempoChangesAcrossTracks)
+{
     std::vector<uint8_t> f = header(1, 2, 480);
     addTrack(f, kConductor);
     addTrack(f, kNotes);
@@ -181,7 +205,8 @@ TEST(MidiLength, FollowsTempoChangesAcrossTracks) {
     EXPECT_EQ(midiLengthMs(f), 3000);
 }
 
-TEST(MidiLength, ReadsRunningStatusAndZeroVelocityNoteOffs) {
+TEST(MidiLength, ReadsRunningStatusAndZeroVelocityNoteOffs)
+{
     std::vector<uint8_t> f = header(0, 1, 480);
     addTrack(f, kNotes);
     const smf::ReadResult r = smf::read(f);
@@ -197,13 +222,15 @@ TEST(MidiLength, ReadsRunningStatusAndZeroVelocityNoteOffs) {
     EXPECT_EQ(midiLengthMs(f), 2000) << "default tempo: 120 quarters per minute";
 }
 
-TEST(MidiLength, CountsFramesWithSmpteDivision) {
-    std::vector<uint8_t> f = header(0, 1, 0xE728);  // 25 frames per second, 40 ticks per frame
-    addTrack(f, kNotes);                              // 1920 ticks = 48 frames
+TEST(MidiLength, CountsFramesWithSmpteDivision)
+{
+    std::vector<uint8_t> f = header(0, 1, 0xE728);   // 25 frames per second, 40 ticks per frame
+    addTrack(f, kNotes);                             // 1920 ticks = 48 frames
     EXPECT_EQ(midiLengthMs(f), 1920);
 }
 
-TEST(MidiLength, RejectsBrokenFiles) {
+TEST(MidiLength, RejectsBrokenFiles)
+{
     struct Broken {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -236,7 +263,8 @@ TEST(MidiLength, RejectsBrokenFiles) {
         cases.push_back({"cut short", f});
     }
     cases.push_back({"not a MIDI file", {'R', 'I', 'F', 'F', 0, 0, 0, 0}});
-    for (const Broken& b : cases) EXPECT_FALSE(midiLengthMs(b.bytes)) << b.what;
+    for (const Broken& b : cases)
+        EXPECT_FALSE(midiLengthMs(b.bytes)) << b.what;
 }
 
-}  // namespace
+}   // namespace

@@ -21,11 +21,13 @@
 
 namespace {
 
-QString programFile(const std::string& name) {
+QString programFile(const std::string& name)
+{
     return QString::fromUtf8(MIREL_PROGRAM_DIR) + '/' + QString::fromStdString(name);
 }
 
-QImage readPicture(const std::string& name) {
+QImage readPicture(const std::string& name)
+{
     QImageReader reader(programFile(name));
     return reader.read();
 }
@@ -69,7 +71,8 @@ const PictureSize kPictures[] = {
 
 class UiPictureSize : public testing::TestWithParam<PictureSize> {};
 
-TEST_P(UiPictureSize, ExistsAndDecodesAtItsWindowSize) {
+TEST_P(UiPictureSize, ExistsAndDecodesAtItsWindowSize)
+{
     const PictureSize& p = GetParam();
     ASSERT_TRUE(QFile::exists(programFile(p.file))) << p.file << " is missing";
     QImageReader reader(programFile(p.file));
@@ -83,29 +86,34 @@ INSTANTIATE_TEST_SUITE_P(AllFiles, UiPictureSize, testing::ValuesIn(kPictures),
                          [](const testing::TestParamInfo<PictureSize>& info) {
                              std::string n = info.param.file;
                              for (char& c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
                              return n;
                          });
 
 // ---------------------------------------------------------------- twice the density
 
 // "btn_talk.png" -> "btn_talk@2x.png"
-std::string atTwiceTheDensity(const std::string& name) {
+std::string atTwiceTheDensity(const std::string& name)
+{
     const auto dot = name.rfind('.');
     return name.substr(0, dot) + "@2x" + name.substr(dot);
 }
 
 // Every picture of the table but the emblems, which are large enough for any screen.
-std::vector<PictureSize> picturesAtTwiceTheDensity() {
+std::vector<PictureSize> picturesAtTwiceTheDensity()
+{
     std::vector<PictureSize> out;
     for (const PictureSize& p : kPictures)
-        if (std::string(p.file) != "mirel1.png" && std::string(p.file) != "mirel.png") out.push_back(p);
+        if (std::string(p.file) != "mirel1.png" && std::string(p.file) != "mirel.png")
+            out.push_back(p);
     return out;
 }
 
 class UiPictureAtTwiceTheDensity : public testing::TestWithParam<PictureSize> {};
 
-TEST_P(UiPictureAtTwiceTheDensity, LiesBesideAtTwiceTheSizeInTheSameFormat) {
+TEST_P(UiPictureAtTwiceTheDensity, LiesBesideAtTwiceTheSizeInTheSameFormat)
+{
     const PictureSize& p = GetParam();
     const std::string twice = atTwiceTheDensity(p.file);
     QImageReader plain(programFile(p.file));
@@ -120,18 +128,18 @@ TEST_P(UiPictureAtTwiceTheDensity, LiesBesideAtTwiceTheSizeInTheSameFormat) {
     EXPECT_EQ(img.height(), 2 * p.height) << twice;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllButTheEmblems, UiPictureAtTwiceTheDensity,
-                         testing::ValuesIn(picturesAtTwiceTheDensity()),
+INSTANTIATE_TEST_SUITE_P(AllButTheEmblems, UiPictureAtTwiceTheDensity, testing::ValuesIn(picturesAtTwiceTheDensity()),
                          [](const testing::TestParamInfo<PictureSize>& info) {
                              std::string n = info.param.file;
-                             std::replace_if(n.begin(), n.end(),
-                                             [](unsigned char c) { return !std::isalnum(c); }, '_');
+                             std::replace_if(
+                                 n.begin(), n.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
                              return n;
                          });
 
 // ---------------------------------------------------------------- cursors
 
-std::uint32_t le16(const QByteArray& b, int at) {
+std::uint32_t le16(const QByteArray& b, int at)
+{
     return std::uint8_t(b[at]) | (std::uint32_t(std::uint8_t(b[at + 1])) << 8);
 }
 
@@ -139,7 +147,8 @@ std::uint32_t le32(const QByteArray& b, int at) { return le16(b, at) | (le16(b, 
 
 class UiCursor : public testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         QFile f(programFile(GetParam()));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << GetParam() << " is missing";
         bytes = f.readAll();
@@ -148,7 +157,8 @@ protected:
     QByteArray bytes;
 };
 
-TEST_P(UiCursor, DirectoryDeclaresOneCursorImage) {
+TEST_P(UiCursor, DirectoryDeclaresOneCursorImage)
+{
     EXPECT_EQ(le16(bytes, 0), 0u) << "reserved word";
     EXPECT_EQ(le16(bytes, 2), 2u) << "type 2 marks a cursor (1 would be an icon)";
     EXPECT_EQ(le16(bytes, 4), 1u) << "image count";
@@ -159,7 +169,8 @@ TEST_P(UiCursor, DirectoryDeclaresOneCursorImage) {
         << "the image must fill the file after the directory";
 }
 
-TEST_P(UiCursor, BitmapIsThirtyTwoBitWithDoubleHeightAndMatchingMask) {
+TEST_P(UiCursor, BitmapIsThirtyTwoBitWithDoubleHeightAndMatchingMask)
+{
     const int offset = int(le32(bytes, 18));
     ASSERT_GE(bytes.size(), offset + 40);
     EXPECT_EQ(le32(bytes, offset), 40u) << "BITMAPINFOHEADER";
@@ -177,15 +188,18 @@ TEST_P(UiCursor, BitmapIsThirtyTwoBitWithDoubleHeightAndMatchingMask) {
         for (int x = 0; x < 32; ++x) {
             const int alpha = std::uint8_t(bytes[colour + (row * 32 + x) * 4 + 3]);
             const bool maskSet = std::uint8_t(bytes[mask + row * maskStride + x / 8]) & (0x80 >> (x % 8));
-            if (maskSet != (alpha == 0)) ++mismatches;
-            if (alpha) ++opaque;
+            if (maskSet != (alpha == 0))
+                ++mismatches;
+            if (alpha)
+                ++opaque;
         }
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(opaque, 150) << "a hand covers a good part of the 32 x 32 square";
     EXPECT_LT(opaque, 32 * 32 - 200) << "the hand must leave the background visible around it";
 }
 
-TEST_P(UiCursor, HotspotIsTheFingertip) {
+TEST_P(UiCursor, HotspotIsTheFingertip)
+{
     const int hx = int(le16(bytes, 10)), hy = int(le16(bytes, 12));
     ASSERT_LT(hx, 32);
     ASSERT_LT(hy, 32);
@@ -195,11 +209,12 @@ TEST_P(UiCursor, HotspotIsTheFingertip) {
     const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
     EXPECT_GT(qAlpha(argb.pixel(hx, hy)), 0) << "hotspot on the hand, not beside it";
     for (int y = 0; y < hy; ++y)
-        EXPECT_EQ(qAlpha(argb.pixel(hx, y)), 0) << "pixel (" << hx << ", " << y
-                                                << ") above the hotspot: the finger goes on past it";
+        EXPECT_EQ(qAlpha(argb.pixel(hx, y)), 0)
+            << "pixel (" << hx << ", " << y << ") above the hotspot: the finger goes on past it";
     // the finger stands up from a broad hand below the tip
     int handWidth = 0;
-    for (int x = 0; x < 32; ++x) handWidth += qAlpha(argb.pixel(x, hy + 18)) > 0;
+    for (int x = 0; x < 32; ++x)
+        handWidth += qAlpha(argb.pixel(x, hy + 18)) > 0;
     EXPECT_GE(handWidth, 12) << "no hand below the fingertip";
 }
 
@@ -208,7 +223,8 @@ TEST_P(UiCursor, HotspotIsTheFingertip) {
 // of the fingertip's block. Compared byte for byte with the plain file, whose
 // layout the tests above check: colour rows and mask rows run bottom-up in
 // both, so doubled row r comes from plain row r / 2.
-TEST_P(UiCursor, AtTwiceTheDensityEveryPixelIsABlockOfFourAndTheHotspotDoubles) {
+TEST_P(UiCursor, AtTwiceTheDensityEveryPixelIsABlockOfFourAndTheHotspotDoubles)
+{
     QFile f(programFile(atTwiceTheDensity(GetParam())));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << atTwiceTheDensity(GetParam()) << " is missing";
     const QByteArray twice = f.readAll();
@@ -235,8 +251,8 @@ TEST_P(UiCursor, AtTwiceTheDensityEveryPixelIsABlockOfFourAndTheHotspotDoubles) 
     for (int row = 0; row < 64; ++row)
         for (int x = 0; x < 64; ++x) {
             for (int c = 0; c < 4; ++c)
-                differing += twice[colour + (row * 64 + x) * 4 + c] !=
-                             bytes[plainColour + ((row / 2) * 32 + x / 2) * 4 + c];
+                differing +=
+                    twice[colour + (row * 64 + x) * 4 + c] != bytes[plainColour + ((row / 2) * 32 + x / 2) * 4 + c];
             const bool set = std::uint8_t(twice[mask + row * maskStride + x / 8]) & (0x80 >> (x % 8));
             const bool plainSet = std::uint8_t(bytes[plainMask + (row / 2) * 4 + x / 16]) & (0x80 >> (x / 2 % 8));
             differing += set != plainSet;
@@ -249,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(BothHands, UiCursor, testing::Values("yubi.cur", "yubi2
                              return std::string(info.index == 0 ? "Pointing" : "Pressing");
                          });
 
-TEST(UiCursorPair, PressedHandDiffersFromPointingHand) {
+TEST(UiCursorPair, PressedHandDiffersFromPointingHand)
+{
     const QImage up = readPicture("yubi.cur"), down = readPicture("yubi2.cur");
     ASSERT_FALSE(up.isNull());
     ASSERT_FALSE(down.isNull());
@@ -258,14 +275,16 @@ TEST(UiCursorPair, PressedHandDiffersFromPointingHand) {
 
 // ---------------------------------------------------------------- button states
 
-double meanSaturation(const QImage& img) {
+double meanSaturation(const QImage& img)
+{
     double sum = 0;
     int n = 0;
     const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y)
         for (int x = 0; x < argb.width(); ++x) {
             const QColor c = QColor::fromRgba(argb.pixel(x, y));
-            if (c.alpha() < 128) continue;
+            if (c.alpha() < 128)
+                continue;
             sum += c.hsvSaturation();
             ++n;
         }
@@ -274,7 +293,8 @@ double meanSaturation(const QImage& img) {
 
 class UiButtonStates : public testing::TestWithParam<const char*> {};
 
-TEST_P(UiButtonStates, FaceIsFilledAndItsStatesLookDifferent) {
+TEST_P(UiButtonStates, FaceIsFilledAndItsStatesLookDifferent)
+{
     const std::string base = std::string("btn_") + GetParam();
     const QImage up = readPicture(base + ".png").convertToFormat(QImage::Format_ARGB32);
     const QImage down = readPicture(base + "_down.png").convertToFormat(QImage::Format_ARGB32);
@@ -306,15 +326,14 @@ TEST_P(UiButtonStates, FaceIsFilledAndItsStatesLookDifferent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllButtons, UiButtonStates,
-                         testing::Values("talk", "wardrobe", "action", "special", "select",
-                                         "select_large", "zoom", "restart", "exit", "memory"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
-                         });
+                         testing::Values("talk", "wardrobe", "action", "special", "select", "select_large", "zoom",
+                                         "restart", "exit", "memory"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // ---------------------------------------------------------------- editions and backdrop
 
-TEST(UiTitles, EditionsCarryDifferentWarmth) {
+TEST(UiTitles, EditionsCarryDifferentWarmth)
+{
     // The platonic opening is the warm orange one, the full edition's the pastel one.
     auto warmth = [](const QImage& img) {
         double sum = 0;
@@ -331,7 +350,8 @@ TEST(UiTitles, EditionsCarryDifferentWarmth) {
     EXPECT_GT(warmth(platonic), warmth(full) + 30);
 }
 
-TEST(UiBackdrop, ParameterPanelIsPlainAndLight) {
+TEST(UiBackdrop, ParameterPanelIsPlainAndLight)
+{
     // The panel's labels and gauge bars sit on this area; it must not carry pattern.
     const QImage back = readPicture("back_mirel1.jpg");
     ASSERT_FALSE(back.isNull());
@@ -346,4 +366,4 @@ TEST(UiBackdrop, ParameterPanelIsPlainAndLight) {
     EXPECT_LT(lightest - darkest, 12);
 }
 
-}  // namespace
+}   // namespace

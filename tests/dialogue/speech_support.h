@@ -28,4 +28,4 @@ inline QStringList clipFiles(Editions editions, const std::vector<int>& numbers,
     return files;
 }
 
-} // namespace mirel::test
+}   // namespace mirel::test

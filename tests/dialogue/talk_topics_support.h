@@ -222,7 +222,8 @@ protected:
         for (const auto& setUp : {at(1, 40, 10, 0, 0), at(0, 3, 10, 0, 0), at(5, 40, 10, 1, 0), at(1, 40, 60, 0, 0)})
             cases.push_back({1, setUp});
         for (int k = 1; k <= content::talkPoolSize(content::TalkPool::DailyCostume); ++k) {
-            const QString costume = content::wardrobeLabel(content::talkRow(content::TalkPool::DailyCostume, k)->wardrobeEntry);
+            const QString costume =
+                content::wardrobeLabel(content::talkRow(content::TalkPool::DailyCostume, k)->wardrobeEntry);
             cases.push_back({1, [costume](GameState& s) { s.costume = costume; }});
         }
         for (const auto& setUp : {at(0, 40, 10, 0, 2), at(0, 40, 10, 0, 4), at(0, 40, 10, 0, 5), at(0, 40, 10, 1, 6),
@@ -276,4 +277,4 @@ inline void expectReachableLines(std::initializer_list<Reach> reach)
     }
 }
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -71,27 +71,39 @@ std::vector<std::pair<Variant, Variant>> hundredAndOneLines()
 INSTANTIATE_TEST_SUITE_P(
     Files, ConversationFileRules,
     ::testing::Values(
-        FileRow{"QuotedCommasKept", "quoted_commas.csv", TextEncoding::Cp932,
+        FileRow{"QuotedCommasKept",
+                "quoted_commas.csv",
+                TextEncoding::Cp932,
                 {{T("あ、い, う ,え"), N(3)}, {T("お"), N(4)}}},
         // "あ, い,3": three items; the pairs shift and the last text loses its code.
-        FileRow{"UnquotedCommasShiftPairs", "unquoted_commas.csv", TextEncoding::Cp932,
+        FileRow{"UnquotedCommasShiftPairs",
+                "unquoted_commas.csv",
+                TextEncoding::Cp932,
                 {{T("あ"), T("い")}, {N(3), T("う")}}},
-        FileRow{"EmptyLineCountsAsAnItem", "empty_line.csv", TextEncoding::Ascii,
+        FileRow{"EmptyLineCountsAsAnItem",
+                "empty_line.csv",
+                TextEncoding::Ascii,
                 {{T("a"), N(1)}, {Variant{}, T("b")}, {N(2), T("c")}}},
         FileRow{"At101RecordsTheRestIsIgnored", "records_102.csv", TextEncoding::Ascii, hundredAndOneLines(), 102},
         FileRow{"EmptyFile", "empty.csv", TextEncoding::Ascii, {}},
         FileRow{"OneRecord", "one_record.csv", TextEncoding::Cp932, {{T("ひとつだけ"), N(5)}}},
-        FileRow{"CodesThatAreNoFace", "non_numeric_code.csv", TextEncoding::Cp932,
+        FileRow{"CodesThatAreNoFace",
+                "non_numeric_code.csv",
+                TextEncoding::Cp932,
                 {{T("にこにこ"), T("smile")}, {T("ふつう"), N(300)}, {T("まいなす"), N(-1)}, {T("ちょうど"), N(255)}}},
         // The last record is cut inside a character and has no code: dropped.
-        FileRow{"TruncatedLastByte", "truncated_last_byte.csv", TextEncoding::Cp932,
-                {{T("あ"), N(1)}, {T("いう"), N(2)}}},
-        FileRow{"Utf8WithBom", "utf8_bom.csv", TextEncoding::Utf8Bom,
+        FileRow{
+            "TruncatedLastByte", "truncated_last_byte.csv", TextEncoding::Cp932, {{T("あ"), N(1)}, {T("いう"), N(2)}}},
+        FileRow{"Utf8WithBom",
+                "utf8_bom.csv",
+                TextEncoding::Utf8Bom,
                 {{T("こんにちは、ミレル"), N(5)}, {T("だーいすき"), N(101)}}},
-        FileRow{"Utf8WithoutBom", "utf8.csv", TextEncoding::Utf8,
+        FileRow{"Utf8WithoutBom",
+                "utf8.csv",
+                TextEncoding::Utf8,
                 {{T("こんにちは、ミレル"), N(5)}, {T("だーいすき"), N(101)}}},
-        FileRow{"Cp932", "cp932.csv", TextEncoding::Cp932,
-                {{T("こんにちは、ミレル"), N(5)}, {T("だーいすき"), N(101)}}}),
+        FileRow{
+            "Cp932", "cp932.csv", TextEncoding::Cp932, {{T("こんにちは、ミレル"), N(5)}, {T("だーいすき"), N(101)}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConversationFileRules, MissingFileIsNotRead)
@@ -297,20 +309,23 @@ TEST_P(CsvCheckFiles, FindsWhatTheFileHolds)
 using P = std::pair<int, QString>;
 INSTANTIATE_TEST_SUITE_P(
     Files, CsvCheckFiles,
-    ::testing::Values(CheckRow{"Clean", "cp932.csv", 2, {}},
-                      CheckRow{"QuotedCommasAreFine", "quoted_commas.csv", 2, {}},
-                      CheckRow{"UnquotedComma", "unquoted_commas.csv", 2,
-                               {P{1, "3 items on this line"}, P{2, "record without code"}}},
-                      CheckRow{"EmptyLine", "empty_line.csv", 3,
-                               {P{2, "empty line"}, P{4, "record without code"}}},
-                      CheckRow{"TooManyRecords", "records_102.csv", 101, {P{102, "more than 101 records"}}},
-                      CheckRow{"Empty", "empty.csv", 0, {P{0, "the file holds no records"}}},
-                      CheckRow{"BadCodes", "non_numeric_code.csv", 4,
-                               {P{1, "text where a code was expected"}, P{2, "code 300 is outside 0..255"},
-                                P{3, "code -1 is outside 0..255"}}},
-                      CheckRow{"TruncatedLastByte", "truncated_last_byte.csv", 2,
-                               {P{3, "bytes that are not valid CP932 (shown as \uFFFD)"}, P{3, "unbalanced quote"},
-                                P{3, "record without code"}}}),
+    ::testing::Values(
+        CheckRow{"Clean", "cp932.csv", 2, {}}, CheckRow{"QuotedCommasAreFine", "quoted_commas.csv", 2, {}},
+        CheckRow{
+            "UnquotedComma", "unquoted_commas.csv", 2, {P{1, "3 items on this line"}, P{2, "record without code"}}},
+        CheckRow{"EmptyLine", "empty_line.csv", 3, {P{2, "empty line"}, P{4, "record without code"}}},
+        CheckRow{"TooManyRecords", "records_102.csv", 101, {P{102, "more than 101 records"}}},
+        CheckRow{"Empty", "empty.csv", 0, {P{0, "the file holds no records"}}},
+        CheckRow{"BadCodes",
+                 "non_numeric_code.csv",
+                 4,
+                 {P{1, "text where a code was expected"}, P{2, "code 300 is outside 0..255"},
+                  P{3, "code -1 is outside 0..255"}}},
+        CheckRow{"TruncatedLastByte",
+                 "truncated_last_byte.csv",
+                 2,
+                 {P{3, "bytes that are not valid CP932 (shown as \uFFFD)"}, P{3, "unbalanced quote"},
+                  P{3, "record without code"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvCheck, ProgramReportsAndExitsNonZeroOnFaults)
@@ -366,4 +381,4 @@ TEST(CsvCheck, PackTellsWhatItReplacesAndWhatIsRefused)
     EXPECT_EQ(check.exitCode(), 0);
 }
 
-} // namespace
+}   // namespace

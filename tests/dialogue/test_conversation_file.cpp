@@ -79,4 +79,4 @@ TEST(Variant, TextAndWholeNumberForms)
     EXPECT_EQ(Variant{}.toInteger(), 0);
 }
 
-} // namespace
+}   // namespace

@@ -37,8 +37,8 @@ struct FriendCase {
 const FriendCase kFriends[] = {
     {"ゆずは", label::kVisitYuzuha, label::kTalkYuzuha, "yuzuha01.vzp", content::kYuzuhaLines,
      content::kYuzuhaBadMoodLine, &Form1::kiseplus2, &Form1::yuzuha, 51},
-    {"ななえ", label::kVisitNanae, label::kTalkNanae, "nanae01.vzp", content::kNanaeLines,
-     content::kNanaeBadMoodLine, &Form1::kiseplus, &Form1::nanae, 52},
+    {"ななえ", label::kVisitNanae, label::kTalkNanae, "nanae01.vzp", content::kNanaeLines, content::kNanaeBadMoodLine,
+     &Form1::kiseplus, &Form1::nanae, 52},
 };
 
 // A program folder with the home outfit and both friends' pictures.
@@ -234,4 +234,4 @@ TEST(FriendLines, EachFriendHasHerPoolAndEveryLineFitsTheSpeechLabel)
     }
 }
 
-} // namespace
+}   // namespace

@@ -80,8 +80,8 @@ std::vector<Line> herLines()
     for (const content::Say& s : content::kPhotoGreetings)
         all.push_back({"photo greeting", s, Shown::EventLabel});
     for (const content::PhotoShot& shot : content::kPhotoShots) {
-        all.push_back({"photo pose", {shot.poseLine, 27, content::kPoseVoice, content::Tone::Posing},
-                       Shown::EventLabel});
+        all.push_back(
+            {"photo pose", {shot.poseLine, 27, content::kPoseVoice, content::Tone::Posing}, Shown::EventLabel});
         for (const content::Say& s : shot.afterShutter)
             all.push_back({"photo shutter", s, Shown::EventLabel});
     }
@@ -94,11 +94,11 @@ TEST(HerLines, FaceAndClipFitTheTone)
         SCOPED_TRACE(l.where + ": " + text(l.say.line));
         ASSERT_NE(l.say.tone, content::Tone::Unset);
         EXPECT_TRUE(content::faceFits(l.say.tone, l.say.face))
-            << "face " << l.say.face << " is " << content::toneName(content::kFaceTones[l.say.face])
-            << ", the line is " << content::toneName(l.say.tone);
+            << "face " << l.say.face << " is " << content::toneName(content::kFaceTones[l.say.face]) << ", the line is "
+            << content::toneName(l.say.tone);
         EXPECT_TRUE(content::clipFits(l.say.tone, l.say.voice))
-            << "clip " << l.say.voice << " is " << content::toneName(content::clipTone(l.say.voice))
-            << ", the line is " << content::toneName(l.say.tone);
+            << "clip " << l.say.voice << " is " << content::toneName(content::clipTone(l.say.voice)) << ", the line is "
+            << content::toneName(l.say.tone);
     }
 }
 
@@ -224,5 +224,5 @@ TEST(HerLines, TheLayoutCheckSeesAWrap)
     EXPECT_GT(metrics.horizontalAdvance(QStringLiteral("あいうえおかきくけこさしすせそ")), width);
 }
 
-} // namespace
-} // namespace mirel
+}   // namespace
+}   // namespace mirel

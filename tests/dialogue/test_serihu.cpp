@@ -50,12 +50,12 @@ TEST_P(SpeechCaptionTest, BreaksAfterTheFirstTwoFullWidthSpaces)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SpeechCaptionTest,
-    ::testing::Values(BreakRow{u"", u"\r\r"},                                   // empty: two returns only
-                      BreakRow{u"あ　い　う　え", u"あ　\rい　\rう　え"},       // third space stays inside
-                      BreakRow{u"　はじまり", u"　\rはじまり\r"},               // leading space
-                      BreakRow{u"おしまい　", u"おしまい　\r\r"},               // trailing space
-                      BreakRow{u"half width space", u"half width space\r\r"},  // no break
-                      BreakRow{u"「かぎ」・かっこ", u"「かぎ」・かっこ\r\r"}));  // brackets do not break
+    ::testing::Values(BreakRow{u"", u"\r\r"},                                     // empty: two returns only
+                      BreakRow{u"あ　い　う　え", u"あ　\rい　\rう　え"},         // third space stays inside
+                      BreakRow{u"　はじまり", u"　\rはじまり\r"},                 // leading space
+                      BreakRow{u"おしまい　", u"おしまい　\r\r"},                 // trailing space
+                      BreakRow{u"half width space", u"half width space\r\r"},     // no break
+                      BreakRow{u"「かぎ」・かっこ", u"「かぎ」・かっこ\r\r"}));   // brackets do not break
 
 TEST(Serihu, ShowsTheCurrentLineWithItsStyle)
 {
@@ -75,4 +75,4 @@ TEST(Serihu, CountsUtf16UnitsNotCharacters)
     EXPECT_EQ(speechStyle(QStringLiteral("😀😀😀😀a").size()).fontSize, 24);
 }
 
-} // namespace
+}   // namespace

@@ -164,7 +164,7 @@ TEST_F(TalkTopics, QuarrelEntriesAndClosingChanges)
 // The affection step: test_talk_topics_full.cpp, test_talk_topics_platonic.cpp.
 TEST_F(TalkTopics, LoveEntriesAndTheAffectionStep)
 {
-    constexpr Row love[10] = {{5, 12}, {5, 43}, {12, 12}, {12, 12}, {12, 14},
+    constexpr Row love[10] = {{5, 12},  {5, 43}, {12, 12}, {12, 12}, {12, 14},
                               {12, 43}, {2, 12}, {2, 25},  {2, 43},  {5, 23}};
     for (int k = 1; k <= 10; ++k) {
         reset(4);
@@ -183,7 +183,7 @@ TEST_F(TalkTopics, LoveEntriesAndTheAffectionStep)
 
 TEST_F(TalkTopics, PlayEntriesAndClosingChanges)
 {
-    constexpr Row play[9] = {{28, 25, 0, -2}, {26, 16, 0, -5}, {12, 16}, {25, 28}, {5, 16},
+    constexpr Row play[9] = {{28, 25, 0, -2}, {26, 16, 0, -5}, {12, 16},        {25, 28}, {5, 16},
                              {12, 16},        {23, 16},        {26, 20, 0, -5}, {29, 24}};
     for (int k = 1; k <= 9; ++k) {
         reset(1);
@@ -279,4 +279,4 @@ TEST(TalkLines, EveryRowHasAFaceAClipAndOnlyOutfitLinesAnOutfit)
     }
 }
 
-} // namespace
+}   // namespace

@@ -20,10 +20,7 @@ using test::TalkTopics;
 
 // --- daily talk ----------------------------------------------------------------
 
-TEST_F(TalkTopics, DailyTalkEntriesFromStageOne)
-{
-    expectDailyEntriesFromStageOne(Editions::Full, 34);
-}
+TEST_F(TalkTopics, DailyTalkEntriesFromStageOne) { expectDailyEntriesFromStageOne(Editions::Full, 34); }
 
 TEST_F(TalkTopics, DailyTalkDrawsAmong34FromStageOne)
 {
@@ -255,4 +252,4 @@ TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
     EXPECT_EQ(entriesSaidPerPool(), expected);
 }
 
-} // namespace
+}   // namespace

@@ -20,10 +20,7 @@ using test::TalkTopics;
 
 // --- daily talk ----------------------------------------------------------------
 
-TEST_F(TalkTopics, DailyTalkEntriesFromStageOne)
-{
-    expectDailyEntriesFromStageOne(Editions::Platonic, 33);
-}
+TEST_F(TalkTopics, DailyTalkEntriesFromStageOne) { expectDailyEntriesFromStageOne(Editions::Platonic, 33); }
 
 TEST_F(TalkTopics, DailyTalkDrawsAmong33FromStageOne)
 {
@@ -166,4 +163,4 @@ TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
     EXPECT_EQ(entriesSaidPerPool(), expected);
 }
 
-} // namespace
+}   // namespace

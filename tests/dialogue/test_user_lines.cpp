@@ -391,8 +391,8 @@ TEST(UserFolder, ListShowsOnlyRegularFiles)
 {
     QTemporaryDir programDir;
     writeFile(programDir, QStringLiteral("plain.csv"), QByteArray("\"a\",1\r\n"));
-    ASSERT_TRUE(QFile::link(programDir.filePath(QStringLiteral("plain.csv")),
-                            programDir.filePath(QStringLiteral("link.csv"))));
+    ASSERT_TRUE(
+        QFile::link(programDir.filePath(QStringLiteral("plain.csv")), programDir.filePath(QStringLiteral("link.csv"))));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), programDir.filePath(QStringLiteral("zero.csv"))));
     ASSERT_EQ(::mkfifo(QFile::encodeName(programDir.filePath(QStringLiteral("fifo.csv"))).constData(), 0600), 0);
     test::GameFixture game(programDir.path());
@@ -400,4 +400,4 @@ TEST(UserFolder, ListShowsOnlyRegularFiles)
     EXPECT_EQ(game.form().File1.files, (QStringList{"link.csv", "plain.csv"}));
 }
 
-} // namespace
+}   // namespace

@@ -73,4 +73,4 @@ private:
     QTemporaryDir dir_;
 };
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -108,4 +108,4 @@ TEST(EventScenario, ThePhotoSessionThroughTheDriver)
     EXPECT_EQ(home["devices"]["Form1.MMControl1"]["fileName"].toString(), "bgm152.mid");
 }
 
-} // namespace
+}   // namespace

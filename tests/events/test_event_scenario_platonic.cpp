@@ -19,4 +19,4 @@ TEST(EventScenario, ThePlatonicDriverKnowsThereIsNoEventWindow)
     }
 }
 
-} // namespace
+}   // namespace

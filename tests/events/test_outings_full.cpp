@@ -118,7 +118,8 @@ TEST(Outing, TheLineFollowsTheSecondOfTheDay)
             EXPECT_EQ(game.form2()->eventline, c.outing.lines[pick - 1]) << c.clip << " pick " << pick;
         }
     }
-    EXPECT_EQ(content::kDogWalk.lines[1], u"子犬のころはもっとかわいかったんだけど・・・　まあ今のほうがたよりになるか");
+    EXPECT_EQ(content::kDogWalk.lines[1],
+              u"子犬のころはもっとかわいかったんだけど・・・　まあ今のほうがたよりになるか");
     EXPECT_EQ(content::kLunch.lines[2], u"・・・へへっ！　たまごやきぃ～");
 }
 
@@ -157,11 +158,11 @@ TEST(Outing, SwitchedOffSoundStaysOffThroughoutAndAfter)
     game.state().voiceoff = 1;
     game.choose(label::kLunch);
     game.goBack();
-    EXPECT_EQ(game.sound.take(), (QStringList{"Form1.MMControl1: close", "Form2.MMControl3: Notify=false",
-                                              "Form2.MMControl3: Wait=true", "Form2.MMControl3: Shareable=false",
-                                              "Form2.MMControl3: DeviceType=sequencer",
-                                              "Form1.MMControl1: FileName=bgm152.mid", "Form1.MMControl2: close",
-                                              "Form2.MMControl3: close", "Form2.MMControl2: close"}));
+    EXPECT_EQ(game.sound.take(),
+              (QStringList{"Form1.MMControl1: close", "Form2.MMControl3: Notify=false", "Form2.MMControl3: Wait=true",
+                           "Form2.MMControl3: Shareable=false", "Form2.MMControl3: DeviceType=sequencer",
+                           "Form1.MMControl1: FileName=bgm152.mid", "Form1.MMControl2: close",
+                           "Form2.MMControl3: close", "Form2.MMControl2: close"}));
 }
 
 TEST(Outing, ParaRunsOnceInTheTurnAndOnceOnTheWayBack)
@@ -207,8 +208,8 @@ TEST(EventWindow, AClickHidesListTextCaptionBackdropAndGaugeAndTheNextBringsThem
               test::codedPixel(inBackdrop.x(), inBackdrop.y(), OutingGame::kDogWalkTag));
 
     w.formClick();
-    for (const Control* c : std::initializer_list<const Control*>{&w.List1, &w.Label1, &w.Label2, &w.Label3,
-                                                                  &w.Shape1, &w.Line4})
+    for (const Control* c :
+         std::initializer_list<const Control*>{&w.List1, &w.Label1, &w.Label2, &w.Label3, &w.Shape1, &w.Line4})
         EXPECT_FALSE(c->visible) << c->name.toStdString();
     EXPECT_EQ(w.Picture.image.pixel(onGauge), picture);
     EXPECT_EQ(w.Picture.image.pixel(inBackdrop),
@@ -232,8 +233,8 @@ TEST(EventWindow, PressesOnTheLineAndCaptionDoNotToggleTheView)
         QWidget* target = view.childAt(at);
         ASSERT_NE(target, nullptr);
         const QPoint local = target->mapFrom(&view, at);
-        QMouseEvent event(QEvent::MouseButtonPress, QPointF(local), target->mapToGlobal(QPointF(local)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(local), target->mapToGlobal(QPointF(local)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
@@ -260,8 +261,7 @@ TEST(EventWindow, TheWipeDrawsFiftyOneBlackStripes)
     const int x = 500;   // clear of backdrop, gauge and list
     for (int y = 100; y < 410; ++y) {
         const bool stripe = y % 10 <= 5;
-        EXPECT_EQ(w.Picture.image.pixel(x, y),
-                  stripe ? qRgb(0, 0, 0) : test::codedPixel(x, y, OutingGame::kDogWalkTag))
+        EXPECT_EQ(w.Picture.image.pixel(x, y), stripe ? qRgb(0, 0, 0) : test::codedPixel(x, y, OutingGame::kDogWalkTag))
             << "row " << y;
     }
     EXPECT_EQ(w.Picture.image.pixel(636, 475), qRgb(0, 0, 0));   // the last stripe, 470..475
@@ -273,8 +273,8 @@ TEST(EventWindow, ASmallerPictureIsStretchedOverTheWholeWindow)
     game.choose(label::kLunch);
     const QImage& image = game.form2()->Picture.image;
     EXPECT_EQ(qBlue(image.pixel(636, 300)), OutingGame::kLunchTag);
-    EXPECT_NEAR(qRed(image.pixel(636, 300)), 319 / 2, 1);   // the picture's right edge at the window's
-    EXPECT_NEAR(qGreen(image.pixel(300, 478)), 239 / 4, 1);  // its bottom edge at the window's
+    EXPECT_NEAR(qRed(image.pixel(636, 300)), 319 / 2, 1);     // the picture's right edge at the window's
+    EXPECT_NEAR(qGreen(image.pixel(300, 478)), 239 / 4, 1);   // its bottom edge at the window's
 }
 
 // On a dense screen the window's fine image is the same picture, backdrop,
@@ -343,7 +343,8 @@ TEST(EventWindow, EachOutingGetsAFreshWindowAndTheHostHearsOfIt)
     EXPECT_EQ(game.form2()->Picture.image.pixel(500, 101), qRgb(0, 0, 0));   // the old one is striped
     EXPECT_EQ(game.program->forms().size(), 3u);
     game.choose(label::kLunch);
-    EXPECT_EQ(heard, (QStringList{"created イベント画面 shown", "discarded イベント画面", "created イベント画面 shown"}));
+    EXPECT_EQ(heard,
+              (QStringList{"created イベント画面 shown", "discarded イベント画面", "created イベント画面 shown"}));
     EXPECT_EQ(game.program->forms().size(), 3u);
     EXPECT_EQ(qBlue(game.form2()->Picture.image.pixel(500, 101)), OutingGame::kLunchTag);
     EXPECT_FALSE(game.form2()->Timer1.enabled());
@@ -367,4 +368,4 @@ TEST(EventWindow, ItsCloseBoxIsAWayBackToo)
     EXPECT_EQ(game.sound.take(), QStringList{});
 }
 
-} // namespace
+}   // namespace

@@ -137,4 +137,4 @@ TEST(PhotoSession, TheFirstShotIsUnstripedAndAShutterStillToComeIsDroppedOnTheWa
     EXPECT_EQ(game.state().musicno, 0);
 }
 
-} // namespace
+}   // namespace

@@ -74,4 +74,4 @@ TEST(SpecialTimesAlone, CodesOutsideItsRangeAreNotItsOwn)
     EXPECT_EQ(s.window.take(), QStringList{});
 }
 
-} // namespace
+}   // namespace

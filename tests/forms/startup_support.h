@@ -35,4 +35,4 @@ inline void restartAfterAGame(GameFixture& game)
     f.buttonClick("Command7");
 }
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -172,4 +172,4 @@ TEST(ScenarioComforts, SettingsAndTrayEntriesByScript)
     }
 }
 
-} // namespace
+}   // namespace

@@ -100,4 +100,4 @@ TEST_F(DesktopTest, AfterYesNoWindowShowsAgain)
         EXPECT_FALSE(each->isVisible()) << each->model().name.toStdString();
 }
 
-} // namespace
+}   // namespace

@@ -71,4 +71,4 @@ TEST(PlatonicEdition, HasNoOutings)
     EXPECT_FALSE(game.sound.take().contains("Form1.MMControl1: close"));
 }
 
-} // namespace
+}   // namespace

@@ -87,4 +87,4 @@ TEST_F(FormViewTest, ScrollBarFollowsItsModel)
     EXPECT_EQ(bar->value(), 120);
 }
 
-} // namespace
+}   // namespace

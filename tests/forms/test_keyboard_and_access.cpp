@@ -73,7 +73,10 @@ public:
         List.clear();
         (void)l;
     }
-    void buttonMouseDown(const QString& b, int mouse) override { calls << QStringLiteral("down %1 %2").arg(b).arg(mouse); }
+    void buttonMouseDown(const QString& b, int mouse) override
+    {
+        calls << QStringLiteral("down %1 %2").arg(b).arg(mouse);
+    }
 };
 
 TEST(Keyboard, TabGoesRowByRowFromTheTopAndKeysPressButtonsAsClicksDo)
@@ -93,10 +96,10 @@ TEST(Keyboard, TabGoesRowByRowFromTheTopAndKeysPressButtonsAsClicksDo)
         int key;
         QStringList calls;
     };
-    for (const Case& c : {Case{Qt::Key_Space, {"down Left 1", "click Left"}},
-                          Case{Qt::Key_Return, {"down Left 1", "click Left"}},
-                          Case{Qt::Key_Enter, {"down Left 1", "click Left"}},
-                          Case{Qt::Key_Menu, {"down Left 2"}}, Case{Qt::Key_A, {}}}) {
+    for (const Case& c :
+         {Case{Qt::Key_Space, {"down Left 1", "click Left"}}, Case{Qt::Key_Return, {"down Left 1", "click Left"}},
+          Case{Qt::Key_Enter, {"down Left 1", "click Left"}}, Case{Qt::Key_Menu, {"down Left 2"}},
+          Case{Qt::Key_A, {}}}) {
         SCOPED_TRACE(c.key);
         form.calls.clear();
         press(left, c.key);
@@ -245,4 +248,4 @@ TEST_F(Access, EachNewLineOfHersIsReadOutAndTheFiguresAreTheirValues)
     }
 }
 
-} // namespace
+}   // namespace

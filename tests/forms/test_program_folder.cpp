@@ -29,11 +29,11 @@ TEST(ProgramFolder, FilesAreReadFromTheProgramFolderAndTheWorkingDirectoryStays)
         EXPECT_FALSE(f.Picture1.picture.isNull());
         EXPECT_FALSE(f.Picture3.picture.isNull());   // her face
         EXPECT_TRUE(f.File1.files.contains(QStringLiteral("【説明】.csv")));
-        EXPECT_GT(game.state().userlinecount, 0);    // the default conversation file
+        EXPECT_GT(game.state().userlinecount, 0);   // the default conversation file
         EXPECT_EQ(QFileInfo(f.File1.path).canonicalFilePath(),
                   QFileInfo(QStringLiteral(MIREL_PROGRAM_DIR)).canonicalFilePath());
     }
     QDir::setCurrent(before);
 }
 
-} // namespace
+}   // namespace

@@ -51,7 +51,7 @@ TEST(Scenario, ExitWithAnAnswerEndsTheProgram)
 TEST(Scenario, DoneRepeatsTheMusicUnlessRestartHeldIt)
 {
     const ScriptRun run = runScript("start\nclick Form3\ndump\ndone MMControl1\ndump\nclick Command7\ndump\n"
-                              "done MMControl1\ndump\n");
+                                    "done MMControl1\ndump\n");
     ASSERT_EQ(run.rc, 0);
     const QStringList dumps = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(dumps.size(), 4);
@@ -116,7 +116,8 @@ TEST(Scenario, APackPictureOfTheRightSizeReplacesTheProgramsOne)
     const auto viewWith = [&](QSize packed) {
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.filePath("pack"));
-        QString script = "clock 2026-04-01T08:30:00\nstart\nclick Form3\npng Picture2 " + dir.filePath("view.png") + "\n";
+        QString script =
+            "clock 2026-04-01T08:30:00\nstart\nclick Form3\npng Picture2 " + dir.filePath("view.png") + "\n";
         if (packed.isValid()) {
             QImage picture(packed, QImage::Format_RGB32);
             picture.fill(drawn);
@@ -144,9 +145,10 @@ TEST(Scenario, APackPictureOfTheRightSizeReplacesTheProgramsOne)
     const QImage refused = viewWith(size + QSize(1, 0));
     ASSERT_EQ(g_packWarnings.size(), 1);
     EXPECT_TRUE(g_packWarnings[0].contains(dir.filePath("pack/ho001.vzp"))) << g_packWarnings[0].toStdString();
-    EXPECT_TRUE(g_packWarnings[0].contains(QStringLiteral("the picture it replaces %1x%2").arg(size.width()).arg(size.height())))
+    EXPECT_TRUE(g_packWarnings[0].contains(
+        QStringLiteral("the picture it replaces %1x%2").arg(size.width()).arg(size.height())))
         << g_packWarnings[0].toStdString();
     EXPECT_EQ(refused, ownView);
 }
 
-} // namespace
+}   // namespace

@@ -108,7 +108,7 @@ TEST(Scenario, ADamagedSaveLoadsTheEarlierOneAndSaysSo)
     EXPECT_TRUE(QFile::exists(dir.filePath("mirel.dat.1")));
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -124,15 +124,16 @@ TEST(Scenario, APressOnHerHairClipAnswersAboutIt)
     ASSERT_FALSE(places->hairClip.empty());
     const ViewPoint v = viewPointShowing(places->hairClip[0].centre(), 0, 0);
 
-    const ScriptRun run = runScript(test::kStartScript + QStringLiteral("mousedown Picture2 1 %1 %2\ndump\n").arg(v.x).arg(v.y));
+    const ScriptRun run =
+        runScript(test::kStartScript + QStringLiteral("mousedown Picture2 1 %1 %2\ndump\n").arg(v.x).arg(v.y));
     ASSERT_EQ(run.rc, 0) << run.notes.toStdString();
     const QJsonObject d = lastDump(run);
     const content::TouchRegion& clip = content::kTouchRegions[2];
     ASSERT_EQ(clip.feature, content::Feature::HairClip);
     const QString line = d["state"].toObject()["linetext"].toString();
-    EXPECT_TRUE(std::any_of(clip.atEase.begin(), clip.atEase.end(),
-                            [&](const content::Say& s) { return s.line == line; }))
-        << line.toStdString();
+    EXPECT_TRUE(std::any_of(clip.atEase.begin(), clip.atEase.end(), [&](const content::Say& s) {
+        return s.line == line;
+    })) << line.toStdString();
 }
 
-} // namespace
+}   // namespace

@@ -28,4 +28,4 @@ TEST(Scenario, PlatonicHasNoSpecialButtons)
     EXPECT_EQ(run.rc, 2);
 }
 
-} // namespace
+}   // namespace

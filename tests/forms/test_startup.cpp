@@ -133,4 +133,4 @@ TEST(Exit, AsksAndEndsOnlyOnYes)
     }
 }
 
-} // namespace
+}   // namespace

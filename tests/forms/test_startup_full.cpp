@@ -13,9 +13,9 @@
 namespace mirel::test {
 
 const WindowFacts kWindowFacts{"オープニング", 0, QSize(265, 553),
-                              "Command2 Command3 Command5 Command6 List1 Command9 File1 Command1 Command7 Command4"};
+                               "Command2 Command3 Command5 Command6 List1 Command9 File1 Command1 Command7 Command4"};
 
-} // namespace mirel::test
+}   // namespace mirel::test
 
 using namespace mirel;
 
@@ -54,4 +54,4 @@ TEST(Restart, ResetsTheParameters)
     EXPECT_EQ((std::array{s.mood, s.hvalue, s.affection, s.power}), (std::array<int16, 4>{21, 0, 0, 100}));
 }
 
-} // namespace
+}   // namespace

@@ -13,9 +13,9 @@ namespace mirel::test {
 
 // The platonic 50/50 is stage 2.
 const WindowFacts kWindowFacts{"タイトル", 2, QSize(265, 545),
-                              "Command2 Command3 Command9 List1 File1 Command1 Command7 Command4"};
+                               "Command2 Command3 Command9 List1 File1 Command1 Command7 Command4"};
 
-} // namespace mirel::test
+}   // namespace mirel::test
 
 using namespace mirel;
 
@@ -38,4 +38,4 @@ TEST(StartUp, MainWindowOfThePlatonicEdition)
         EXPECT_EQ(f.control(QString::fromLatin1(absent)), nullptr) << absent;
 }
 
-} // namespace
+}   // namespace

@@ -68,7 +68,8 @@ TEST_F(UntrustedText, MarkupInFileNamesAndLinesIsShownLiterally)
     f.fileListClick(QStringLiteral("File1"));
     view->refresh();
     EXPECT_TRUE(shownTexts(*view).contains(kMarkupFile));   // the file list
-    EXPECT_TRUE(shownTexts(*view).join('\n').contains(QStringLiteral("セリフファイルを【<b>太字<b>】.csvにチェンジ！")));
+    EXPECT_TRUE(
+        shownTexts(*view).join('\n').contains(QStringLiteral("セリフファイルを【<b>太字<b>】.csvにチェンジ！")));
 
     // The talk list names the file; each choice of it speaks the next line.
     for (const QString& line : kMarkupLines) {
@@ -84,4 +85,4 @@ TEST_F(UntrustedText, MarkupInFileNamesAndLinesIsShownLiterally)
     }
 }
 
-} // namespace
+}   // namespace

@@ -16,4 +16,4 @@ struct WindowFacts {
 
 extern const WindowFacts kWindowFacts;
 
-} // namespace mirel::test
+}   // namespace mirel::test

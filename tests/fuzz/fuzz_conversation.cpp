@@ -40,7 +40,7 @@ int readText(const QString& text)
     return static_cast<int>(records.size());
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -24,9 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         mirel::fuzz::noteFeature(32 + mirel::fuzz::sizeClass(cursor->image.depth()));
         mirel::fuzz::noteFeature(48 + int(cursor->image.format()) % 16);
     }
-    if (cursor
-        && (cursor->image.isNull() || cursor->image.width() > 256 || cursor->image.height() > 256
-            || !cursor->image.rect().contains(cursor->hotspot))) {
+    if (cursor && (cursor->image.isNull() || cursor->image.width() > 256 || cursor->image.height() > 256 ||
+                   !cursor->image.rect().contains(cursor->hotspot))) {
         std::fprintf(stderr, "an accepted cursor has no picture, is larger than 256x256 or its hotspot is off it\n");
         std::abort();
     }

@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     buffer.open(QIODevice::ReadOnly);
     QString error;
     const QImage image = mirel::decodePicture(buffer, &error);
-    const bool ok = image.isNull()
-        ? !error.isEmpty()
-        : image.format() == QImage::Format_RGB32 && qint64(image.width()) * image.height() <= mirel::kMaxPicturePixels;
+    const bool ok = image.isNull() ? !error.isEmpty()
+                                   : image.format() == QImage::Format_RGB32 &&
+                                         qint64(image.width()) * image.height() <= mirel::kMaxPicturePixels;
     // Coverage inside Qt's decoders, roughly: the type, the size and the depth.
     static const char* const types[] = {"png", "jpeg", "bmp", "gif", "pbm", "pgm", "ppm", "xbm", "xpm", "ico", "cur"};
     buffer.seek(0);

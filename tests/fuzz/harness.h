@@ -39,4 +39,4 @@ inline void quietQtMessages()
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
-} // namespace mirel::fuzz
+}   // namespace mirel::fuzz

@@ -42,4 +42,4 @@ protected:
     GameFixture game;
 };
 
-} // namespace mirel::test
+}   // namespace mirel::test

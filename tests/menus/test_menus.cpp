@@ -123,4 +123,4 @@ TEST_F(MenuTest, UnknownAndStaleEntriesStillReactAndClose)
     }
 }
 
-} // namespace
+}   // namespace

@@ -107,4 +107,4 @@ TEST_F(MenuTest, UnknownAndStaleEntriesRunTheTurnsPara)
     }
 }
 
-} // namespace
+}   // namespace

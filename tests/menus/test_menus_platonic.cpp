@@ -63,4 +63,4 @@ TEST(PlatonicWardrobe, EveryCostumeComesRoundInAYear)
     EXPECT_EQ(offered, expected);
 }
 
-} // namespace
+}   // namespace

@@ -96,10 +96,11 @@ TEST_F(MenuTest, EachSpecialEntryRunsItsOwnCode)
         EXPECT_EQ(s().faceno, e.says[said].face);
         EXPECT_EQ(test::clipsPlayed(game.device("Form1.MMControl2").takeLog()).value(0),
                   content::voiceFile(e.says[said].voice, true));
-        EXPECT_EQ(test::paramsOf(s()), test::afterPara(s(), {before.mood + e.change.mood, before.hvalue + e.change.hvalue,
-                                                             before.affection + e.change.affection,
-                                                             before.power + e.change.power},
-                                                       now));
+        EXPECT_EQ(test::paramsOf(s()),
+                  test::afterPara(s(),
+                                  {before.mood + e.change.mood, before.hvalue + e.change.hvalue,
+                                   before.affection + e.change.affection, before.power + e.change.power},
+                                  now));
         EXPECT_EQ(s().hiddenparam, e.code == content::kPresentCode ? 0 : 1);
         EXPECT_TRUE(f().List1.items.isEmpty());
     }
@@ -160,4 +161,4 @@ TEST(Present, FromPraiseToTheOpenedPresentThroughTheDriver)
         << "the memory kept the promise";
 }
 
-} // namespace
+}   // namespace

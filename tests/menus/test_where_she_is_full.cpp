@@ -182,9 +182,6 @@ TEST(Reach, EveryActionRowIsOfferedInSomeState)
     }
 }
 
-TEST(Reach, TheActionTableHasNoProblems)
-{
-    EXPECT_EQ(content::actionTableProblems(), QStringList{});
-}
+TEST(Reach, TheActionTableHasNoProblems) { EXPECT_EQ(content::actionTableProblems(), QStringList{}); }
 
-} // namespace
+}   // namespace

@@ -39,8 +39,15 @@ struct Values {
 Values valuesOf(test::GameFixture& game)
 {
     const GameState& s = game.state();
-    return {s.mood,    s.hvalue,       s.affection,           s.power,           s.hiddenparam,
-            s.outdoor, s.wardrobesets, game.form().kiseplus, game.form().kiseplus2};
+    return {s.mood,
+            s.hvalue,
+            s.affection,
+            s.power,
+            s.hiddenparam,
+            s.outdoor,
+            s.wardrobesets,
+            game.form().kiseplus,
+            game.form().kiseplus2};
 }
 
 void setValues(test::GameFixture& game, const Values& v)
@@ -109,8 +116,7 @@ TEST(MemorySave, KeepsTheValuesBeforeItsOwnCostAndShowsTheLoadButton)
 
     chooseFromSystemMenu(game, label::kMemorySave);
     const MemorySlot& m = game.state().memoryslot;
-    EXPECT_EQ((Values{m.mood, m.hvalue, m.affection, m.power, m.hiddenparam, m.outdoor, m.wardrobesets, 0, 0}),
-              before);
+    EXPECT_EQ((Values{m.mood, m.hvalue, m.affection, m.power, m.hiddenparam, m.outdoor, m.wardrobesets, 0, 0}), before);
     EXPECT_EQ(game.state().linetext, content::kMemorySaveLine);
     EXPECT_EQ(game.state().faceno, 12);
     EXPECT_TRUE(fullForm(game.form()).Command8.visible);
@@ -158,7 +164,7 @@ TEST(MemoryLoad, BringsBackTheSevenValuesInTheHomeOutfitAndLeavesTheRestAlone)
     EXPECT_EQ(valuesOf(game), afterPara({slot.mood, slot.hvalue, slot.affection, slot.power, slot.hiddenparam,
                                          slot.outdoor, slot.wardrobesets, 1, 1},
                                         1, game.time.now()));
-    EXPECT_EQ(game.form().kiseplus, 1);    // the gifts are not part of the snapshot
+    EXPECT_EQ(game.form().kiseplus, 1);   // the gifts are not part of the snapshot
     EXPECT_EQ(game.form().kiseplus2, 1);
     EXPECT_EQ(game.state().costume, "セーラー服");
     EXPECT_EQ(game.state().scene, 0);
@@ -330,8 +336,9 @@ TEST_F(SaveGame, ADamagedSaveLoadsTheEarlierOneAndSaysSo)
     chooseFromSystemMenu(game, label::kLoad);
     EXPECT_EQ(game.state().linetext, content::kEarlierSaveLoadedLine);
     EXPECT_EQ(game.state().faceno, content::kEarlierSaveLoadedFace);
-    EXPECT_TRUE(game.device("Form1.MMControl2").takeLog().contains(
-        "FileName=" + content::voiceFile(content::kEarlierSaveLoadedVoice, true)));
+    EXPECT_TRUE(game.device("Form1.MMControl2")
+                    .takeLog()
+                    .contains("FileName=" + content::voiceFile(content::kEarlierSaveLoadedVoice, true)));
     Values charged = first;
     charged.mood -= 1;
     EXPECT_EQ(valuesOf(game), afterPara(charged, content::kEarlierSaveLoadedFace, game.time.now()));
@@ -374,4 +381,4 @@ TEST(SaveGameElsewhere, AProgramFolderThatCannotBeWrittenSavesToTheUserDataFolde
     QStandardPaths::setTestModeEnabled(false);
 }
 
-} // namespace
+}   // namespace

@@ -44,8 +44,7 @@ TEST(SaveFile, WritesEachValueInPrintFormOnOneLine)
         {"all zero", {0, 0, 0, 0, 0, 0, 0, 0, 0}, " 0  0  0  0  0  0  0  0  0 \r\n"},
         {"start of a game", {20, 0, 0, 100, 0, 0, 0, 0, 0}, " 20  0  0  100  0  0  0  0  0 \r\n"},
         {"negative", {-3, -100, 5, -1, 0, 0, 0, 0, 0}, "-3 -100  5 -1  0  0  0  0  0 \r\n"},
-        {"three digits and bytes", {100, 100, 100, 100, 1, 1, 255, 1, 1},
-         " 100  100  100  100  1  1  255  1  1 \r\n"},
+        {"three digits and bytes", {100, 100, 100, 100, 1, 1, 255, 1, 1}, " 100  100  100  100  1  1  255  1  1 \r\n"},
         {"int16 limits", {-32768, 32767, 0, 0, 0, 0, 0, 0, 0}, "-32768  32767  0  0  0  0  0  0  0 \r\n"},
     };
     for (const Written& c : cases) {
@@ -287,4 +286,4 @@ TEST_F(SaveFileOnDisk, ADamagedSaveReadsTheNewestGenerationThatReadsAndDeletesNo
     }
 }
 
-} // namespace
+}   // namespace

@@ -20,12 +20,12 @@ enum class Switch { Voice, Music, UserLines, SlowLines };
 struct SwitchRow {
     const char* name;
     Switch which;
-    QStringView entry;        // the label offered while the switch is `from`
+    QStringView entry;   // the label offered while the switch is `from`
     int from;
     QStringView line;
-    QStringList voiceLog;     // MMControl2
-    QStringList musicLog;     // MMControl1
-    QStringView nextEntry;    // what the next system menu offers
+    QStringList voiceLog;    // MMControl2
+    QStringList musicLog;    // MMControl1
+    QStringView nextEntry;   // what the next system menu offers
 };
 
 void PrintTo(const SwitchRow& row, std::ostream* os) { *os << row.name; }
@@ -34,18 +34,47 @@ const SwitchRow kRows[] = {
     {"VoiceOff", Switch::Voice, label::kVoiceOff, 0, content::kVoiceSwitchLine, {"close"}, {}, label::kVoiceOn},
     {"VoiceOn", Switch::Voice, label::kVoiceOn, 1, content::kVoiceSwitchLine, {}, {}, label::kVoiceOff},
     {"MusicOff", Switch::Music, label::kMusicOff, 0, content::kMusicSwitchLine, {}, {"close"}, label::kMusicOn},
-    {"MusicOn", Switch::Music, label::kMusicOn, 1, content::kMusicSwitchLine, {},
-     {"FileName=bgm152.mid", "Open", "stop", "play"}, label::kMusicOff},
-    {"UserLinesOn", Switch::UserLines, label::kUserLinesOn, 0, content::kUserLineSwitchLine, {}, {},
+    {"MusicOn",
+     Switch::Music,
+     label::kMusicOn,
+     1,
+     content::kMusicSwitchLine,
+     {},
+     {"FileName=bgm152.mid", "Open", "stop", "play"},
+     label::kMusicOff},
+    {"UserLinesOn",
+     Switch::UserLines,
+     label::kUserLinesOn,
+     0,
+     content::kUserLineSwitchLine,
+     {},
+     {},
      label::kUserLinesOff},
-    {"UserLinesOff", Switch::UserLines, label::kUserLinesOff, 1, content::kUserLineSwitchLine, {}, {},
+    {"UserLinesOff",
+     Switch::UserLines,
+     label::kUserLinesOff,
+     1,
+     content::kUserLineSwitchLine,
+     {},
+     {},
      label::kUserLinesOn},
-    {"SlowLines", Switch::SlowLines, label::kSlowLines, 0, content::kSlowLineSwitchLine, {}, {},
-     label::kSlowLinesOff},
-    {"SlowLinesOff", Switch::SlowLines, label::kSlowLinesOff, 1, content::kSlowLineSwitchLine, {}, {},
+    {"SlowLines", Switch::SlowLines, label::kSlowLines, 0, content::kSlowLineSwitchLine, {}, {}, label::kSlowLinesOff},
+    {"SlowLinesOff",
+     Switch::SlowLines,
+     label::kSlowLinesOff,
+     1,
+     content::kSlowLineSwitchLine,
+     {},
+     {},
      label::kSlowLines},
     // Both labels of a pair toggle: a stale label still flips the switch.
-    {"StaleVoiceOnLabelTurnsVoiceOff", Switch::Voice, label::kVoiceOn, 0, content::kVoiceSwitchLine, {"close"}, {},
+    {"StaleVoiceOnLabelTurnsVoiceOff",
+     Switch::Voice,
+     label::kVoiceOn,
+     0,
+     content::kVoiceSwitchLine,
+     {"close"},
+     {},
      label::kVoiceOn},
 };
 
@@ -159,4 +188,4 @@ TEST(Switches, JustPausingOnlyClosesTheMenu)
     EXPECT_EQ(f.Timer1.interval(), 8000);
 }
 
-} // namespace
+}   // namespace

@@ -37,7 +37,8 @@ void press(QWidget* target, int key)
 // Sets an environment variable for the life of the guard.
 class EnvGuard {
 public:
-    EnvGuard(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
+    EnvGuard(const char* name, const QByteArray& value)
+        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
     {
         qputenv(name, value);
     }
@@ -209,12 +210,9 @@ TEST(Autostart, ExecQuotesEveryPath)
         QString path;
         QString exec;
     } cases[] = {
-        {"/usr/lib/mirel/mirel1", R"("/usr/lib/mirel/mirel1")"},
-        {"/home/a b/mirel", R"("/home/a b/mirel")"},
-        {R"(/x/say "hi"/m)", R"("/x/say \\"hi\\"/m")"},
-        {"/x/$HOME/`id`/m", R"("/x/\\$HOME/\\`id\\`/m")"},
-        {R"(/x/back\slash)", R"("/x/back\\\\slash")"},
-        {"/x/100%/%f", R"("/x/100%%/%%f")"},
+        {"/usr/lib/mirel/mirel1", R"("/usr/lib/mirel/mirel1")"}, {"/home/a b/mirel", R"("/home/a b/mirel")"},
+        {R"(/x/say "hi"/m)", R"("/x/say \\"hi\\"/m")"},          {"/x/$HOME/`id`/m", R"("/x/\\$HOME/\\`id\\`/m")"},
+        {R"(/x/back\slash)", R"("/x/back\\\\slash")"},           {"/x/100%/%f", R"("/x/100%%/%%f")"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(desktopExecArgument(c.path), c.exec) << c.path.toStdString();
@@ -306,7 +304,7 @@ TEST(FormViewComforts, BoxAndSliderAnswerTheKeysAndTellTheirNames)
         bool checked;
         int level;
     } steps[] = {
-        {box, Qt::Key_Space, true, 50},   {box, Qt::Key_Return, false, 50}, {box, Qt::Key_Enter, true, 50},
+        {box, Qt::Key_Space, true, 50},    {box, Qt::Key_Return, false, 50},   {box, Qt::Key_Enter, true, 50},
         {slider, Qt::Key_Right, true, 51}, {slider, Qt::Key_PageUp, true, 61}, {slider, Qt::Key_End, true, 100},
         {slider, Qt::Key_Left, true, 99},
     };
@@ -341,4 +339,4 @@ TEST(FormViewComforts, ATuckedWindowStaysHiddenUntilBroughtBack)
     EXPECT_TRUE(view.isVisible());
 }
 
-} // namespace
+}   // namespace

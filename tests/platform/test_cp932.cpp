@@ -19,9 +19,11 @@ TEST(Cp932, DecodesWindowsExtensionsAndKeepsBackslash)
 TEST(Cp932, DamagedBytesDoNotStopTheRead)
 {
     // A lone lead byte at the end and an invalid pair in the middle.
-    const QString text = decodeCp932(QByteArray("a\x85\x20" "b\x82", 5));
+    const QString text = decodeCp932(QByteArray("a\x85\x20"
+                                                "b\x82",
+                                                5));
     EXPECT_TRUE(text.startsWith('a'));
     EXPECT_TRUE(text.contains('b'));
 }
 
-} // namespace
+}   // namespace

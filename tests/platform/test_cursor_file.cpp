@@ -42,4 +42,4 @@ TEST(CursorFile, ProgramHandCursorsLoad)
     }
 }
 
-} // namespace
+}   // namespace

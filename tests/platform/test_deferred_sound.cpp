@@ -36,8 +36,9 @@ void setUpAndPlay(SoundDevice& d, const QString& file)
     d.command(DeviceCommand::Play);
 }
 
-const QStringList kSetUpAndPlay{"Notify=false", "Wait=true", "Shareable=false", "DeviceType=sequencer",
-                                "FileName=bgm100.mid", "Open", "stop", "play"};
+const QStringList kSetUpAndPlay{
+    "Notify=false", "Wait=true", "Shareable=false", "DeviceType=sequencer", "FileName=bgm100.mid", "Open",
+    "stop",         "play"};
 
 // A deferred system whose real system is a recording one, opened on the
 // worker when `begin` is called.
@@ -74,7 +75,9 @@ TEST_F(DeferredSound, CommandsBeforeTheSystemArrivesReachItInOrder)
 
     ASSERT_NE(real("Form3.MMControl1"), nullptr);
     QStringList expected = kSetUpAndPlay;
-    expected << "close" << "FileName=bgm152.mid" << "Open";
+    expected << "close"
+             << "FileName=bgm152.mid"
+             << "Open";
     EXPECT_EQ(real("Form3.MMControl1")->takeLog(), expected);
     // From now on straight through.
     opening->command(DeviceCommand::Play);
@@ -181,4 +184,4 @@ TEST(DeferredSoundWithoutOutput, DevicesStaySilent)
     EXPECT_FALSE(done);
 }
 
-} // namespace
+}   // namespace

@@ -122,7 +122,8 @@ TEST_F(PackTest, TakesWhatFitsAndRefusesTheRestSayingWhy)
     const Case cases[] = {
         {"ho001.vzp", bytes(png({20, 30}, 11)), State::Used, ""},
         {"ho001@2x.vzp", bytes(png({40, 60}, 12)), State::Used, ""},
-        {"kao01.jpg", [&](const QString& p) { ASSERT_EQ(::symlink(QFile::encodeName(outside), QFile::encodeName(p)), 0); },
+        {"kao01.jpg",
+         [&](const QString& p) { ASSERT_EQ(::symlink(QFile::encodeName(outside), QFile::encodeName(p)), 0); },
          State::Used, ""},
         {"yubi.cur", bytes(cursor(32)), State::Used, ""},
         {"mirel00.wav", bytes(wav(3, 32, 2, 44100)), State::Used, ""},
@@ -187,8 +188,10 @@ TEST_F(PackTest, RefusesWhatDoesNotFitOrIsNoPlainFile)
     const Pack special(root.filePath("program"), root.filePath("pack"));
     for (const char* name : {"mirel00.wav", "bgm01.mid", "kao01.jpg"})
         EXPECT_TRUE(special.judge(name).reason.contains("not a regular file")) << name;
-    EXPECT_TRUE(special.judge("yubi.cur").reason.contains("cannot be opened")) << special.judge("yubi.cur").reason.toStdString();
-    EXPECT_TRUE(special.judge("ho001.vzp").reason.contains("larger than")) << special.judge("ho001.vzp").reason.toStdString();
+    EXPECT_TRUE(special.judge("yubi.cur").reason.contains("cannot be opened"))
+        << special.judge("yubi.cur").reason.toStdString();
+    EXPECT_TRUE(special.judge("ho001.vzp").reason.contains("larger than"))
+        << special.judge("ho001.vzp").reason.toStdString();
     EXPECT_EQ(special.judge("../program/ho001.vzp").state, State::Refused);
 }
 
@@ -199,7 +202,7 @@ TEST_F(PackTest, PictureBoxesReadThePackAndItsTwinsOrEnlargeThePackPicture)
     write(packed("ho001.vzp"), png({20, 30}, 11));   // no twin in the pack
     write(packed("kao01.jpg"), png({10, 8}, 13));
     write(packed("kao01@2x.jpg"), png({20, 16}, 14));
-    write(packed("yubi.cur"), cursor(8));            // refused
+    write(packed("yubi.cur"), cursor(8));   // refused
     setPack(std::make_shared<Pack>(root.filePath("program"), root.filePath("pack")));
 
     g_warnings.clear();
@@ -249,4 +252,4 @@ TEST(PackSound, ClipsAndTunesTheSoundSystemPlays)
     EXPECT_FALSE(tuneProblem(wav(1, 16)).isEmpty());
 }
 
-} // namespace
+}   // namespace

@@ -174,4 +174,4 @@ TEST_F(DenseFolder, TheTwinOfACursorIsDrawnAtTheCursorsSizeWithItsHotspot)
     EXPECT_EQ(fallback->hotSpot(), QPoint(7, 3));
 }
 
-} // namespace
+}   // namespace

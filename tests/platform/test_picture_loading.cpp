@@ -84,8 +84,7 @@ QByteArray pngHeader(int width, int height)
     put32be(ihdr, 4, quint32(height));
     ihdr[8] = 8;
     ihdr[9] = 2;
-    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", {})
-        + pngChunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", {}) + pngChunk("IEND", {});
 }
 
 struct GiantCase {
@@ -113,8 +112,7 @@ TEST(PictureBox, GiantHeadersAreRefusedAndTheBoxKeepsItsPicture)
         {"bmp_top_down_2057x7909", bmpHeader(2057, -7909)},
         // The size the header tells (the first image, 264x13890) is not
         // what the decoder allocates for (the screen, 264x64895).
-        {"gif_screen_264x64895",
-         QByteArray::fromBase64("R0lGODdhCAF//SwsLCwsLCwsLCwWCjoKUE4sLCwsLBYKClBORxYrGgA=")},
+        {"gif_screen_264x64895", QByteArray::fromBase64("R0lGODdhCAF//SwsLCwsLCwsLCwWCjoKUE4sLCwsLBYKClBORxYrGgA=")},
         {"png_8000x4000", pngHeader(8000, 4000)},
     };
     for (const GiantCase& c : cases) {
@@ -205,4 +203,4 @@ TEST(CursorFile, AnImageLargerThanACursorCanBeIsRefused)
     EXPECT_EQ(cursor->hotspot, QPoint(4, 5));
 }
 
-} // namespace
+}   // namespace

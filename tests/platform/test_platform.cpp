@@ -20,8 +20,8 @@ TEST(VirtualTime, FiresDueTicksInOrderAndAdvancesTheClock)
     fast.setInterval(100);
     slow.setInterval(250);
     time.advance(500);
-    const std::vector<std::pair<QString, qint64>> expected{
-        {"fast", 100}, {"fast", 200}, {"slow", 250}, {"fast", 300}, {"fast", 400}, {"slow", 500}, {"fast", 500}};
+    const std::vector<std::pair<QString, qint64>> expected{{"fast", 100}, {"fast", 200}, {"slow", 250}, {"fast", 300},
+                                                           {"fast", 400}, {"slow", 500}, {"fast", 500}};
     EXPECT_EQ(fired, expected);
     EXPECT_EQ(start.msecsTo(time.now()), 500);
 }
@@ -133,4 +133,4 @@ TEST(ScrollBar, ClampsAndRaisesChangeOnlyOnAChange)
     EXPECT_EQ(changes, 2);
 }
 
-} // namespace
+}   // namespace

@@ -60,4 +60,4 @@ TEST(QuestionBox, ShowsJapaneseButtonsAndAnswersToYNEnterAndEscape)
     }
 }
 
-} // namespace
+}   // namespace

@@ -35,8 +35,8 @@ using mirel::DeviceCommand;
 using mirel::SoundDevice;
 using mirel::SoundSystem;
 
-constexpr int kRate = 44100; // the output the system asks for: 44.1 kHz, 16 bit, stereo
-constexpr int kLoud = 500;   // a sample above this is sound (about -36 dBFS)
+constexpr int kRate = 44100;   // the output the system asks for: 44.1 kHz, 16 bit, stereo
+constexpr int kLoud = 500;     // a sample above this is sound (about -36 dBFS)
 
 // ---- fixtures -------------------------------------------------------------
 
@@ -57,8 +57,8 @@ QByteArray sineWav(double seconds, double hertz, int amplitude)
     appendLE(wav, uint32_t(36 + data.size()), 4);
     wav.append("WAVEfmt ");
     appendLE(wav, 16, 4);
-    appendLE(wav, 1, 2); // PCM
-    appendLE(wav, 1, 2); // mono
+    appendLE(wav, 1, 2);   // PCM
+    appendLE(wav, 1, 2);   // mono
     appendLE(wav, kRate, 4);
     appendLE(wav, kRate * 2, 4);
     appendLE(wav, 2, 2);
@@ -69,7 +69,7 @@ QByteArray sineWav(double seconds, double hertz, int amplitude)
 }
 
 struct Note {
-    int start; // ticks
+    int start;   // ticks
     int end;
     int key;
 };
@@ -129,7 +129,7 @@ QByteArray smf(int program, const std::vector<Note>& notes, int endTick)
     return file + track;
 }
 
-constexpr int kOrgan = 19; // General MIDI church organ: steady while held, short release
+constexpr int kOrgan = 19;   // General MIDI church organ: steady while held, short release
 
 void writeFile(const QString& name, const QByteArray& bytes)
 {
@@ -327,7 +327,7 @@ protected:
                     last = size;
                     unchanged.restart();
                 }
-                return unchanged.elapsed() >= 200; // the disk driver writes every 23 ms while open
+                return unchanged.elapsed() >= 200;   // the disk driver writes every 23 ms while open
             },
             ms);
     }
@@ -363,10 +363,7 @@ struct PlayCase {
     const char* file;
 };
 
-void PrintTo(const PlayCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 class SdlSoundPlays : public SdlSound, public ::testing::WithParamInterface<PlayCase> {};
 
@@ -452,13 +449,10 @@ struct BadFileCase {
     const char* name;
     const char* type;
     const char* file;
-    QByteArray content; // empty: the file does not exist
+    QByteArray content;   // empty: the file does not exist
 };
 
-void PrintTo(const BadFileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 
 class SdlSoundBadFile : public SdlSound, public ::testing::WithParamInterface<BadFileCase> {};
 
@@ -484,14 +478,13 @@ TEST_P(SdlSoundBadFile, StaysSilentAndSaysSoOnce)
     EXPECT_EQ(warnings.count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , SdlSoundBadFile,
-    ::testing::Values(BadFileCase{"missing_wave", "waveaudio", "nothere.wav", {}},
-                      BadFileCase{"missing_midi", "sequencer", "nothere.mid", {}},
-                      BadFileCase{"text_as_wave", "waveaudio", "text.wav", "not a sound at all\n"},
-                      BadFileCase{"text_as_midi", "sequencer", "text.mid", "not a tune at all\n"},
-                      BadFileCase{"unknown_type", "cdaudio", "track.wav", "RIFF"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, SdlSoundBadFile,
+                         ::testing::Values(BadFileCase{"missing_wave", "waveaudio", "nothere.wav", {}},
+                                           BadFileCase{"missing_midi", "sequencer", "nothere.mid", {}},
+                                           BadFileCase{"text_as_wave", "waveaudio", "text.wav", "not a sound at all\n"},
+                                           BadFileCase{"text_as_midi", "sequencer", "text.mid", "not a tune at all\n"},
+                                           BadFileCase{"unknown_type", "cdaudio", "track.wav", "RIFF"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdlSound, MissingSoundBankLeavesMusicSilentWithOneWarning)
 {
@@ -573,7 +566,7 @@ TEST_F(SdlSound, DoneNeverReachesADestroyedDevice)
         SoundDevice& d = device("waveaudio");
         d.done = [&](int) { called = true; };
         voice(d, "clip.wav");
-        QThread::msleep(300); // the clip ends and its notice is queued, not yet delivered
+        QThread::msleep(300);   // the clip ends and its notice is queued, not yet delivered
         devices_.clear();
     }
     pumpFor(100);
@@ -585,8 +578,8 @@ TEST_F(SdlSound, DoneNeverReachesADestroyedDevice)
 
 TEST_F(SdlSound, ClosingADeviceLeavesAnotherDevicesMusicPlaying)
 {
-    writeFile("first.mid", smf(kOrgan, {{0, 960, 60}}, 960));  // 2 s
-    writeFile("second.mid", smf(kOrgan, {{0, 384, 67}}, 384)); // 0.8 s
+    writeFile("first.mid", smf(kOrgan, {{0, 960, 60}}, 960));    // 2 s
+    writeFile("second.mid", smf(kOrgan, {{0, 384, 67}}, 384));   // 0.8 s
     open();
     SoundDevice& first = device("sequencer");
     SoundDevice& second = device("sequencer");
@@ -598,9 +591,9 @@ TEST_F(SdlSound, ClosingADeviceLeavesAnotherDevicesMusicPlaying)
     voice(first, "first.mid");
     ASSERT_TRUE(pumpUntilHeard(3000));
     pumpFor(300);
-    voice(second, "second.mid"); // takes the stream over once loaded
+    voice(second, "second.mid");   // takes the stream over once loaded
     pumpFor(600);
-    first.command(DeviceCommand::Close); // does not own the stream any more
+    first.command(DeviceCommand::Close);   // does not own the stream any more
     ASSERT_TRUE(pumpUntil([&] { return secondDone > 0; }, 3000));
     pumpFor(300);
     const Heard heard = finish();
@@ -619,8 +612,8 @@ TEST_F(SdlSound, ClosingADeviceLeavesAnotherDevicesMusicPlaying)
 // first: only the second is heard to its end.
 TEST_F(SdlSound, PiecesStartInTheOrderTheyWereAskedToPlay)
 {
-    writeFile("first.mid", smf(kOrgan, {{0, 960, 60}}, 960));  // 2 s
-    writeFile("second.mid", smf(kOrgan, {{0, 384, 67}}, 384)); // 0.8 s
+    writeFile("first.mid", smf(kOrgan, {{0, 960, 60}}, 960));    // 2 s
+    writeFile("second.mid", smf(kOrgan, {{0, 384, 67}}, 384));   // 0.8 s
     open();
     SoundDevice& first = device("sequencer");
     SoundDevice& second = device("sequencer");
@@ -666,7 +659,7 @@ TEST_F(SdlSound, ClosingWhileLoadingStaysSilent)
 // clips are heard on theirs.
 TEST_F(SdlSound, MusicGoesOnUnbrokenUnderClips)
 {
-    writeFile("held.mid", smf(kOrgan, {{0, 1680, 60}}, 1680)); // 3.5 s
+    writeFile("held.mid", smf(kOrgan, {{0, 1680, 60}}, 1680));   // 3.5 s
     writeFile("clip.wav", sineWav(0.2, 660, 12000));
     open();
     SoundDevice& music = device("sequencer");
@@ -680,10 +673,10 @@ TEST_F(SdlSound, MusicGoesOnUnbrokenUnderClips)
     }
     const ScopedEnv file("SDL_DISKAUDIOFILE", QFile::encodeName(dir_.filePath("clips.raw")));
     pumpFor(200);
-    voice(voiceDevice, "clip.wav"); // opens the clips' output
+    voice(voiceDevice, "clip.wav");   // opens the clips' output
     ASSERT_TRUE(pumpUntil([&] { return clipsEnded == 1; }, 3000));
-    pumpFor(1300); // the clips' output closes
-    voice(voiceDevice, "clip.wav"); // and opens again
+    pumpFor(1300);                    // the clips' output closes
+    voice(voiceDevice, "clip.wav");   // and opens again
     ASSERT_TRUE(pumpUntil([&] { return clipsEnded == 2; }, 3000));
     pumpFor(1500);
     finish();
@@ -712,7 +705,7 @@ TEST_F(SdlSound, RepeatStartsRightAfterTheLastNote)
     SoundDevice& music = device("sequencer");
     int starts = 1;
     bool onGuiThread = true;
-    music.done = [&](int) { // what the main window's mmcontrol1_done does
+    music.done = [&](int) {   // what the main window's mmcontrol1_done does
         onGuiThread = onGuiThread && QThread::currentThread() == qApp->thread();
         ++starts;
         music.command(DeviceCommand::Prev);
@@ -744,18 +737,15 @@ struct QuietCase {
     std::function<void(SoundDevice& voice, SoundDevice& music)> fallSilent;
 };
 
-void PrintTo(const QuietCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const QuietCase& c, std::ostream* os) { *os << c.name; }
 
 class SdlSoundQuiet : public SdlSound, public ::testing::WithParamInterface<QuietCase> {};
 
 TEST_P(SdlSoundQuiet, OutputClosesAndTheNextClipIsHeard)
 {
     writeFile("clip.wav", sineWav(0.2, 440, 12000));
-    writeFile("long.mid", smf(kOrgan, {{0, 4800, 60}}, 4800)); // 10 s
-    writeFile("short.mid", smf(kOrgan, {{0, 96, 60}}, 96));    // 0.2 s
+    writeFile("long.mid", smf(kOrgan, {{0, 4800, 60}}, 4800));   // 10 s
+    writeFile("short.mid", smf(kOrgan, {{0, 96, 60}}, 96));      // 0.2 s
     open();
     SoundDevice& voiceDevice = device("waveaudio");
     SoundDevice& music = device("sequencer");
@@ -769,44 +759,42 @@ TEST_P(SdlSoundQuiet, OutputClosesAndTheNextClipIsHeard)
     EXPECT_GT(finish().peak(), 10000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , SdlSoundQuiet,
-    ::testing::Values(
-        QuietCase{"nothing_played", [](SoundDevice&, SoundDevice&) {}},
-        QuietCase{"clip_ended",
-                  [](SoundDevice& v, SoundDevice&) {
-                      int ended = 0;
-                      v.done = [&](int) { ++ended; };
-                      voiceCommands(v, "clip.wav");
-                      pumpUntil([&] { return ended > 0; }, 3000);
-                      v.done = nullptr;
-                  }},
-        QuietCase{"piece_ended_and_rang_out",
-                  [](SoundDevice&, SoundDevice& m) {
-                      int ended = 0;
-                      m.done = [&](int) { ++ended; };
-                      voiceCommands(m, "short.mid");
-                      pumpUntil([&] { return ended > 0; }, 3000);
-                      m.done = nullptr;
-                  }},
-        QuietCase{"piece_stopped",
-                  [](SoundDevice&, SoundDevice& m) {
-                      voiceCommands(m, "long.mid");
-                      pumpFor(300);
-                      m.command(DeviceCommand::Stop);
-                  }},
-        QuietCase{"piece_closed",
-                  [](SoundDevice&, SoundDevice& m) {
-                      voiceCommands(m, "long.mid");
-                      pumpFor(300);
-                      m.command(DeviceCommand::Close);
-                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, SdlSoundQuiet,
+                         ::testing::Values(QuietCase{"nothing_played", [](SoundDevice&, SoundDevice&) {}},
+                                           QuietCase{"clip_ended",
+                                                     [](SoundDevice& v, SoundDevice&) {
+                                                         int ended = 0;
+                                                         v.done = [&](int) { ++ended; };
+                                                         voiceCommands(v, "clip.wav");
+                                                         pumpUntil([&] { return ended > 0; }, 3000);
+                                                         v.done = nullptr;
+                                                     }},
+                                           QuietCase{"piece_ended_and_rang_out",
+                                                     [](SoundDevice&, SoundDevice& m) {
+                                                         int ended = 0;
+                                                         m.done = [&](int) { ++ended; };
+                                                         voiceCommands(m, "short.mid");
+                                                         pumpUntil([&] { return ended > 0; }, 3000);
+                                                         m.done = nullptr;
+                                                     }},
+                                           QuietCase{"piece_stopped",
+                                                     [](SoundDevice&, SoundDevice& m) {
+                                                         voiceCommands(m, "long.mid");
+                                                         pumpFor(300);
+                                                         m.command(DeviceCommand::Stop);
+                                                     }},
+                                           QuietCase{"piece_closed",
+                                                     [](SoundDevice&, SoundDevice& m) {
+                                                         voiceCommands(m, "long.mid");
+                                                         pumpFor(300);
+                                                         m.command(DeviceCommand::Close);
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A piece stopped until the output has closed goes on where it stopped.
 TEST_F(SdlSound, StoppedPieceResumesAfterTheOutputClosed)
 {
-    writeFile("tune.mid", smf(kOrgan, {{0, 288, 60}}, 288)); // 0.6 s
+    writeFile("tune.mid", smf(kOrgan, {{0, 288, 60}}, 288));   // 0.6 s
     open();
     SoundDevice& music = device("sequencer");
     int dones = 0;
@@ -825,4 +813,4 @@ TEST_F(SdlSound, StoppedPieceResumesAfterTheOutputClosed)
     finish();
 }
 
-} // namespace
+}   // namespace

@@ -14,7 +14,7 @@ namespace {
 
 using mirel::sound::readSequence;
 
-constexpr int kRate = 1000; // one frame per millisecond keeps the numbers readable
+constexpr int kRate = 1000;   // one frame per millisecond keeps the numbers readable
 
 std::vector<uint8_t> track(std::initializer_list<int> events)
 {
@@ -29,8 +29,20 @@ std::vector<uint8_t> track(std::initializer_list<int> events)
 
 std::vector<uint8_t> file(int format, int division, std::initializer_list<std::vector<uint8_t>> tracks)
 {
-    std::vector<uint8_t> f{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, uint8_t(format), 0, uint8_t(tracks.size()),
-                           uint8_t(division >> 8), uint8_t(division)};
+    std::vector<uint8_t> f{'M',
+                           'T',
+                           'h',
+                           'd',
+                           0,
+                           0,
+                           0,
+                           6,
+                           0,
+                           uint8_t(format),
+                           0,
+                           uint8_t(tracks.size()),
+                           uint8_t(division >> 8),
+                           uint8_t(division)};
     for (const auto& t : tracks)
         f.insert(f.end(), t.begin(), t.end());
     return f;
@@ -39,14 +51,11 @@ std::vector<uint8_t> file(int format, int division, std::initializer_list<std::v
 struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
-    std::vector<int64_t> frames; // of the messages, in order
+    std::vector<int64_t> frames;   // of the messages, in order
     int64_t length;
 };
 
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class SequenceTiming : public ::testing::TestWithParam<Case> {};
 
@@ -65,34 +74,35 @@ TEST_P(SequenceTiming, PlacesEventsAndEnd)
 // event; 0x83 0x60 is a delta of 480 ticks.
 INSTANTIATE_TEST_SUITE_P(
     , SequenceTiming,
-    ::testing::Values(
-        Case{"default_tempo",
-             file(0, 480, {track({0, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0, 0xFF, 0x2F, 0})}),
-             {0, 500},
-             500},
-        // A quarter at 120, then the tempo halves: the next quarter takes 1 s.
-        Case{"tempo_change_midway",
-             file(0, 480, {track({0, 0x90, 60, 100, 0x83, 0x60, 0xFF, 0x51, 3, 0x0F, 0x42, 0x40, 0, 0x80, 60, 0,
-                                  0x83, 0x60, 0xFF, 0x2F, 0})}),
-             {0, 500},
-             1500},
-        // The tempo of the first track rules the notes of the second.
-        Case{"tempo_in_first_track_of_format_1",
-             file(1, 480, {track({0, 0xFF, 0x51, 3, 0x0F, 0x42, 0x40, 0, 0xFF, 0x2F, 0}),
-                           track({0x83, 0x60, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0, 0xFF, 0x2F, 0})}),
-             {1000, 2000},
-             2000},
-        // Format 2: the second pattern starts where the first ends.
-        Case{"format_2_tracks_in_turn",
-             file(2, 480, {track({0, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0, 0xFF, 0x2F, 0}),
-                           track({0, 0x90, 62, 100, 0x83, 0x60, 0x80, 62, 0, 0, 0xFF, 0x2F, 0})}),
-             {0, 500, 500, 1000},
-             1000},
-        // 25 frames per second, 40 ticks per frame: a tick is a millisecond.
-        Case{"smpte_division",
-             file(0, (0xE7 << 8) | 40, {track({0x87, 0x68, 0x90, 60, 100, 0, 0xFF, 0x2F, 0})}),
-             {1000},
-             1000}),
+    ::testing::Values(Case{"default_tempo",
+                           file(0, 480, {track({0, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0, 0xFF, 0x2F, 0})}),
+                           {0, 500},
+                           500},
+                      // A quarter at 120, then the tempo halves: the next quarter takes 1 s.
+                      Case{"tempo_change_midway",
+                           file(0, 480, {track({0,    0x90, 60,   100, 0x83, 0x60, 0xFF, 0x51, 3,    0x0F, 0x42,
+                                                0x40, 0,    0x80, 60,  0,    0x83, 0x60, 0xFF, 0x2F, 0})}),
+                           {0, 500},
+                           1500},
+                      // The tempo of the first track rules the notes of the second.
+                      Case{"tempo_in_first_track_of_format_1",
+                           file(1, 480,
+                                {track({0, 0xFF, 0x51, 3, 0x0F, 0x42, 0x40, 0, 0xFF, 0x2F, 0}),
+                                 track({0x83, 0x60, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0, 0xFF, 0x2F, 0})}),
+                           {1000, 2000},
+                           2000},
+                      // Format 2: the second pattern starts where the first ends.
+                      Case{"format_2_tracks_in_turn",
+                           file(2, 480,
+                                {track({0, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0, 0xFF, 0x2F, 0}),
+                                 track({0, 0x90, 62, 100, 0x83, 0x60, 0x80, 62, 0, 0, 0xFF, 0x2F, 0})}),
+                           {0, 500, 500, 1000},
+                           1000},
+                      // 25 frames per second, 40 ticks per frame: a tick is a millisecond.
+                      Case{"smpte_division",
+                           file(0, (0xE7 << 8) | 40, {track({0x87, 0x68, 0x90, 60, 100, 0, 0xFF, 0x2F, 0})}),
+                           {1000},
+                           1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sequence, SameFrameKeepsFileOrderSoTheProgramComesFirst)
@@ -126,4 +136,4 @@ TEST(Sequence, ABrokenFileIsRefusedWithTheReason)
     EXPECT_FALSE(read.error.isEmpty());
 }
 
-} // namespace
+}   // namespace

@@ -37,9 +37,10 @@ TEST(SingleInstance, ASecondStartOfTheSameProgramRaisesTheFirstAndNoOther)
     int raised = 0;
     ASSERT_FALSE(first.askRunningToRaise()) << "nobody runs yet";
     ASSERT_TRUE(first.listen([&raised] { ++raised; }));
-    EXPECT_EQ(QFileInfo(first.socketPath()).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
-                                                            QFile::WriteOther),
-              QFile::Permissions()) << "only the user may connect";
+    EXPECT_EQ(QFileInfo(first.socketPath()).permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions())
+        << "only the user may connect";
 
     EXPECT_TRUE(SingleInstance(uniqueKey("a")).askRunningToRaise());
     EXPECT_TRUE(settle(raised, 1));
@@ -82,4 +83,4 @@ TEST(SingleInstance, TheSocketGoesWithTheProgramAndALeftoverIsReplaced)
     EXPECT_TRUE(settle(raised, 1));
 }
 
-} // namespace
+}   // namespace

@@ -35,8 +35,8 @@ QByteArray sineWav(double seconds)
     QByteArray wav("RIFF");
     le(wav, uint32_t(36 + data.size()), 4);
     wav.append("WAVEfmt ");
-    for (auto [value, bytes] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {uint32_t(kRate), 4}, {uint32_t(kRate * 2), 4},
-                                {2u, 2}, {16u, 2}})
+    for (auto [value, bytes] :
+         {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {uint32_t(kRate), 4}, {uint32_t(kRate * 2), 4}, {2u, 2}, {16u, 2}})
         le(wav, value, bytes);
     wav.append("data");
     le(wav, uint32_t(data.size()), 4);
@@ -125,4 +125,4 @@ TEST(SoundModule, AFolderWithoutItGivesNoSystem)
     EXPECT_EQ(openOnWorker(empty.path()), nullptr);
 }
 
-} // namespace
+}   // namespace

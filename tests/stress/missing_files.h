@@ -214,7 +214,9 @@ inline std::vector<MissingCase> cases()
         {"all_tunes", {"bgm*"}, false},
         {"all_button_faces", {"btn_*"}, false},
         {"all_cursors", {"yubi*"}, false},
-        {"all_conversation_files", {QString::fromUtf8("【説明】.csv"), QString::fromUtf8("ミレルのひとりごと.csv")}, false,
+        {"all_conversation_files",
+         {QString::fromUtf8("【説明】.csv"), QString::fromUtf8("ミレルのひとりごと.csv")},
+         false,
          false},
         {"everything", {"*"}, false, false},
     };
@@ -279,4 +281,4 @@ inline void runCases(std::vector<MissingCase> all, bool withCostumeBody)
     }
 }
 
-} // namespace mirel::test::missing
+}   // namespace mirel::test::missing

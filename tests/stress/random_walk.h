@@ -19,7 +19,7 @@ namespace mirel::test {
 namespace label_text {
 // The entry that only closes the list, with no turn.
 const QString kJustPause = QString::fromUtf8("ポーズしただけ");
-} // namespace label_text
+}   // namespace label_text
 
 class Walk {
 public:
@@ -181,8 +181,7 @@ private:
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
         if (!program().running()) {   // answered Yes to the exit question
             fresh();
@@ -229,4 +228,4 @@ private:
 // The walk of the edition under test, defined once per edition.
 std::unique_ptr<Walk> editionWalk(unsigned seed, QString dir);
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -21,8 +21,7 @@ inline QStringList programDataFiles()
     QStringList names;
     const QFileInfoList infos = buildProgramDir().entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& info : infos) {
-        if (info.isExecutable() || info.fileName() == QLatin1String("mirel.dat")
-            || info.fileName().startsWith('.'))
+        if (info.isExecutable() || info.fileName() == QLatin1String("mirel.dat") || info.fileName().startsWith('.'))
             continue;
         names << info.fileName();
     }
@@ -44,4 +43,4 @@ inline bool fillProgramDir(const QTemporaryDir& dir, const QSet<QString>& missin
     return true;
 }
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -13,9 +13,6 @@ namespace {
 
 using test::missing::MissingFiles;
 
-TEST_F(MissingFiles, EachMissingFileLeavesTheRestWorking)
-{
-    test::missing::runCases(test::missing::cases(), true);
-}
+TEST_F(MissingFiles, EachMissingFileLeavesTheRestWorking) { test::missing::runCases(test::missing::cases(), true); }
 
-} // namespace
+}   // namespace

@@ -8,12 +8,9 @@
 namespace mirel::test::missing {
 
 // At least this many of the fixed scenario's menus offer entries.
-int menusWithEntries()
-{
-    return 4;
-}
+int menusWithEntries() { return 4; }
 
-} // namespace mirel::test::missing
+}   // namespace mirel::test::missing
 
 using namespace mirel;
 
@@ -30,4 +27,4 @@ TEST_F(MissingFiles, MissingWindowPictureIsReported)
         {{"opening_picture", {"title_mirel1.jpg"}, true}, {"main_background", {"back_mirel1.jpg"}, true}}, false);
 }
 
-} // namespace
+}   // namespace

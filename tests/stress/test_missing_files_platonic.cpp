@@ -8,12 +8,9 @@
 namespace mirel::test::missing {
 
 // At least this many of the fixed scenario's menus offer entries.
-int menusWithEntries()
-{
-    return 3;
-}
+int menusWithEntries() { return 3; }
 
-} // namespace mirel::test::missing
+}   // namespace mirel::test::missing
 
 using namespace mirel;
 
@@ -29,4 +26,4 @@ TEST_F(MissingFiles, MissingWindowPictureIsReported)
     test::missing::runCases({{"opening_picture", {"title_mirel.jpg"}, true}}, false);
 }
 
-} // namespace
+}   // namespace

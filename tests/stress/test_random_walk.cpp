@@ -54,4 +54,4 @@ TEST_P(RandomWalk, KeepsTheStateInRangeThroughEveryKindOfInput)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalk, ::testing::Values(7u, 1234u, 99991u));
 
-} // namespace
+}   // namespace

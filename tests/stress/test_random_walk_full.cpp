@@ -58,11 +58,11 @@ private:
     }
 };
 
-} // namespace
+}   // namespace
 
 std::unique_ptr<Walk> editionWalk(unsigned seed, QString dir)
 {
     return std::make_unique<FullWalk>(seed, std::move(dir));
 }
 
-} // namespace mirel::test
+}   // namespace mirel::test

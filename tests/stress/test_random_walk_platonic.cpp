@@ -4,9 +4,6 @@
 
 namespace mirel::test {
 
-std::unique_ptr<Walk> editionWalk(unsigned seed, QString dir)
-{
-    return std::make_unique<Walk>(seed, std::move(dir));
-}
+std::unique_ptr<Walk> editionWalk(unsigned seed, QString dir) { return std::make_unique<Walk>(seed, std::move(dir)); }
 
-} // namespace mirel::test
+}   // namespace mirel::test

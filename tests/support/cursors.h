@@ -66,4 +66,4 @@ inline void writeCursor(const QString& path, QColor colour, QPoint hotspot)
         f.write(cursorBytes(img, hotspot));
 }
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -53,4 +53,4 @@ inline bool pinDraw(VirtualTime& time, int n, int k, QTime from = QTime(0, 0))
         time, [n, k](const Clock& c) { return draw(c, n) == k; }, from);
 }
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -26,4 +26,4 @@ auto forEditions(Editions editions, Of&& of)
     return full;
 }
 
-} // namespace mirel::test
+}   // namespace mirel::test

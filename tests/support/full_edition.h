@@ -8,4 +8,4 @@ namespace mirel::test {
 
 inline Form1Full& fullForm(Form1& form) { return static_cast<Form1Full&>(form); }
 
-} // namespace mirel::test
+}   // namespace mirel::test

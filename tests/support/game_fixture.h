@@ -49,4 +49,4 @@ private:
     std::unique_ptr<Program> program_;
 };
 
-} // namespace mirel::test
+}   // namespace mirel::test

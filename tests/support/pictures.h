@@ -38,4 +38,4 @@ inline void writeTestPictures(const QDir& dir)
     writePicture(dir, "kao00.jpg", codedPicture({185, 145}, 99));
 }
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -33,4 +33,4 @@ private:
     const GameState& state_;
 };
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -39,9 +39,6 @@ inline ScriptRun runScript(const QString& script, const QString& dir = QStringLi
 // window dumped.
 inline const QString kStartScript = QStringLiteral("clock 2026-04-01T08:30:00\nstart\ndump\nclick Form3\ndump\n");
 
-inline QJsonObject lastDump(const ScriptRun& run)
-{
-    return run.dumps.isEmpty() ? QJsonObject{} : run.dumps.last();
-}
+inline QJsonObject lastDump(const ScriptRun& run) { return run.dumps.isEmpty() ? QJsonObject{} : run.dumps.last(); }
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -79,4 +79,4 @@ private:
     };
 };
 
-} // namespace mirel::test
+}   // namespace mirel::test

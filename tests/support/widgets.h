@@ -17,4 +17,4 @@ W* widgetAt(QWidget& view, const Control& c)
     return nullptr;
 }
 
-} // namespace mirel::test
+}   // namespace mirel::test

@@ -118,7 +118,11 @@ QImage grab(const QString& wid, QRect rect)
     }
     XImage* shot = XGetImage(dpy, root, x, y, rect.width(), rect.height(), AllPlanes, ZPixmap);
     if (!shot)
-        fail(2, QStringLiteral("cannot read %1x%2 at %3,%4 of the screen").arg(rect.width()).arg(rect.height()).arg(x).arg(y));
+        fail(2, QStringLiteral("cannot read %1x%2 at %3,%4 of the screen")
+                    .arg(rect.width())
+                    .arg(rect.height())
+                    .arg(x)
+                    .arg(y));
     QImage image(rect.width(), rect.height(), QImage::Format_RGB32);
     auto channel = [](unsigned long pixel, unsigned long mask) {
         int shift = 0;
@@ -139,7 +143,10 @@ QImage grab(const QString& wid, QRect rect)
     return image;
 }
 
-QRect rectArg(const QStringList& a, int at) { return {number(a[at]), number(a[at + 1]), number(a[at + 2]), number(a[at + 3])}; }
+QRect rectArg(const QStringList& a, int at)
+{
+    return {number(a[at]), number(a[at + 1]), number(a[at + 2]), number(a[at + 3])};
+}
 
 QImage reference(const QString& path, QSize size)
 {
@@ -150,7 +157,11 @@ QImage reference(const QString& path, QSize size)
     // covered by its neighbours).
     if (png.width() < size.width() || png.height() < size.height())
         fail(2, QStringLiteral("%1 is %2x%3, smaller than the region %4x%5")
-                    .arg(path).arg(png.width()).arg(png.height()).arg(size.width()).arg(size.height()));
+                    .arg(path)
+                    .arg(png.width())
+                    .arg(png.height())
+                    .arg(size.width())
+                    .arg(size.height()));
     return png.copy(QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -318,7 +329,9 @@ int run(const QStringList& a)
                 for (const QJsonValue& item : v.toArray())
                     items << (item.isString() ? item.toString() : QString::number(item.toInt()));
                 const bool numbers = !v.toArray().isEmpty() && !v.toArray().first().isString();
-                const QString separator = numbers ? QStringLiteral(",") : several ? QStringLiteral("\t") : QStringLiteral("\n");
+                const QString separator = numbers   ? QStringLiteral(",")
+                                          : several ? QStringLiteral("\t")
+                                                    : QStringLiteral("\n");
                 if (!items.isEmpty() || several)
                     out << items.join(separator) << '\n';
             } else if (v.isBool()) {
@@ -347,8 +360,10 @@ int run(const QStringList& a)
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(QRectF(QPointF(0, 0), QSizeF(fine.size()) * by / 2), fine);
         }
-        const QImage enlarged = plain.scaled(plain.size() * by, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(part);
-        const QImage blurred = plain.scaled(plain.size() * by, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(part);
+        const QImage enlarged =
+            plain.scaled(plain.size() * by, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(part);
+        const QImage blurred =
+            plain.scaled(plain.size() * by, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(part);
         const QRect e = rectArg(a, 5);
         const QRect except(int(e.x() * by), int(e.y() * by), int(e.width() * by + 1), int(e.height() * by + 1));
         const double seenOff = meanDifference(seen, fineHere, except);
@@ -396,7 +411,9 @@ int run(const QStringList& a)
         const auto [different, compared] = countDifferent(seen, reference(a[6], seen.size()));
         const double fraction = compared ? double(different) / compared : 0;
         out << QStringLiteral("seen %1 % of the pixels differ from %2, want at least %3 %")
-                   .arg(fraction * 100, 0, 'f', 2).arg(a[6]).arg(a[7].toDouble() * 100)
+                   .arg(fraction * 100, 0, 'f', 2)
+                   .arg(a[6])
+                   .arg(a[7].toDouble() * 100)
             << '\n';
         return fraction >= a[7].toDouble() ? 0 : 1;
     }
@@ -404,7 +421,10 @@ int run(const QStringList& a)
         need(7);
         const auto [top, share] = mostCommon(grab(a[1], rectArg(a, 2)));
         out << QStringLiteral("seen %1 on %2 %, want %3 on at least %4 %")
-                   .arg(text(top)).arg(share * 100, 0, 'f', 1).arg(a[6]).arg(a[7].toDouble() * 100)
+                   .arg(text(top))
+                   .arg(share * 100, 0, 'f', 1)
+                   .arg(a[6])
+                   .arg(a[7].toDouble() * 100)
             << '\n';
         return distance(top, colour(a[6])) <= 2 && share >= a[7].toDouble() ? 0 : 1;
     }
@@ -436,7 +456,9 @@ int run(const QStringList& a)
         const bool atLeast = want.endsWith('+');
         const int wantRows = number(atLeast ? want.chopped(1) : want);
         out << QStringLiteral("seen background %1 on %2 %, %3 rows of text")
-                   .arg(text(top)).arg(share * 100, 0, 'f', 1).arg(rows.size());
+                   .arg(text(top))
+                   .arg(share * 100, 0, 'f', 1)
+                   .arg(rows.size());
         if (!rows.empty())
             out << QStringLiteral(", text colour %1").arg(text(nearestPixel));
         out << QStringLiteral("; want background %1, %2 rows of text in %3").arg(a[6], want, a[7]) << '\n';
@@ -447,7 +469,7 @@ int run(const QStringList& a)
     fail(2, QStringLiteral("usage: see the head of tests/window/window_probe.cpp"));
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

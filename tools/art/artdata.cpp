@@ -8,25 +8,31 @@
 
 namespace art {
 
-const Entry* Block::last(const QString& key) const {
+const Entry* Block::last(const QString& key) const
+{
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-        if (it->key == key) return &*it;
+        if (it->key == key)
+            return &*it;
     return nullptr;
 }
 
-std::vector<const Entry*> Block::all(const QString& key) const {
+std::vector<const Entry*> Block::all(const QString& key) const
+{
     std::vector<const Entry*> out;
     for (const auto& e : entries)
-        if (e.key == key) out.push_back(&e);
+        if (e.key == key)
+            out.push_back(&e);
     return out;
 }
 
-QString Block::value(const QString& key, const QString& fallback) const {
+QString Block::value(const QString& key, const QString& fallback) const
+{
     const Entry* e = last(key);
     return e && !e->args.isEmpty() ? e->args.join(' ') : fallback;
 }
 
-std::vector<Block> readBlocks(const QString& path) {
+std::vector<Block> readBlocks(const QString& path)
+{
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         throw std::runtime_error("cannot read " + path.toStdString());
@@ -40,8 +46,10 @@ std::vector<Block> readBlocks(const QString& path) {
         // A comment is "#" followed by a space or ending the line ("#fff" is a colour).
         static const QRegularExpression comment("(^|\\s)#(\\s|$)");
         const auto m = comment.match(raw);
-        if (m.hasMatch()) raw.truncate(m.capturedStart());
-        if (raw.trimmed().isEmpty()) continue;
+        if (m.hasMatch())
+            raw.truncate(m.capturedStart());
+        if (raw.trimmed().isEmpty())
+            continue;
         const bool indented = raw.at(0).isSpace();
         QStringList words = raw.trimmed().split(ws, Qt::SkipEmptyParts);
         if (!indented) {
@@ -52,8 +60,7 @@ std::vector<Block> readBlocks(const QString& path) {
             continue;
         }
         if (blocks.empty())
-            throw std::runtime_error(path.toStdString() + ":" + std::to_string(lineNo) +
-                                     ": entry outside a block");
+            throw std::runtime_error(path.toStdString() + ":" + std::to_string(lineNo) + ": entry outside a block");
         Entry e;
         e.key = words.takeFirst();
         e.args = words;
@@ -63,19 +70,22 @@ std::vector<Block> readBlocks(const QString& path) {
     return blocks;
 }
 
-std::vector<Block> resolveBases(const std::vector<Block>& blocks) {
+std::vector<Block> resolveBases(const std::vector<Block>& blocks)
+{
     QHash<QString, const Block*> byName;
-    for (const auto& b : blocks) byName.insert(b.name, &b);
-    std::function<std::vector<Entry>(const Block&, int)> flatten =
-        [&](const Block& b, int depth) -> std::vector<Entry> {
-        if (depth > 8) throw std::runtime_error("base chain too deep at " + b.name.toStdString());
+    for (const auto& b : blocks)
+        byName.insert(b.name, &b);
+    std::function<std::vector<Entry>(const Block&, int)> flatten = [&](const Block& b,
+                                                                       int depth) -> std::vector<Entry> {
+        if (depth > 8)
+            throw std::runtime_error("base chain too deep at " + b.name.toStdString());
         std::vector<Entry> out;
         for (const auto& e : b.entries) {
             if (e.key == "base") {
                 const Block* base = byName.value(e.args.value(0));
                 if (!base)
-                    throw std::runtime_error("unknown base " + e.args.value(0).toStdString() +
-                                             " in " + b.name.toStdString());
+                    throw std::runtime_error("unknown base " + e.args.value(0).toStdString() + " in " +
+                                             b.name.toStdString());
                 auto inherited = flatten(*base, depth + 1);
                 out.insert(out.end(), inherited.begin(), inherited.end());
             } else if (e.key == "drop") {
@@ -83,9 +93,8 @@ std::vector<Block> resolveBases(const std::vector<Block>& blocks) {
                 // key whose arguments begin with the given ones.
                 const QString key = e.args.value(0);
                 const QStringList prefix = e.args.mid(1);
-                std::erase_if(out, [&](const Entry& old) {
-                    return old.key == key && old.args.mid(0, prefix.size()) == prefix;
-                });
+                std::erase_if(
+                    out, [&](const Entry& old) { return old.key == key && old.args.mid(0, prefix.size()) == prefix; });
             } else {
                 out.push_back(e);
             }
@@ -93,8 +102,9 @@ std::vector<Block> resolveBases(const std::vector<Block>& blocks) {
         return out;
     };
     std::vector<Block> out;
-    for (const auto& b : blocks) out.push_back(Block{b.type, b.name, flatten(b, 0)});
+    for (const auto& b : blocks)
+        out.push_back(Block{b.type, b.name, flatten(b, 0)});
     return out;
 }
 
-}  // namespace art
+}   // namespace art

@@ -45,4 +45,4 @@ std::vector<Block> readBlocks(const QString& path);
 // Resolves "base" entries (recursively) within one list of blocks.
 std::vector<Block> resolveBases(const std::vector<Block>& blocks);
 
-}  // namespace art
+}   // namespace art

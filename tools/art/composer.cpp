@@ -21,14 +21,14 @@ enum Slot {
     SlotBg,
     SlotHairBack,
     SlotBack,
-    SlotBehind,  // arms held behind the back
+    SlotBehind,   // arms held behind the back
     SlotLegs,
     SlotLegwear,
     SlotShoes,
     SlotTorsoSkin,
     SlotUnder,
     SlotTorso,
-    SlotLap,  // a seated figure's lap: over the costume's standing skirt, under her hands
+    SlotLap,   // a seated figure's lap: over the costume's standing skirt, under her hands
     SlotArms,
     SlotOver,
     SlotHead,
@@ -40,7 +40,8 @@ enum Slot {
     SlotCount
 };
 
-Slot slotNamed(const QString& s) {
+Slot slotNamed(const QString& s)
+{
     static const QHash<QString, Slot> names = {
         {"bg", SlotBg},         {"hairback", SlotHairBack}, {"back", SlotBack},
         {"behind", SlotBehind}, {"legs", SlotLegs},         {"legwear", SlotLegwear},
@@ -48,21 +49,24 @@ Slot slotNamed(const QString& s) {
         {"torso", SlotTorso},   {"arms", SlotArms},         {"over", SlotOver},
         {"head", SlotHead},     {"face", SlotFace},         {"hair", SlotHair},
         {"brows", SlotBrows},   {"hat", SlotHat},           {"front", SlotFront}};
-    if (!names.contains(s)) throw std::runtime_error("unknown layer slot " + s.toStdString());
+    if (!names.contains(s))
+        throw std::runtime_error("unknown layer slot " + s.toStdString());
     return names.value(s);
 }
 
 const QPointF kShoulder[2] = {QPointF(153, 248), QPointF(237, 248)};
 const QPointF kHip[2] = {QPointF(174, 426), QPointF(216, 426)};
 
-Chain armChain(QPointF shoulder, QPointF elbow, QPointF wrist) {
+Chain armChain(QPointF shoulder, QPointF elbow, QPointF wrist)
+{
     Chain c;
     c.joints = {shoulder, elbow, wrist};
     c.profile = {{{0, 28}, {0.35, 24.5}, {1, 19}}, {{0, 19}, {0.3, 20}, {1, 14}}};
     return c;
 }
 
-Chain legChain(QPointF hip, QPointF knee, QPointF ankle) {
+Chain legChain(QPointF hip, QPointF knee, QPointF ankle)
+{
     Chain c;
     c.joints = {hip, knee, ankle};
     c.profile = {{{0, 54}, {0.25, 50}, {0.8, 37}, {1, 33}},
@@ -72,22 +76,27 @@ Chain legChain(QPointF hip, QPointF knee, QPointF ankle) {
 
 QString n1(double v) { return QString::number(v, 'f', 1); }
 
-double toD(const QString& s, const QString& what) {
+double toD(const QString& s, const QString& what)
+{
     bool ok = false;
     const double v = s.toDouble(&ok);
-    if (!ok) throw std::runtime_error("bad number '" + s.toStdString() + "' for " + what.toStdString());
+    if (!ok)
+        throw std::runtime_error("bad number '" + s.toStdString() + "' for " + what.toStdString());
     return v;
 }
 
 // Options "key=value" among the arguments of an entry.
-QString option(const QStringList& args, const QString& key, const QString& fallback = {}) {
+QString option(const QStringList& args, const QString& key, const QString& fallback = {})
+{
     for (const auto& a : args)
-        if (a.startsWith(key + "=")) return a.mid(key.size() + 1);
+        if (a.startsWith(key + "="))
+            return a.mid(key.size() + 1);
     return fallback;
 }
 bool flag(const QStringList& args, const QString& key) { return args.contains(key); }
 
-QString pathEl(const QString& d, const QString& fill, const QString& stroke = {}, double width = 0) {
+QString pathEl(const QString& d, const QString& fill, const QString& stroke = {}, double width = 0)
+{
     QString s = "<path d=\"" + d + "\" fill=\"" + fill + "\"";
     if (!stroke.isEmpty())
         s += " stroke=\"" + stroke + "\" stroke-width=\"" + n1(width) +
@@ -97,24 +106,26 @@ QString pathEl(const QString& d, const QString& fill, const QString& stroke = {}
 
 struct Limb {
     Chain chain;
-    QString hand;    // hand part, or "none"
-    double rot = 0;  // extra hand rotation in degrees
+    QString hand;     // hand part, or "none"
+    double rot = 0;   // extra hand rotation in degrees
     double handScale = 1;
     bool behind = false;
-    bool mirror = false;  // viewer's left side
-    QString prop;         // part held in the hand
+    bool mirror = false;   // viewer's left side
+    QString prop;          // part held in the hand
     double propRot = 0;
     bool propOver = false;
-    QString propSlot;  // draw the prop in another layer slot
+    QString propSlot;   // draw the prop in another layer slot
 };
 
-}  // namespace
+}   // namespace
 
-Composer::Composer(const QString& srcDir) : src_(srcDir) {
+Composer::Composer(const QString& srcDir) : src_(srcDir)
+{
     auto load = [&](const QString& file, const QString& type) {
         std::vector<Block> out;
         for (auto& b : resolveBases(readBlocks(src_ + "/data/" + file)))
-            if (b.type == type) out.push_back(b);
+            if (b.type == type)
+                out.push_back(b);
         return out;
     };
     poses_ = load("poses.txt", "pose");
@@ -123,20 +134,24 @@ Composer::Composer(const QString& srcDir) : src_(srcDir) {
     palettes_ = load("palettes.txt", "palette");
 }
 
-const Block& Composer::block(const QString& type, const QString& name) const {
+const Block& Composer::block(const QString& type, const QString& name) const
+{
     const std::vector<Block>* list = type == "pose"      ? &poses_
                                      : type == "face"    ? &faces_
                                      : type == "palette" ? &palettes_
                                                          : &pictures_;
     for (const auto& b : *list)
-        if (b.name == name) return b;
+        if (b.name == name)
+            return b;
     throw std::runtime_error("unknown " + type.toStdString() + " " + name.toStdString());
 }
 
-std::vector<Composer::Output> Composer::outputs() const {
+std::vector<Composer::Output> Composer::outputs() const
+{
     std::vector<Output> out;
     for (const auto& p : pictures_) {
-        if (p.name.startsWith('_')) continue;  // helper blocks
+        if (p.name.startsWith('_'))
+            continue;   // helper blocks
         Output o;
         o.file = p.name;
         o.picture = p.name;
@@ -162,10 +177,13 @@ namespace {
 // The painted shape of an element as runs of 6-pixel cells, row by row,
 // each grown by 3 pixels: a band or a hat's brim is only where it is drawn,
 // not over the face its box would cover.
-std::vector<QRect> shapeOf(QSvgRenderer& svg, const QString& id) {
-    if (!svg.elementExists(id)) return {};
+std::vector<QRect> shapeOf(QSvgRenderer& svg, const QString& id)
+{
+    if (!svg.elementExists(id))
+        return {};
     const QRect box = svg.transformForElement(id).mapRect(svg.boundsOnElement(id)).toAlignedRect();
-    if (box.isEmpty()) return {};
+    if (box.isEmpty())
+        return {};
     QImage mask(box.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     {
@@ -181,7 +199,8 @@ std::vector<QRect> shapeOf(QSvgRenderer& svg, const QString& id) {
             for (int y = y0; y < std::min(y0 + cell, mask.height()) && !painted; ++y)
                 for (int x = x0; x < std::min(x0 + cell, mask.width()) && !painted; ++x)
                     painted = qAlpha(mask.pixel(x, y)) > 64;
-            if (painted && start < 0) start = x0;
+            if (painted && start < 0)
+                start = x0;
             if (!painted && start >= 0) {
                 runs.push_back(QRect(QPoint(box.left() + start, box.top() + y0),
                                      QPoint(box.left() + std::min(x0, mask.width()) - 1,
@@ -194,21 +213,25 @@ std::vector<QRect> shapeOf(QSvgRenderer& svg, const QString& id) {
     return runs;
 }
 
-}  // namespace
+}   // namespace
 
-std::vector<Composer::Places> Composer::places() const {
+std::vector<Composer::Places> Composer::places() const
+{
     std::vector<Places> out;
     for (const auto& o : outputs()) {
         const Block& pic = block("picture", o.picture);
-        if (!o.face.isEmpty() || !pic.last("pose") || pic.value("head", "mirel") != "mirel") continue;
+        if (!o.face.isEmpty() || !pic.last("pose") || pic.value("head", "mirel") != "mirel")
+            continue;
         QSvgRenderer svg(document(o.picture).toUtf8());
         if (!svg.isValid())
             throw std::runtime_error("the composed SVG of " + o.file.toStdString() + " does not parse");
         // An element's box in picture pixels, grown by `pad` for a fingertip.
         auto placeOf = [&](const QString& id, int pad) {
-            if (!svg.elementExists(id)) return QRect();
+            if (!svg.elementExists(id))
+                return QRect();
             const QRectF r = svg.transformForElement(id).mapRect(svg.boundsOnElement(id));
-            if (r.isEmpty()) return QRect();
+            if (r.isEmpty())
+                return QRect();
             return r.toAlignedRect().adjusted(-pad, -pad, pad, pad);
         };
         Places p;
@@ -226,7 +249,8 @@ std::vector<Composer::Places> Composer::places() const {
             const QPointF wrist(toD(e->args.value(3), "wrist"), toD(e->args.value(4), "wrist"));
             QRectF box;
             for (const Sample& sm : sampleChain(armChain(kShoulder[i], elbow, wrist))) {
-                if (sm.s > 30) break;
+                if (sm.s > 30)
+                    break;
                 const QRectF round(sm.p - QPointF(sm.w / 2, sm.w / 2), QSizeF(sm.w, sm.w));
                 box = box.isNull() ? round : box.united(round);
             }
@@ -238,21 +262,24 @@ std::vector<Composer::Places> Composer::places() const {
             *r = r->intersected(frame);
         std::vector<QRect> onPicture;
         for (const QRect& r : p.headwear)
-            if (r.intersects(frame)) onPicture.push_back(r.intersected(frame));
+            if (r.intersects(frame))
+                onPicture.push_back(r.intersected(frame));
         p.headwear = onPicture;
         out.push_back(p);
     }
     return out;
 }
 
-QSize Composer::pictureSize(const QString& picture) const {
+QSize Composer::pictureSize(const QString& picture) const
+{
     const Block& b = block("picture", picture);
     if (const Entry* e = b.last("size"))
         return QSize(int(toD(e->args.value(0), "size")), int(toD(e->args.value(1), "size")));
     return QSize(404, 824);
 }
 
-QHash<QString, QString> Composer::colorsOf(const Block& pic) const {
+QHash<QString, QString> Composer::colorsOf(const Block& pic) const
+{
     QHash<QString, QString> colors;
     auto addPalette = [&](const QString& name) {
         for (const auto& e : block("palette", name).entries)
@@ -260,13 +287,16 @@ QHash<QString, QString> Composer::colorsOf(const Block& pic) const {
     };
     addPalette("default");
     for (const auto* e : pic.all("palette"))
-        for (const auto& n : e->args) addPalette(n);
+        for (const auto& n : e->args)
+            addPalette(n);
     for (const auto* e : pic.all("color"))
-        for (int i = 0; i + 1 < e->args.size(); i += 2) colors.insert(e->args[i], e->args[i + 1]);
+        for (int i = 0; i + 1 < e->args.size(); i += 2)
+            colors.insert(e->args[i], e->args[i + 1]);
     return colors;
 }
 
-QString Composer::part(const QString& name, const QHash<QString, QString>& colors) const {
+QString Composer::part(const QString& name, const QHash<QString, QString>& colors) const
+{
     QString text;
     if (partCache_.contains(name)) {
         text = partCache_.value(name);
@@ -290,8 +320,7 @@ QString Composer::part(const QString& name, const QHash<QString, QString>& color
         const auto m = it.next();
         const QString key = m.captured(1);
         if (!colors.contains(key))
-            throw std::runtime_error("colour @" + key.toStdString() + "@ not set for part " +
-                                     name.toStdString());
+            throw std::runtime_error("colour @" + key.toStdString() + "@ not set for part " + name.toStdString());
         out += text.mid(pos, m.capturedStart() - pos) + colors.value(key);
         pos = m.capturedEnd();
     }
@@ -299,11 +328,11 @@ QString Composer::part(const QString& name, const QHash<QString, QString>& color
     return out;
 }
 
-QString Composer::figure(const Block& pic, const QString& faceOverride,
-                         const QHash<QString, QString>& colors, bool lowerPass) const {
+QString Composer::figure(const Block& pic, const QString& faceOverride, const QHash<QString, QString>& colors,
+                         bool lowerPass) const
+{
     QMap<int, QString> layers;
-    const QString skin = colors.value("skin"), skinShade = colors.value("skinshade"),
-                  line = colors.value("line");
+    const QString skin = colors.value("skin"), skinShade = colors.value("skinshade"), line = colors.value("line");
     const double lw = 2.2;
 
     const Block& pose = block("pose", pic.value("pose", "stand"));
@@ -324,14 +353,15 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
     // A soft shadow on the ground under the feet.
     if (!legs[0].empty() && !legs[1].empty() && !pic.last("noshadow")) {
         const QPointF a = legs[0].back().p, b = legs[1].back().p;
-        layers[SlotBack] += QString("<ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"9\" fill=\"#3a2a30\" "
-                                    "fill-opacity=\"0.16\"/>\n")
-                                .arg(n1((a.x() + b.x()) / 2), n1(std::max(a.y(), b.y()) + 42),
-                                     n1(std::abs(b.x() - a.x()) / 2 + 34));
+        layers[SlotBack] +=
+            QString("<ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"9\" fill=\"#3a2a30\" "
+                    "fill-opacity=\"0.16\"/>\n")
+                .arg(n1((a.x() + b.x()) / 2), n1(std::max(a.y(), b.y()) + 42), n1(std::abs(b.x() - a.x()) / 2 + 34));
     }
     const bool bareLegs = !pic.last("nolegs");
     for (int i = 0; i < 2 && bareLegs; ++i) {
-        if (legs[i].empty()) continue;
+        if (legs[i].empty())
+            continue;
         const Outline o = outline(legs[i], 0, 1, 1, 0, Cap::Open, Cap::Round);
         layers[SlotLegs] += pathEl(o.fill, skin);
         layers[SlotLegs] += pathEl(shadeBand(legs[i], 0, 1, 1, 0, 0.28), skinShade);
@@ -346,22 +376,25 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
         const double add = option(e->args, "add", "2").toDouble();
         const bool openTop = !flag(e->args, "closedtop");
         for (int i = 0; i < 2; ++i) {
-            if (legs[i].empty()) continue;
-            const Outline o = outline(legs[i], t0, t1, scale, add, openTop ? Cap::Open : Cap::Flat,
-                                      t1 >= 1 ? Cap::Round : Cap::Flat);
+            if (legs[i].empty())
+                continue;
+            const Outline o =
+                outline(legs[i], t0, t1, scale, add, openTop ? Cap::Open : Cap::Flat, t1 >= 1 ? Cap::Round : Cap::Flat);
             layers[SlotLegwear] += pathEl(o.fill, fill);
-            if (shade != "none") layers[SlotLegwear] += pathEl(shadeBand(legs[i], t0, t1, scale, add, 0.3), shade);
+            if (shade != "none")
+                layers[SlotLegwear] += pathEl(shadeBand(legs[i], t0, t1, scale, add, 0.3), shade);
             layers[SlotLegwear] += pathEl(o.stroke, "none", line, lw);
-            if (t0 > 0) layers[SlotLegwear] += pathEl(crossLine(legs[i], t0, scale, add), "none", line, lw);
+            if (t0 > 0)
+                layers[SlotLegwear] += pathEl(crossLine(legs[i], t0, scale, add), "none", line, lw);
             const QString seam = option(e->args, "seam");
-            if (!seam.isEmpty())  // a stripe down the outer side of the leg
-                layers[SlotLegwear] += pathEl(sideLine(legs[i], t0 + 0.01, t1 - 0.01, scale, add, 0.68, i == 0 ? -1 : 1),
-                                              "none", colors.value(seam, seam), 4);
+            if (!seam.isEmpty())   // a stripe down the outer side of the leg
+                layers[SlotLegwear] +=
+                    pathEl(sideLine(legs[i], t0 + 0.01, t1 - 0.01, scale, add, 0.68, i == 0 ? -1 : 1), "none",
+                           colors.value(seam, seam), 4);
             const QString hem = option(e->args, "hem");
             if (!hem.isEmpty()) {
                 const double ht = toD(hem, "hem");
-                layers[SlotLegwear] +=
-                    pathEl(crossLine(legs[i], ht, scale, add), "none", line, 1.4);
+                layers[SlotLegwear] += pathEl(crossLine(legs[i], ht, scale, add), "none", line, 1.4);
             }
         }
     }
@@ -370,12 +403,12 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
         const QString partName = "shoes/" + e->args.value(0);
         const QString body = part(partName, colors);
         for (int i = 0; i < 2; ++i) {
-            if (legs[i].empty()) continue;
+            if (legs[i].empty())
+                continue;
             const QPointF a = legs[i].back().p;
             const double rot = (i == 0 ? footRot[i] : -footRot[i]);
             layers[SlotShoes] += QString("<g transform=\"translate(%1,%2) rotate(%3) scale(%4,1)\">%5</g>\n")
-                                    .arg(n1(a.x()), n1(a.y()), n1(i == 0 ? -rot : rot),
-                                         i == 0 ? "-1" : "1", body);
+                                     .arg(n1(a.x()), n1(a.y()), n1(i == 0 ? -rot : rot), i == 0 ? "-1" : "1", body);
         }
     }
 
@@ -389,7 +422,8 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
         const QPointF wrist(toD(e->args.value(3), "wrist"), toD(e->args.value(4), "wrist"));
         l.chain = armChain(shoulder, elbow, wrist);
         l.hand = option(e->args, "hand", "relaxed");
-        if (handOverride.size() == 2 && handOverride[i] != "-") l.hand = handOverride[i];
+        if (handOverride.size() == 2 && handOverride[i] != "-")
+            l.hand = handOverride[i];
         l.rot = option(e->args, "rot", "0").toDouble();
         l.handScale = option(e->args, "hs", "1").toDouble();
         l.behind = flag(e->args, "behind");
@@ -414,13 +448,16 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
             return a / (a + b);
         }();
         std::vector<std::pair<double, double>> pieces;
-        if (split) pieces = {{0, elbowT}, {elbowT, 1}};
-        else pieces = {{0, 1}};
+        if (split)
+            pieces = {{0, elbowT}, {elbowT, 1}};
+        else
+            pieces = {{0, 1}};
 
         QString out;
-        auto tube = [&](double a, double b, double scale, double add, const QString& fill,
-                        const QString& shade, Cap sc, Cap ec, double strokeW) {
-            if (b <= a + 1e-6) return;
+        auto tube = [&](double a, double b, double scale, double add, const QString& fill, const QString& shade, Cap sc,
+                        Cap ec, double strokeW) {
+            if (b <= a + 1e-6)
+                return;
             const Outline o = outline(samples, a, b, scale, add, sc, ec);
             out += pathEl(o.fill, fill);
             if (!shade.isEmpty() && shade != "none")
@@ -430,16 +467,18 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
         const QString side = arm.mirror ? "L" : "R";
         std::vector<const Entry*> sleeves;
         for (const auto* e : pic.all("sleeves"))
-            if (!(e->args.contains("L") || e->args.contains("R")) || e->args.contains(side)) sleeves.push_back(e);
+            if (!(e->args.contains("L") || e->args.contains("R")) || e->args.contains(side))
+                sleeves.push_back(e);
 
         for (const auto& [a, b] : pieces) {
-            const Cap startCap = Cap::Open;  // joins the shoulder or the upper arm
+            const Cap startCap = Cap::Open;   // joins the shoulder or the upper arm
             tube(a, b, 1, 0, skin, skinShade, startCap, Cap::Round, lw);
             // Sleeves: "sleeves <t> <colour> [from= shade= scale= add= cuff= cufflen= stripe= L|R]".
             for (const auto* e : sleeves) {
                 const double t1 = toD(e->args.value(0), "sleeve");
-                const double t0 = option(e->args, "from", "0").toDouble();  // gloves start below the shoulder
-                if (t1 <= a || t0 >= b) continue;
+                const double t0 = option(e->args, "from", "0").toDouble();   // gloves start below the shoulder
+                if (t1 <= a || t0 >= b)
+                    continue;
                 const QString fill = colors.value(e->args.value(1), e->args.value(1));
                 const QString shade = colors.value(option(e->args, "shade"), option(e->args, "shade", "none"));
                 const double scale = option(e->args, "scale", "1").toDouble();
@@ -449,7 +488,8 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
                 const double start = std::max(a, t0);
                 tube(start, end, scale, add, fill, shade, t0 > a ? Cap::Flat : startCap,
                      hemHere && t1 < 1 ? Cap::Flat : Cap::Round, lw);
-                if (!hemHere) continue;
+                if (!hemHere)
+                    continue;
                 const QString cuff = option(e->args, "cuff");
                 if (!cuff.isEmpty()) {
                     const double len = option(e->args, "cufflen", "0.06").toDouble();
@@ -467,21 +507,23 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
             const QPointF w = samples.back().p;
             const QPointF d = directionAt(samples, 0.97);
             const double ang = std::atan2(d.y(), d.x()) * 180 / M_PI - 90 + (arm.mirror ? -arm.rot : arm.rot);
-            const QString tr = QString("translate(%1,%2) rotate(%3) scale(%4,%5)")
-                                   .arg(n1(w.x()), n1(w.y()), n1(ang),
-                                        QString::number(arm.mirror ? -arm.handScale : arm.handScale),
-                                        QString::number(arm.handScale));
+            const QString tr =
+                QString("translate(%1,%2) rotate(%3) scale(%4,%5)")
+                    .arg(n1(w.x()), n1(w.y()), n1(ang), QString::number(arm.mirror ? -arm.handScale : arm.handScale),
+                         QString::number(arm.handScale));
             // The id lets the touch places find the hand (see places()).
-            QString hand = "<g id=\"hand_" + side + "\" transform=\"" + tr + "\">" +
-                           part("hands/" + arm.hand, colors) + "</g>\n";
+            QString hand =
+                "<g id=\"hand_" + side + "\" transform=\"" + tr + "\">" + part("hands/" + arm.hand, colors) + "</g>\n";
             if (!arm.prop.isEmpty()) {
                 // A held prop runs under the fingers unless it is marked "over".
                 // Props are drawn around their grip at (0,0): the middle of the fist.
                 const QString prop = "<g transform=\"" + tr + " translate(0,18) rotate(" +
                                      n1(arm.mirror ? -arm.propRot : arm.propRot) + ")\">" +
                                      part("props/" + arm.prop, colors) + "</g>\n";
-                if (!arm.propSlot.isEmpty()) layers[slotNamed(arm.propSlot)] += prop;  // e.g. an umbrella over the head
-                else hand = arm.propOver ? hand + prop : prop + hand;
+                if (!arm.propSlot.isEmpty())
+                    layers[slotNamed(arm.propSlot)] += prop;   // e.g. an umbrella over the head
+                else
+                    hand = arm.propOver ? hand + prop : prop + hand;
             }
             out += hand;
         }
@@ -500,7 +542,8 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
     if (const Entry* e = pic.last("expression"); e && faceOverride.isEmpty())
         faceParts = e->args;
     else
-        for (const auto* e : block("face", faceName).all("parts")) faceParts += e->args;
+        for (const auto* e : block("face", faceName).all("parts"))
+            faceParts += e->args;
     for (const auto& fp : faceParts) {
         const bool over = fp.startsWith("brows") || fp.startsWith("fx");
         layers[over ? SlotBrows : SlotFace] += part("face/" + fp, colors);
@@ -510,33 +553,41 @@ QString Composer::figure(const Block& pic, const QString& faceOverride,
     for (const auto* e : pic.all("layer")) {
         const Slot slot = slotNamed(e->args.value(0));
         // The lower pass of a seated figure leaves out what is drawn standing.
-        if (lowerPass && (slot == SlotUnder || slot == SlotTorso || slot == SlotOver)) continue;
+        if (lowerPass && (slot == SlotUnder || slot == SlotTorso || slot == SlotOver))
+            continue;
         layers[slot] += part(e->args.value(1), colors);
     }
     layers[SlotLap] += lap(pic, legs, colors);
 
     QString svg;
     for (int s = 0; s < SlotCount; ++s)
-        if (layers.contains(s)) svg += (s == SlotHat ? "<g id=\"headwear\">\n" : "<g>\n") + layers.value(s) + "</g>\n";
+        if (layers.contains(s))
+            svg += (s == SlotHat ? "<g id=\"headwear\">\n" : "<g>\n") + layers.value(s) + "</g>\n";
     return svg;
 }
 
-int Composer::seatCut(const QString& picture) const {
+int Composer::seatCut(const QString& picture) const
+{
     const Block& pic = block("picture", picture);
-    if (!pic.last("pose")) return -1;
+    if (!pic.last("pose"))
+        return -1;
     const Entry* seat = block("pose", pic.value("pose", "stand")).last("seat");
     return seat ? int(toD(seat->args.value(0), "seat")) : -1;
 }
 
-QString Composer::figureKind(const QString& picture) const {
+QString Composer::figureKind(const QString& picture) const
+{
     const Block& pic = block("picture", picture);
-    if (!pic.last("pose")) return {};
-    if (seatCut(picture) < 0) return "standing";
+    if (!pic.last("pose"))
+        return {};
+    if (seatCut(picture) < 0)
+        return "standing";
     QStringList faceParts;
     if (const Entry* e = pic.last("expression"))
         faceParts = e->args;
     else
-        for (const auto* e : block("face", pic.value("face", "01")).all("parts")) faceParts += e->args;
+        for (const auto* e : block("face", pic.value("face", "01")).all("parts"))
+            faceParts += e->args;
     const bool eyesShut = faceParts.contains("eyes_closed") || faceParts.contains("eyes_doze");
     return eyesShut ? "asleep" : "seated";
 }
@@ -547,12 +598,13 @@ QString Composer::figureKind(const QString& picture) const {
 // row y (a long skirt, a hakama); a panel is narrower, an apron over the lap.
 // The pieces are drawn as one: first all their outlines, then all their
 // fills, so only the outline of the whole shows.
-QString Composer::lap(const Block& pic, const std::vector<Sample>* legs,
-                      const QHash<QString, QString>& colors) const {
+QString Composer::lap(const Block& pic, const std::vector<Sample>* legs, const QHash<QString, QString>& colors) const
+{
     QString out;
     const QString line = colors.value("line");
     for (const auto* e : pic.all("lap")) {
-        if (legs[0].empty() || legs[1].empty()) throw std::runtime_error("lap without legs");
+        if (legs[0].empty() || legs[1].empty())
+            throw std::runtime_error("lap without legs");
         const QString fill = colors.value(e->args.value(0), e->args.value(0));
         const QString shade = colors.value(e->args.value(1), e->args.value(1));
         const double t = toD(e->args.value(2), "lap");
@@ -588,36 +640,44 @@ QString Composer::lap(const Block& pic, const std::vector<Sample>* legs,
                 const double xa = x0 + (x1 - x0) * (w - 0.5) / waves, xb = x0 + (x1 - x0) * w / waves;
                 p += QString(" Q%1,%2 %3,%4").arg(n1(xa), n1(hemY + (w % 2 ? 6 : -2)), n1(xb), n1(hemY));
             }
-            p += QString(" C%1,%2 %3,%4 %5,%6 Z").arg(n1(left - 6), n1((450 + hemY) / 2), n1(left - 2), n1(470),
-                                                       n1(left), n1(450));
+            p += QString(" C%1,%2 %3,%4 %5,%6 Z")
+                     .arg(n1(left - 6), n1((450 + hemY) / 2), n1(left - 2), n1(470), n1(left), n1(450));
             pieces << p;
-            drapeShade = QString("M%1,%2 C%3,%4 %5,%6 %7,%8 L%9,%10 C%11,%12 %13,%14 %15,%16 Z")
-                             .arg(n1(right - 6), n1(top + 8), n1(right + 6), n1(top + 20), n1(right + 10),
-                                  n1((top + hemY) / 2), n1(right + flare - 2), n1(hemY - 2), n1(right + flare - 22),
-                                  n1(hemY), n1(right - 12), n1((top + hemY) / 2), n1(right - 16), n1(top + 30),
-                                  n1(right - 6), n1(top + 8));
+            drapeShade =
+                QString("M%1,%2 C%3,%4 %5,%6 %7,%8 L%9,%10 C%11,%12 %13,%14 %15,%16 Z")
+                    .arg(n1(right - 6), n1(top + 8), n1(right + 6), n1(top + 20), n1(right + 10), n1((top + hemY) / 2),
+                         n1(right + flare - 2), n1(hemY - 2), n1(right + flare - 22), n1(hemY), n1(right - 12),
+                         n1((top + hemY) / 2), n1(right - 16), n1(top + 30), n1(right - 6), n1(top + 8));
             for (const double fx : {0.28, 0.52, 0.74})
                 folds << QString("M%1,%2 Q%3,%4 %5,%6")
                              .arg(n1(left + (right - left) * fx), n1(top + 30 + (1 - fx) * 20),
                                   n1(left + (right - left) * fx - 4), n1((top + hemY) / 2 + 20),
                                   n1(left + (right - left) * fx + 2 - fx * 6), n1(hemY - 6));
         }
-        for (const auto& p : pieces) out += pathEl(p, line, line, 4.4);
-        for (const auto& p : pieces) out += pathEl(p, fill);
+        for (const auto& p : pieces)
+            out += pathEl(p, line, line, 4.4);
+        for (const auto& p : pieces)
+            out += pathEl(p, fill);
         // Shade: the underside of the thighs and the fold at the hip.
-        if (drapeShade.isEmpty()) out += pathEl(shadeBand(legs[0], 0.02, t, 1.0, add, 0.3), shade);
-        else out += pathEl(drapeShade, shade);
-        if (!panel) out += pathEl("M150,404 Q176,430 206,436", "none", line, 1.3);
-        for (const auto& f : folds) out += pathEl(f, "none", line, 1.3);
+        if (drapeShade.isEmpty())
+            out += pathEl(shadeBand(legs[0], 0.02, t, 1.0, add, 0.3), shade);
+        else
+            out += pathEl(drapeShade, shade);
+        if (!panel)
+            out += pathEl("M150,404 Q176,430 206,436", "none", line, 1.3);
+        for (const auto& f : folds)
+            out += pathEl(f, "none", line, 1.3);
         // The hem where the lap ends on the thighs.
-        if (!option(e->args, "drape").isEmpty()) continue;
+        if (!option(e->args, "drape").isEmpty())
+            continue;
         for (int i = 0; i < 2; ++i)
             out += pathEl(crossLine(legs[i], std::max(0.0, t - 0.015), 1.0, add), "none", line, 1.6);
     }
     return out;
 }
 
-QString Composer::document(const QString& picture, const QString& face, bool lowerPass) const {
+QString Composer::document(const QString& picture, const QString& face, bool lowerPass) const
+{
     const Block& pic = block("picture", picture);
     const auto colors = colorsOf(pic);
     const QSize size = pictureSize(picture);
@@ -637,7 +697,8 @@ QString Composer::document(const QString& picture, const QString& face, bool low
                 QString("<g transform=\"translate(%1,%2) scale(%3)\">%4</g>\n")
                     .arg(e->args.value(1), e->args.value(2), e->args.value(3), fig);
         }
-        for (auto it = layers.begin(); it != layers.end(); ++it) body += "<g>\n" + it.value() + "</g>\n";
+        for (auto it = layers.begin(); it != layers.end(); ++it)
+            body += "<g>\n" + it.value() + "</g>\n";
     }
     return QString("<svg xmlns=\"http://www.w3.org/2000/svg\" "
                    "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.2\" "
@@ -647,4 +708,4 @@ QString Composer::document(const QString& picture, const QString& face, bool low
            body + "</svg>\n";
 }
 
-}  // namespace art
+}   // namespace art

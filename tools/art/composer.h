@@ -21,12 +21,12 @@ public:
     explicit Composer(const QString& srcDir);
 
     struct Output {
-        QString file;     // file name in the program directory
-        QSize size;       // image size
-        QString picture;  // picture block that is drawn
-        QString face;     // face block to use instead of the picture's own, or empty
-        QRect crop;       // part of the picture that is saved (empty: all)
-        int cut = -1;     // seated figure: below this row the lower pass is drawn
+        QString file;      // file name in the program directory
+        QSize size;        // image size
+        QString picture;   // picture block that is drawn
+        QString face;      // face block to use instead of the picture's own, or empty
+        QRect crop;        // part of the picture that is saved (empty: all)
+        int cut = -1;      // seated figure: below this row the lower pass is drawn
     };
     // Every file the renderer writes, in a fixed order.
     std::vector<Output> outputs() const;
@@ -35,10 +35,10 @@ public:
     // an empty rectangle where the picture does not show the feature.
     struct Places {
         QString file;
-        QRect hands[2];      // viewer's left, right
-        QRect shoulders[2];  // viewer's left, right
+        QRect hands[2];       // viewer's left, right
+        QRect shoulders[2];   // viewer's left, right
         QRect hairClip;
-        std::vector<QRect> headwear;  // hat or hair ornament: its shape, row by row
+        std::vector<QRect> headwear;   // hat or hair ornament: its shape, row by row
     };
     // Every body picture of her figure, in the order of outputs().
     std::vector<Places> places() const;
@@ -73,4 +73,4 @@ private:
     mutable QHash<QString, QString> partCache_;
 };
 
-}  // namespace art
+}   // namespace art

@@ -34,7 +34,8 @@
 
 namespace {
 
-QImage render(QSvgRenderer& renderer, QSize size) {
+QImage render(QSvgRenderer& renderer, QSize size)
+{
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -44,7 +45,8 @@ QImage render(QSvgRenderer& renderer, QSize size) {
 }
 
 // A seated figure's lower pass over the rows from `row` down.
-void paintBelow(QImage& img, QSvgRenderer& lower, int row) {
+void paintBelow(QImage& img, QSvgRenderer& lower, int row)
+{
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     p.setClipRect(QRect(0, row, img.width(), img.height() - row));
@@ -52,26 +54,32 @@ void paintBelow(QImage& img, QSvgRenderer& lower, int row) {
     lower.render(&p, QRectF(QPointF(0, 0), img.size()));
 }
 
-QImage render(const QString& svg, QSize size) {
+QImage render(const QString& svg, QSize size)
+{
     QSvgRenderer renderer(svg.toUtf8());
-    if (!renderer.isValid()) throw std::runtime_error("the composed SVG does not parse");
+    if (!renderer.isValid())
+        throw std::runtime_error("the composed SVG does not parse");
     return render(renderer, size);
 }
 
 // "ho001.vzp" at scale 2 is "ho001@2x.vzp"; scale 1 keeps the name.
-QString densityName(const QString& file, int scale) {
-    if (scale == 1) return file;
+QString densityName(const QString& file, int scale)
+{
+    if (scale == 1)
+        return file;
     const int dot = file.lastIndexOf('.');
     const QString suffix = QString("@%1x").arg(scale);
     return dot < 0 ? file + suffix : file.left(dot) + suffix + file.mid(dot);
 }
 
-int renderAll(const QString& src, const QString& outDir, const QStringList& only) {
+int renderAll(const QString& src, const QString& outDir, const QStringList& only)
+{
     art::Composer composer(src);
     QDir().mkpath(outDir);
     int written = 0;
     for (const auto& o : composer.outputs()) {
-        if (!only.isEmpty() && !only.contains(o.file)) continue;
+        if (!only.isEmpty() && !only.contains(o.file))
+            continue;
         // One parsed document serves both densities: the doubled picture is
         // drawn from the vectors, not scaled up from the plain one.
         QSvgRenderer renderer(composer.document(o.picture, o.face).toUtf8());
@@ -85,7 +93,8 @@ int renderAll(const QString& src, const QString& outDir, const QStringList& only
         }
         for (const int scale : {1, 2}) {
             QImage img = render(renderer, composer.pictureSize(o.picture) * scale);
-            if (lower) paintBelow(img, *lower, o.cut * scale);
+            if (lower)
+                paintBelow(img, *lower, o.cut * scale);
             if (!o.crop.isEmpty())
                 img = img.copy(QRect(o.crop.topLeft() * scale, o.crop.size() * scale));
             // The body pictures keep their ".vzp" name but are ordinary JPEG files.
@@ -99,13 +108,15 @@ int renderAll(const QString& src, const QString& outDir, const QStringList& only
     return 0;
 }
 
-int printSvg(const QString& src, const QString& picture, const QString& face) {
+int printSvg(const QString& src, const QString& picture, const QString& face)
+{
     art::Composer composer(src);
     std::fputs(composer.document(picture, face).toUtf8().constData(), stdout);
     return 0;
 }
 
-int preview(const QStringList& a) {
+int preview(const QStringList& a)
+{
     art::Composer composer(a[0]);
     const QString face = a.value(3) == "-" ? QString() : a.value(3);
     QImage img = render(composer.document(a[2], face), composer.pictureSize(a[2]));
@@ -121,7 +132,8 @@ int preview(const QStringList& a) {
     return img.save(a[1]) ? 0 : 1;
 }
 
-int montage(const QStringList& a) {
+int montage(const QStringList& a)
+{
     const int cols = std::max(1, a[1].toInt());
     std::vector<QImage> imgs;
     int w = 0, h = 0;
@@ -144,7 +156,8 @@ int montage(const QStringList& a) {
 
 // One sheet: body pictures at half size in rows, then outings, then faces;
 // the pictures at twice the density are left out.
-int contactSheet(const QString& dir, const QString& outPath) {
+int contactSheet(const QString& dir, const QString& outPath)
+{
     QDir d(dir);
     auto plain = [&](const QStringList& globs) {
         QStringList names = d.entryList(globs, QDir::Files, QDir::Name);
@@ -182,14 +195,16 @@ int contactSheet(const QString& dir, const QString& outPath) {
         place(bodies[i], QRect(gap + c * (bw + gap), y + row * (bh + label + gap), bw, bh));
     }
     y += bodyRows * (bh + label + gap);
-    for (int i = 0; i < events.size(); ++i) place(events[i], QRect(gap + i * (ew + gap), y, ew, eh));
+    for (int i = 0; i < events.size(); ++i)
+        place(events[i], QRect(gap + i * (ew + gap), y, ew, eh));
     y += eh + label + gap;
     for (int i = 0; i < faces.size(); ++i) {
         const int c = i % faceCols, row = i / faceCols;
         place(faces[i], QRect(gap + c * (fw + gap), y + row * (fh + label + gap), fw, fh));
     }
     p.end();
-    if (!sheet.save(outPath)) throw std::runtime_error("cannot write the sheet");
+    if (!sheet.save(outPath))
+        throw std::runtime_error("cannot write the sheet");
     std::printf("render_art: sheet with %lld pictures written to %s\n",
                 static_cast<long long>(bodies.size() + events.size() + faces.size()), qPrintable(outPath));
     return 0;
@@ -197,7 +212,8 @@ int contactSheet(const QString& dir, const QString& outPath) {
 
 // The table of content/figure_places.h, one row per body picture; each
 // picture's headwear is an array of its own.
-int writePlaces(const QString& src, const QString& outPath) {
+int writePlaces(const QString& src, const QString& outPath)
+{
     art::Composer composer(src);
     auto rect = [](const QRect& r) {
         return QString("PictureRect{%1, %2, %3, %4}").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
@@ -205,7 +221,8 @@ int writePlaces(const QString& src, const QString& outPath) {
     auto rects = [&](const std::vector<QRect>& list) {
         QStringList out;
         for (const QRect& r : list)
-            if (!r.isEmpty()) out << rect(r);
+            if (!r.isEmpty())
+                out << rect(r);
         return out.join(", ");
     };
     QString arrays, rows;
@@ -213,7 +230,8 @@ int writePlaces(const QString& src, const QString& outPath) {
         const QString stem = QString(p.file).replace(QRegularExpression("[^A-Za-z0-9]"), "_");
         auto array = [&](const QString& what, const std::vector<QRect>& list) {
             const QString items = rects(list);
-            if (items.isEmpty()) return QString("{}");
+            if (items.isEmpty())
+                return QString("{}");
             arrays += QString("inline constexpr PictureRect k%1_%2[] = {%3};\n").arg(stem, what, items);
             return QString("k%1_%2").arg(stem, what);
         };
@@ -222,14 +240,13 @@ int writePlaces(const QString& src, const QString& outPath) {
                          array("shoulders", {p.shoulders[0], p.shoulders[1]}), array("hairclip", {p.hairClip}),
                          array("headwear", p.headwear));
     }
-    const QString text =
-        "// Written by the art tool (render_art --places) from the figure of every\n"
-        "// body picture: where her hands, shoulders, hair clip and headwear are, in\n"
-        "// pixels of the picture. Do not edit; the art's sources decide.\n"
-        "#pragma once\n\n#include \"content/figure_places.h\"\n\n#include <array>\n\n"
-        "namespace mirel::content::figure_places_table {\n\n" +
-        arrays + "\ninline constexpr std::array kFigurePlaces = {\n" + rows +
-        "};\n\n}  // namespace mirel::content::figure_places_table\n";
+    const QString text = "// Written by the art tool (render_art --places) from the figure of every\n"
+                         "// body picture: where her hands, shoulders, hair clip and headwear are, in\n"
+                         "// pixels of the picture. Do not edit; the art's sources decide.\n"
+                         "#pragma once\n\n#include \"content/figure_places.h\"\n\n#include <array>\n\n"
+                         "namespace mirel::content::figure_places_table {\n\n" +
+                         arrays + "\ninline constexpr std::array kFigurePlaces = {\n" + rows +
+                         "};\n\n}  // namespace mirel::content::figure_places_table\n";
     QDir().mkpath(QFileInfo(outPath).path());
     QFile f(outPath);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.toUtf8()) < 0)
@@ -237,26 +254,32 @@ int writePlaces(const QString& src, const QString& outPath) {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     try {
-        if (args.value(0) == "--svg" && args.size() >= 3) return printSvg(args[1], args[2], args.value(3));
-        if (args.value(0) == "--preview" && args.size() >= 4) return preview(args.mid(1));
-        if (args.value(0) == "--montage" && args.size() >= 4) return montage(args.mid(1));
-        if (args.value(0) == "--sheet" && args.size() == 3) return contactSheet(args[1], args[2]);
-        if (args.value(0) == "--places" && args.size() == 3) return writePlaces(args[1], args[2]);
-        if (args.size() >= 2 && !args[0].startsWith("--")) return renderAll(args[0], args[1], args.mid(2));
+        if (args.value(0) == "--svg" && args.size() >= 3)
+            return printSvg(args[1], args[2], args.value(3));
+        if (args.value(0) == "--preview" && args.size() >= 4)
+            return preview(args.mid(1));
+        if (args.value(0) == "--montage" && args.size() >= 4)
+            return montage(args.mid(1));
+        if (args.value(0) == "--sheet" && args.size() == 3)
+            return contactSheet(args[1], args[2]);
+        if (args.value(0) == "--places" && args.size() == 3)
+            return writePlaces(args[1], args[2]);
+        if (args.size() >= 2 && !args[0].startsWith("--"))
+            return renderAll(args[0], args[1], args.mid(2));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render_art: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr,
-                 "usage: render_art <source dir> <program dir> [file ...]\n"
-                 "       render_art --svg <source dir> <picture> [face]\n"
-                 "       render_art --sheet <program dir> <out.png>\n"
-                 "       render_art --places <source dir> <out.h>\n");
+    std::fprintf(stderr, "usage: render_art <source dir> <program dir> [file ...]\n"
+                         "       render_art --svg <source dir> <picture> [face]\n"
+                         "       render_art --sheet <program dir> <out.png>\n"
+                         "       render_art --places <source dir> <out.h>\n");
     return 2;
 }

@@ -54,12 +54,12 @@ int checkPack(const QStringList& args, QTextStream& out, QTextStream& err)
             ++refused;
         }
     }
-    out << pack.packDir() << ": " << used << (used == 1 ? " file replaces" : " files replace")
-        << " the program's, " << refused << " refused\n";
+    out << pack.packDir() << ": " << used << (used == 1 ? " file replaces" : " files replace") << " the program's, "
+        << refused << " refused\n";
     return refused > 0 ? 1 : 0;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -47,4 +47,4 @@ private:
 // convention) and ticks per quarter note.
 std::vector<uint8_t> smfFile(const std::vector<SmfTrack>& tracks, int ticksPerQuarter);
 
-}  // namespace mirel::music
+}   // namespace mirel::music

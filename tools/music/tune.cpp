@@ -39,11 +39,10 @@ const std::map<std::string, int, std::less<>> kDrums = {
 
 class Parser {
 public:
-    Parser(std::string_view text, std::string source) : source_(std::move(source)) {
-        tokenize(text);
-    }
+    Parser(std::string_view text, std::string source) : source_(std::move(source)) { tokenize(text); }
 
-    Tune run() {
+    Tune run()
+    {
         while (pos_ < tokens_.size()) {
             const Token& t = tokens_[pos_++];
             if (t.text == "title") {
@@ -71,15 +70,18 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const Token& at, const std::string& what) const {
+    [[noreturn]] void fail(const Token& at, const std::string& what) const
+    {
         throw TuneError(source_ + ":" + std::to_string(at.line) + ": " + what);
     }
 
-    void tokenize(std::string_view text) {
+    void tokenize(std::string_view text)
+    {
         int line = 1;
         std::string word;
         auto flush = [&] {
-            if (!word.empty()) tokens_.push_back({word, line});
+            if (!word.empty())
+                tokens_.push_back({word, line});
             word.clear();
         };
         bool comment = false;
@@ -89,7 +91,7 @@ private:
                 comment = false;
                 ++line;
             } else if (comment) {
-            } else if (c == '#' && word.empty()) {  // '#' inside a word is a sharp
+            } else if (c == '#' && word.empty()) {   // '#' inside a word is a sharp
                 comment = true;
             } else if (c == '{' || c == '}' || c == '|') {
                 flush();
@@ -103,66 +105,83 @@ private:
         flush();
     }
 
-    const Token& take(const Token& after) {
-        if (pos_ >= tokens_.size()) fail(after, "unexpected end after '" + after.text + "'");
+    const Token& take(const Token& after)
+    {
+        if (pos_ >= tokens_.size())
+            fail(after, "unexpected end after '" + after.text + "'");
         return tokens_[pos_++];
     }
 
-    double number(const Token& t) const {
+    double number(const Token& t) const
+    {
         try {
             size_t used = 0;
             const double v = std::stod(t.text, &used);
-            if (used == t.text.size()) return v;
+            if (used == t.text.size())
+                return v;
         } catch (const std::exception&) {
         }
         fail(t, "expected a number, got '" + t.text + "'");
     }
 
-    int integer(const Token& t, std::string_view text, int lo, int hi) const {
+    int integer(const Token& t, std::string_view text, int lo, int hi) const
+    {
         int v = 0;
         bool ok = !text.empty();
         for (char c : text) {
-            if (!std::isdigit(static_cast<unsigned char>(c))) ok = false;
-            else v = v * 10 + (c - '0');
-            if (v > 100000) ok = false;
+            if (!std::isdigit(static_cast<unsigned char>(c)))
+                ok = false;
+            else
+                v = v * 10 + (c - '0');
+            if (v > 100000)
+                ok = false;
         }
         if (!ok || v < lo || v > hi)
-            fail(t, "'" + std::string(text) + "' is not a number from " + std::to_string(lo) +
-                        " to " + std::to_string(hi));
+            fail(t, "'" + std::string(text) + "' is not a number from " + std::to_string(lo) + " to " +
+                        std::to_string(hi));
         return v;
     }
 
-    void meter(const Token& t) {
+    void meter(const Token& t)
+    {
         const auto slash = t.text.find('/');
-        if (slash == std::string::npos) fail(t, "meter is written like 3/4");
+        if (slash == std::string::npos)
+            fail(t, "meter is written like 3/4");
         tune_.meterNumerator = integer(t, std::string_view(t.text).substr(0, slash), 1, 16);
         tune_.meterDenominator = integer(t, std::string_view(t.text).substr(slash + 1), 1, 16);
         const int d = tune_.meterDenominator;
-        if ((d & (d - 1)) != 0) fail(t, "meter denominator must be a power of two");
+        if ((d & (d - 1)) != 0)
+            fail(t, "meter denominator must be a power of two");
     }
 
     // The tokens between '{' and its matching '}'.
-    std::vector<Token> block(const Token& after) {
+    std::vector<Token> block(const Token& after)
+    {
         const Token& open = take(after);
-        if (open.text != "{") fail(open, "expected '{'");
+        if (open.text != "{")
+            fail(open, "expected '{'");
         std::vector<Token> body;
         int depth = 1;
         while (true) {
             const Token& t = take(open);
-            if (t.text == "{") ++depth;
-            if (t.text == "}" && --depth == 0) return body;
+            if (t.text == "{")
+                ++depth;
+            if (t.text == "}" && --depth == 0)
+                return body;
             body.push_back(t);
         }
     }
 
-    void track(const Token& at) {
+    void track(const Token& at)
+    {
         TunePart part;
         part.name = take(at).text;
         std::replace(part.name.begin(), part.name.end(), '_', ' ');
         while (pos_ < tokens_.size() && tokens_[pos_].text != "{") {
             const Token& opt = tokens_[pos_++];
             const auto eq = opt.text.find('=');
-            if (eq == std::string::npos) fail(opt, "track option is written key=value");
+            if (eq == std::string::npos)
+                fail(opt, "track option is written key=value");
             const std::string key = opt.text.substr(0, eq);
             const std::string_view value = std::string_view(opt.text).substr(eq + 1);
             if (key == "prog") {
@@ -189,7 +208,8 @@ private:
             }
         }
         for (const TunePart& other : tune_.parts)
-            if (other.channel == part.channel) fail(at, "channel already used by " + other.name);
+            if (other.channel == part.channel)
+                fail(at, "channel already used by " + other.name);
         const std::vector<Token> body = block(at);
         tick_ = 0;
         duration_ = kTicksPerQuarter;
@@ -203,37 +223,46 @@ private:
         roll_ = 0;
     }
 
-    void play(const std::vector<Token>& body, int depth) {
-        if (depth > 16) fail(body.empty() ? Token{"", 0} : body.front(), "definitions nest too deep");
+    void play(const std::vector<Token>& body, int depth)
+    {
+        if (depth > 16)
+            fail(body.empty() ? Token{"", 0} : body.front(), "definitions nest too deep");
         for (size_t i = 0; i < body.size(); ++i) {
             const Token& t = body[i];
             const std::string& s = t.text;
             if (s == "|") {
-                if (tick_ % tune_.barTicks() != 0) fail(t, "bar line in the middle of a bar");
+                if (tick_ % tune_.barTicks() != 0)
+                    fail(t, "bar line in the middle of a bar");
             } else if (s == "{") {
                 size_t close = i + 1;
                 for (int d = 1; close < body.size(); ++close) {
-                    if (body[close].text == "{") ++d;
-                    if (body[close].text == "}" && --d == 0) break;
+                    if (body[close].text == "{")
+                        ++d;
+                    if (body[close].text == "}" && --d == 0)
+                        break;
                 }
-                if (close >= body.size()) fail(t, "'{' without '}'");
+                if (close >= body.size())
+                    fail(t, "'{' without '}'");
                 const bool counted = close + 1 < body.size() && body[close + 1].text.starts_with('*');
                 const int times =
                     counted ? integer(body[close + 1], std::string_view(body[close + 1].text).substr(1), 1, 64) : 1;
                 const std::vector<Token> inner(body.begin() + i + 1, body.begin() + close);
-                for (int n = 0; n < times; ++n) play(inner, depth + 1);
+                for (int n = 0; n < times; ++n)
+                    play(inner, depth + 1);
                 i = counted ? close + 1 : close;
             } else if (s == "}") {
                 fail(t, "'}' without '{'");
             } else if (s.starts_with('$')) {
                 const auto def = defs_.find(s.substr(1));
-                if (def == defs_.end()) fail(t, "no definition named '" + s.substr(1) + "'");
+                if (def == defs_.end())
+                    fail(t, "no definition named '" + s.substr(1) + "'");
                 play(def->second, depth + 1);
             } else if (s.starts_with("tempo=")) {
                 tune_.tempi.push_back({tick_, number({s.substr(6), t.line})});
             } else if (s.starts_with("cc")) {
                 const auto eq = s.find('=');
-                if (eq == std::string::npos) fail(t, "control change is written ccN=V");
+                if (eq == std::string::npos)
+                    fail(t, "control change is written ccN=V");
                 part_->controls.push_back({tick_, integer(t, std::string_view(s).substr(2, eq - 2), 0, 127),
                                            integer(t, std::string_view(s).substr(eq + 1), 0, 127)});
             } else if (s.size() > 1 && s[0] == 'v' && (s[1] == '+' || s[1] == '-')) {
@@ -252,16 +281,19 @@ private:
     }
 
     // "4", "8.", "8t", "2+8": a whole note is 1.
-    uint32_t duration(const Token& t, std::string_view text) const {
+    uint32_t duration(const Token& t, std::string_view text) const
+    {
         uint32_t total = 0;
         while (!text.empty()) {
             const auto plus = text.find('+');
             std::string_view piece = text.substr(0, plus);
             text = plus == std::string_view::npos ? std::string_view{} : text.substr(plus + 1);
             size_t digits = 0;
-            while (digits < piece.size() && std::isdigit(static_cast<unsigned char>(piece[digits]))) ++digits;
+            while (digits < piece.size() && std::isdigit(static_cast<unsigned char>(piece[digits])))
+                ++digits;
             const int division = integer(t, piece.substr(0, digits), 1, 64);
-            if ((division & (division - 1)) != 0) fail(t, "note value must be 1, 2, 4, 8, 16, 32 or 64");
+            if ((division & (division - 1)) != 0)
+                fail(t, "note value must be 1, 2, 4, 8, 16, 32 or 64");
             uint32_t ticks = kTicksPerQuarter * 4 / division;
             uint32_t add = ticks;
             for (char c : piece.substr(digits)) {
@@ -277,37 +309,48 @@ private:
             }
             total += ticks;
         }
-        if (total == 0) fail(t, "empty duration");
+        if (total == 0)
+            fail(t, "empty duration");
         return total;
     }
 
-    std::optional<int> pitch(std::string_view text) const {
-        if (const auto d = kDrums.find(text); d != kDrums.end()) return d->second;
+    std::optional<int> pitch(std::string_view text) const
+    {
+        if (const auto d = kDrums.find(text); d != kDrums.end())
+            return d->second;
         if (text.size() >= 2 && text[0] == 'n') {
             int v = 0;
             for (char c : text.substr(1)) {
-                if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+                if (!std::isdigit(static_cast<unsigned char>(c)))
+                    return std::nullopt;
                 v = v * 10 + (c - '0');
-                if (v > 127) return std::nullopt;
+                if (v > 127)
+                    return std::nullopt;
             }
             return v;
         }
-        static constexpr int kSteps[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-        if (text.empty() || text[0] < 'A' || text[0] > 'G') return std::nullopt;
+        static constexpr int kSteps[7] = {9, 11, 0, 2, 4, 5, 7};   // A B C D E F G
+        if (text.empty() || text[0] < 'A' || text[0] > 'G')
+            return std::nullopt;
         int key = kSteps[text[0] - 'A'];
         size_t i = 1;
-        while (i < text.size() && (text[i] == '#' || text[i] == 'b')) key += text[i++] == '#' ? 1 : -1;
+        while (i < text.size() && (text[i] == '#' || text[i] == 'b'))
+            key += text[i++] == '#' ? 1 : -1;
         const bool negative = i < text.size() && text[i] == '-';
-        if (negative) ++i;
-        if (i + 1 != text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+        if (negative)
+            ++i;
+        if (i + 1 != text.size() || !std::isdigit(static_cast<unsigned char>(text[i])))
+            return std::nullopt;
         const int octave = (text[i] - '0') * (negative ? -1 : 1);
         key += 12 * (octave + 1);
-        if (key < 0 || key > 127) return std::nullopt;
+        if (key < 0 || key > 127)
+            return std::nullopt;
         return key;
     }
 
     // "C5", "C5:8", "F3/A3/C4:2", "r:4", "kick:8".
-    void noteOrRest(const Token& t) {
+    void noteOrRest(const Token& t)
+    {
         std::string_view text = t.text;
         const auto colon = text.find(':');
         if (colon != std::string_view::npos) {
@@ -316,12 +359,14 @@ private:
         }
         if (text != "r") {
             const uint32_t sounding = std::max<uint32_t>(1, duration_ * gate_ / 100);
-            uint32_t delay = 0;  // a rolled chord strikes its notes one after another
+            uint32_t delay = 0;   // a rolled chord strikes its notes one after another
             while (!text.empty()) {
                 const auto slash = text.find('/');
                 const auto key = pitch(text.substr(0, slash));
-                if (!key) fail(t, "not a note: '" + t.text + "'");
-                if (delay >= sounding) fail(t, "chord rolled longer than it sounds");
+                if (!key)
+                    fail(t, "not a note: '" + t.text + "'");
+                if (delay >= sounding)
+                    fail(t, "chord rolled longer than it sounds");
                 part_->notes.push_back({tick_ + delay, sounding - delay, duration_ - delay, *key, velocity_, t.line});
                 text = slash == std::string_view::npos ? std::string_view{} : text.substr(slash + 1);
                 delay += roll_;
@@ -330,7 +375,8 @@ private:
         tick_ += duration_;
     }
 
-    void checkOverlaps(const TunePart& part) const {
+    void checkOverlaps(const TunePart& part) const
+    {
         std::vector<TuneNote> notes = part.notes;
         std::sort(notes.begin(), notes.end(), [](const TuneNote& a, const TuneNote& b) {
             return a.key != b.key ? a.key < b.key : a.tick < b.tick;
@@ -356,16 +402,19 @@ private:
     uint32_t roll_ = 0;
 };
 
-}  // namespace
+}   // namespace
 
-uint32_t Tune::endTick() const {
+uint32_t Tune::endTick() const
+{
     uint32_t end = 0;
     for (const TunePart& p : parts)
-        for (const TuneNote& n : p.notes) end = std::max(end, n.tick + n.length);
+        for (const TuneNote& n : p.notes)
+            end = std::max(end, n.tick + n.length);
     return end;
 }
 
-double Tune::seconds() const {
+double Tune::seconds() const
+{
     const uint32_t end = endTick();
     double seconds = 0;
     for (size_t i = 0; i < tempi.size() && tempi[i].tick < end; ++i) {
@@ -375,8 +424,6 @@ double Tune::seconds() const {
     return seconds;
 }
 
-Tune parseTune(std::string_view text, const std::string& sourceName) {
-    return Parser(text, sourceName).run();
-}
+Tune parseTune(std::string_view text, const std::string& sourceName) { return Parser(text, sourceName).run(); }
 
-}  // namespace mirel::music
+}   // namespace mirel::music

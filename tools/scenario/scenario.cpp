@@ -32,7 +32,7 @@ void expectArgs(const QStringList& args, int count, const char* usage)
         throw ScenarioError(QStringLiteral("usage: %1").arg(usage).toStdString());
 }
 
-} // namespace
+}   // namespace
 
 Scenario::Scenario(QString programDir) : programDir_(std::move(programDir)) {}
 
@@ -45,8 +45,8 @@ Scenario::~Scenario()
 
 Scenario::SettingsHome::SettingsHome(SoundSystem& sound)
     : settings(home.filePath(QStringLiteral("settings.conf"))),
-      autostart(home.path(), {QStringLiteral("scenario"), QStringLiteral("scenario"),
-                              QCoreApplication::applicationFilePath()}),
+      autostart(home.path(),
+                {QStringLiteral("scenario"), QStringLiteral("scenario"), QCoreApplication::applicationFilePath()}),
       form(settings, autostart, sound)
 {
 }
@@ -128,8 +128,8 @@ QJsonObject Scenario::dump()
 {
     QJsonObject devices;
     for (const auto& [name, device] : sound_.devices()) {
-        devices[name] = QJsonObject{{"fileName", device->fileName},
-                                    {"log", QJsonArray::fromStringList(device->takeLog())}};
+        devices[name] =
+            QJsonObject{{"fileName", device->fileName}, {"log", QJsonArray::fromStringList(device->takeLog())}};
     }
     QJsonObject o = program_ ? dumpProgram(*program_) : QJsonObject{{"running", false}};
     o["devices"] = devices;
@@ -372,4 +372,4 @@ int Scenario::runScript(QTextStream& in, QTextStream& out, QTextStream& notes)
     return 0;
 }
 
-} // namespace mirel
+}   // namespace mirel

@@ -65,4 +65,4 @@ private:
     std::unique_ptr<SettingsHome> settings_;
 };
 
-} // namespace mirel
+}   // namespace mirel

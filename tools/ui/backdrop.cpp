@@ -16,13 +16,14 @@ namespace {
 // Rectangles of the window's controls, in window pixels.
 const QRectF kView(56, 8, 265 + 17, 553 + 17);   // view with its two scroll bars
 const QRectF kSpeech(368, 16, 321, 129);
-const QRectF kFileRow(360, 352, 353, 25);          // Select, caption and file list
-const QRectF kPanel(360, 384, 337, 105);           // parameter panel frame
+const QRectF kFileRow(360, 352, 353, 25);   // Select, caption and file list
+const QRectF kPanel(360, 384, 337, 105);    // parameter panel frame
 
 const QColor kFrame(238, 160, 204);
 const QColor kFrameSoft(250, 214, 234);
 
-void paintWash(QPainter& p, const QRectF& r) {
+void paintWash(QPainter& p, const QRectF& r)
+{
     QLinearGradient wash(r.topLeft(), r.bottomRight());
     wash.setColorAt(0, QColor(255, 226, 240));
     wash.setColorAt(0.5, QColor(249, 226, 248));
@@ -40,12 +41,15 @@ void paintWash(QPainter& p, const QRectF& r) {
     Rng rng(0xbac4u);
     for (int i = 0; i < 40; ++i) {
         const QPointF at(rng.range(0, r.width()), rng.range(0, r.height()));
-        if (i % 2) drawHeart(p, at, rng.range(8, 14), QColor(246, 170, 210), rng.range(-20, 20), 0.22);
-        else drawSparkle(p, at, rng.range(8, 14), QColor(255, 255, 255), 0.6);
+        if (i % 2)
+            drawHeart(p, at, rng.range(8, 14), QColor(246, 170, 210), rng.range(-20, 20), 0.22);
+        else
+            drawSparkle(p, at, rng.range(8, 14), QColor(255, 255, 255), 0.6);
     }
 }
 
-void paintCard(QPainter& p, const QRectF& box, double radius, const QColor& fill, double alpha) {
+void paintCard(QPainter& p, const QRectF& box, double radius, const QColor& fill, double alpha)
+{
     // soft shadow, white card, thin pink border and a lighter inner line
     QPainterPath card;
     card.addRoundedRect(box, radius, radius);
@@ -64,7 +68,8 @@ void paintCard(QPainter& p, const QRectF& box, double radius, const QColor& fill
 }
 
 // A speech balloon around the speech label, its tail pointing at the view.
-void paintSpeechBubble(QPainter& p) {
+void paintSpeechBubble(QPainter& p)
+{
     const QRectF box = kSpeech.adjusted(-5, -5, 5, 5);
     QPainterPath bubble;
     bubble.addRoundedRect(box, 10, 10);
@@ -82,7 +87,8 @@ void paintSpeechBubble(QPainter& p) {
     p.drawPath(bubble);
 }
 
-void paintViewFrame(QPainter& p) {
+void paintViewFrame(QPainter& p)
+{
     const QRectF outer = kView.adjusted(-7, -7, 7, 7);
     QPainterPath frame;
     frame.addRoundedRect(outer, 12, 12);
@@ -107,7 +113,8 @@ void paintViewFrame(QPainter& p) {
     p.drawRect(kView.adjusted(-1.5, -1.5, 1.5, 1.5));
 }
 
-void paintSideStrip(QPainter& p, double x, double width, double height) {
+void paintSideStrip(QPainter& p, double x, double width, double height)
+{
     // a slightly deeper band with a ribbon line and a column of hearts
     QLinearGradient g(x, 0, x + width, 0);
     g.setColorAt(0, QColor(250, 214, 236, 120));
@@ -118,14 +125,17 @@ void paintSideStrip(QPainter& p, double x, double width, double height) {
     p.drawLine(QPointF(cx, 0), QPointF(cx, height));
     for (int i = 0; i * 64 + 80 < height; ++i) {
         const QPointF at(cx, 80 + i * 64);
-        if (i % 2) drawSparkle(p, at, 16, QColor(255, 255, 255), 0.9);
-        else drawHeart(p, at, 15, QColor(246, 150, 200), 0, 0.8);
+        if (i % 2)
+            drawSparkle(p, at, 16, QColor(255, 255, 255), 0.9);
+        else
+            drawHeart(p, at, 15, QColor(246, 150, 200), 0, 0.8);
     }
 }
 
-}  // namespace
+}   // namespace
 
-QImage paintBackdrop(int scale) {
+QImage paintBackdrop(int scale)
+{
     QImage img = canvas(QSize(765, 586), scale, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -165,4 +175,4 @@ QImage paintBackdrop(int scale) {
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-}  // namespace ui
+}   // namespace ui

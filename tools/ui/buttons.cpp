@@ -11,36 +11,58 @@
 
 namespace ui {
 
-const std::vector<ButtonFace>& buttonFaces() {
+const std::vector<ButtonFace>& buttonFaces()
+{
     static const std::vector<ButtonFace> faces = {
         // the four menu buttons, coloured like the lists they open
-        {"btn_talk", {81, 73}, QStringLiteral("会話"), {192, 255, 192}, {0, 128, 0}, Qt::white,
-         Glyph::Talk},
-        {"btn_wardrobe", {81, 73}, QStringLiteral("きせかえ"), {244, 151, 214}, Qt::white,
-         {184, 60, 140}, Glyph::Wardrobe},
-        {"btn_action", {81, 73}, QStringLiteral("アクション"), {173, 176, 241}, Qt::white,
-         {84, 86, 176}, Glyph::Action},
-        {"btn_special", {81, 73}, QStringLiteral("スペシャル"), {255, 255, 192}, {128, 64, 0},
-         Qt::white, Glyph::Special},
+        {"btn_talk", {81, 73}, QStringLiteral("会話"), {192, 255, 192}, {0, 128, 0}, Qt::white, Glyph::Talk},
+        {"btn_wardrobe",
+         {81, 73},
+         QStringLiteral("きせかえ"),
+         {244, 151, 214},
+         Qt::white,
+         {184, 60, 140},
+         Glyph::Wardrobe},
+        {"btn_action",
+         {81, 73},
+         QStringLiteral("アクション"),
+         {173, 176, 241},
+         Qt::white,
+         {84, 86, 176},
+         Glyph::Action},
+        {"btn_special",
+         {81, 73},
+         QStringLiteral("スペシャル"),
+         {255, 255, 192},
+         {128, 64, 0},
+         Qt::white,
+         Glyph::Special},
         // the system menu: a slim button in the full window, a square one in the other
-        {"btn_select", {89, 25}, QStringLiteral("Select"), Qt::white, Qt::black, Qt::white,
-         Glyph::Gear},
-        {"btn_select_large", {121, 73}, QStringLiteral("Select"), Qt::white, Qt::black,
-         Qt::white, Glyph::Gear},
+        {"btn_select", {89, 25}, QStringLiteral("Select"), Qt::white, Qt::black, Qt::white, Glyph::Gear},
+        {"btn_select_large", {121, 73}, QStringLiteral("Select"), Qt::white, Qt::black, Qt::white, Glyph::Gear},
         // buttons that act at once
-        {"btn_zoom", {153, 73}, QStringLiteral("拡大／縮小"), {190, 224, 255}, {20, 80, 160},
-         Qt::white, Glyph::Magnifier},
-        {"btn_restart", {57, 57}, QStringLiteral("はじめから"), {255, 222, 178}, {168, 78, 0},
-         Qt::white, Glyph::Restart},
-        {"btn_exit", {57, 57}, QStringLiteral("おわる"), {255, 200, 212}, {178, 30, 70},
-         Qt::white, Glyph::Exit},
-        {"btn_memory", {57, 57}, QStringLiteral("ロード"), {226, 208, 255}, {100, 50, 160},
-         Qt::white, Glyph::Memory},
+        {"btn_zoom",
+         {153, 73},
+         QStringLiteral("拡大／縮小"),
+         {190, 224, 255},
+         {20, 80, 160},
+         Qt::white,
+         Glyph::Magnifier},
+        {"btn_restart",
+         {57, 57},
+         QStringLiteral("はじめから"),
+         {255, 222, 178},
+         {168, 78, 0},
+         Qt::white,
+         Glyph::Restart},
+        {"btn_exit", {57, 57}, QStringLiteral("おわる"), {255, 200, 212}, {178, 30, 70}, Qt::white, Glyph::Exit},
+        {"btn_memory", {57, 57}, QStringLiteral("ロード"), {226, 208, 255}, {100, 50, 160}, Qt::white, Glyph::Memory},
     };
     return faces;
 }
 
-QString buttonFileName(const ButtonFace& face, ButtonState state) {
+QString buttonFileName(const ButtonFace& face, ButtonState state)
+{
     switch (state) {
     case ButtonState::Up: return face.name + ".png";
     case ButtonState::Down: return face.name + "_down.png";
@@ -62,17 +84,17 @@ struct Ink {
     double width;
 };
 
-void strokeFill(QPainter& p, const QPainterPath& path, const Ink& ink, const QBrush& fill) {
+void strokeFill(QPainter& p, const QPainterPath& path, const Ink& ink, const QBrush& fill)
+{
     p.setPen(QPen(ink.line, ink.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(path);
 }
 
-QPointF at(const QRectF& r, double u, double v) {
-    return {r.left() + u * r.width(), r.top() + v * r.height()};
-}
+QPointF at(const QRectF& r, double u, double v) { return {r.left() + u * r.width(), r.top() + v * r.height()}; }
 
-void glyphTalk(QPainter& p, const QRectF& r, const Ink& ink) {
+void glyphTalk(QPainter& p, const QRectF& r, const Ink& ink)
+{
     // a small balloon behind and a bigger one in front, with three dots
     auto balloon = [&](QRectF box, bool tailLeft) {
         QPainterPath b;
@@ -93,10 +115,12 @@ void glyphTalk(QPainter& p, const QRectF& r, const Ink& ink) {
     p.setPen(Qt::NoPen);
     p.setBrush(ink.line);
     const double d = r.width() * 0.055;
-    for (int i = 0; i < 3; ++i) p.drawEllipse(at(r, 0.2 + 0.17 * i, 0.46), d, d);
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(at(r, 0.2 + 0.17 * i, 0.46), d, d);
 }
 
-void glyphWardrobe(QPainter& p, const QRectF& r, const Ink& ink) {
+void glyphWardrobe(QPainter& p, const QRectF& r, const Ink& ink)
+{
     // a flared dress with a ribbon at the waist
     QPainterPath dress;
     dress.moveTo(at(r, 0.36, 0.04));
@@ -136,7 +160,8 @@ void glyphWardrobe(QPainter& p, const QRectF& r, const Ink& ink) {
     p.drawEllipse(at(r, 0.5, 0.40), r.width() * 0.045, r.width() * 0.045);
 }
 
-void glyphAction(QPainter& p, const QRectF& r, const Ink& ink) {
+void glyphAction(QPainter& p, const QRectF& r, const Ink& ink)
+{
     // a bouncing heart with motion marks and a twinkle
     const QPainterPath heart = shapeAt(heartShape(), at(r, 0.52, 0.55), r.width() * 0.78, -12);
     QRadialGradient g(at(r, 0.42, 0.42), r.width() * 0.5);
@@ -155,7 +180,8 @@ void glyphAction(QPainter& p, const QRectF& r, const Ink& ink) {
     p.drawPath(shapeAt(sparkleShape(), at(r, 0.88, 0.14), r.width() * 0.3));
 }
 
-void glyphSpecial(QPainter& p, const QRectF& r, const Ink& ink) {
+void glyphSpecial(QPainter& p, const QRectF& r, const Ink& ink)
+{
     const QPainterPath star = shapeAt(roundedStar(0.5), at(r, 0.46, 0.56), r.width() * 0.92, -8);
     QRadialGradient g(at(r, 0.4, 0.45), r.width() * 0.55);
     g.setColorAt(0, QColor(255, 250, 200));
@@ -169,13 +195,14 @@ void glyphSpecial(QPainter& p, const QRectF& r, const Ink& ink) {
     p.drawEllipse(at(r, 0.38, 0.46), r.width() * 0.07, r.width() * 0.045);
 }
 
-QPainterPath gearPath(QPointF c, double radius) {
+QPainterPath gearPath(QPointF c, double radius)
+{
     QPainterPath gear;
     gear.addEllipse(c, radius * 0.78, radius * 0.78);
     for (int i = 0; i < 8; ++i) {
         QPainterPath tooth;
-        tooth.addRoundedRect(QRectF(-radius * 0.17, -radius, radius * 0.34, radius * 0.5),
-                             radius * 0.06, radius * 0.06);
+        tooth.addRoundedRect(QRectF(-radius * 0.17, -radius, radius * 0.34, radius * 0.5), radius * 0.06,
+                             radius * 0.06);
         QTransform t;
         t.translate(c.x(), c.y());
         t.rotate(i * 45 + 22.5);
@@ -186,7 +213,8 @@ QPainterPath gearPath(QPointF c, double radius) {
     return gear.subtracted(hole);
 }
 
-void glyphGear(QPainter& p, const QRectF& r, const Ink& ink) {
+void glyphGear(QPainter& p, const QRectF& r, const Ink& ink)
+{
     const QPointF c = r.center();
     QRadialGradient g(c - QPointF(r.width() * 0.15, r.width() * 0.15), r.width() * 0.6);
     g.setColorAt(0, QColor(250, 250, 255));
@@ -194,7 +222,8 @@ void glyphGear(QPainter& p, const QRectF& r, const Ink& ink) {
     strokeFill(p, gearPath(c, r.width() * 0.5 - ink.width), ink, g);
 }
 
-void glyphMagnifier(QPainter& p, const QRectF& r, const Ink& ink) {
+void glyphMagnifier(QPainter& p, const QRectF& r, const Ink& ink)
+{
     const QPointF c = at(r, 0.42, 0.42);
     const double rad = r.width() * 0.3;
     // handle
@@ -215,7 +244,8 @@ void glyphMagnifier(QPainter& p, const QRectF& r, const Ink& ink) {
     p.drawLine(c + QPointF(0, -rad * 0.45), c + QPointF(0, rad * 0.45));
 }
 
-void glyphRestart(QPainter& p, const QRectF& r, const Ink& ink) {
+void glyphRestart(QPainter& p, const QRectF& r, const Ink& ink)
+{
     const QPointF c = r.center();
     const double rad = r.width() * 0.36;
     const QRectF arcBox(c.x() - rad, c.y() - rad, 2 * rad, 2 * rad);
@@ -225,7 +255,7 @@ void glyphRestart(QPainter& p, const QRectF& r, const Ink& ink) {
     p.setPen(QPen(ink.line, ink.width * 2.0, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(arcBox, 100 * 16, 290 * 16);
     // arrow head at the arc's start (top, pointing counter-clockwise ends at 100 deg)
-    const double a = (100 + 290) * M_PI / 180.0;  // end angle (390 = 30 deg)
+    const double a = (100 + 290) * M_PI / 180.0;   // end angle (390 = 30 deg)
     const QPointF tip(c.x() + rad * std::cos(a), c.y() - rad * std::sin(a));
     // tangent of a counter-clockwise arc at angle a, in screen coordinates
     const QPointF tangent(-std::sin(a), -std::cos(a));
@@ -243,7 +273,8 @@ void glyphRestart(QPainter& p, const QRectF& r, const Ink& ink) {
     drawHeart(p, c, rad * 0.9, QColor(255, 120, 170));
 }
 
-void glyphExit(QPainter& p, const QRectF& r, const Ink& ink) {
+void glyphExit(QPainter& p, const QRectF& r, const Ink& ink)
+{
     // a door ajar with a little star of farewell
     const QRectF frame(at(r, 0.16, 0.06), at(r, 0.70, 0.96));
     p.setPen(QPen(ink.line, ink.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -273,7 +304,8 @@ void glyphExit(QPainter& p, const QRectF& r, const Ink& ink) {
     drawStar(p, at(r, 0.43, 0.58), r.width() * 0.34, QColor(255, 200, 60));
 }
 
-void glyphMemory(QPainter& p, const QRectF& r, const Ink& ink) {
+void glyphMemory(QPainter& p, const QRectF& r, const Ink& ink)
+{
     // a heart locket with a returning arrow: the kept moment comes back
     const QPainterPath heart = shapeAt(heartShape(), at(r, 0.44, 0.52), r.width() * 0.8);
     QRadialGradient g(at(r, 0.36, 0.4), r.width() * 0.5);
@@ -304,7 +336,8 @@ void glyphMemory(QPainter& p, const QRectF& r, const Ink& ink) {
     p.drawEllipse(at(r, 0.3, 0.38), r.width() * 0.08, r.width() * 0.05);
 }
 
-void drawGlyph(QPainter& p, Glyph g, const QRectF& r, const Ink& ink) {
+void drawGlyph(QPainter& p, Glyph g, const QRectF& r, const Ink& ink)
+{
     switch (g) {
     case Glyph::Talk: glyphTalk(p, r, ink); break;
     case Glyph::Wardrobe: glyphWardrobe(p, r, ink); break;
@@ -326,20 +359,21 @@ struct FaceLayout {
     double wordSize;
 };
 
-FaceLayout layoutFor(const ButtonFace& f, const QRectF& body) {
+FaceLayout layoutFor(const ButtonFace& f, const QRectF& body)
+{
     const double w = body.width(), h = body.height();
     FaceLayout l;
-    if (h < 30) {  // slim bar: small symbol left, word beside it
+    if (h < 30) {   // slim bar: small symbol left, word beside it
         const double g = h - 8;
         l.glyph = QRectF(body.left() + 7, body.top() + (h - g) / 2, g, g);
         l.word = QRectF(l.glyph.right() + 2, body.top(), body.right() - l.glyph.right() - 8, h);
         l.wordSize = std::min(16.0, fitSize(f.word, l.word.width(), 16));
-    } else if (w > h * 1.5) {  // wide face: symbol left, word right
+    } else if (w > h * 1.5) {   // wide face: symbol left, word right
         const double g = h * (w > h * 1.9 ? 0.62 : 0.52);
         l.glyph = QRectF(body.left() + w * 0.08, body.top() + (h - g) / 2, g, g);
         l.word = QRectF(l.glyph.right() + 4, body.top(), body.right() - l.glyph.right() - 10, h);
         l.wordSize = fitSize(f.word, l.word.width(), 24);
-    } else {  // square-ish face: symbol above the word
+    } else {   // square-ish face: symbol above the word
         const double g = h * (h > 64 ? 0.45 : 0.46);
         l.glyph = QRectF(body.center().x() - g / 2, body.top() + h * 0.09, g, g);
         const double wordTop = l.glyph.bottom() + h * 0.02;
@@ -349,9 +383,10 @@ FaceLayout layoutFor(const ButtonFace& f, const QRectF& body) {
     return l;
 }
 
-}  // namespace
+}   // namespace
 
-QImage paintButton(const ButtonFace& f, ButtonState state, int scale) {
+QImage paintButton(const ButtonFace& f, ButtonState state, int scale)
+{
     const bool down = state == ButtonState::Down;
     QImage img = canvas(f.size, scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -381,7 +416,7 @@ QImage paintButton(const ButtonFace& f, ButtonState state, int scale) {
     fill.setColorAt(0, base.lighter(down ? 104 : 112));
     fill.setColorAt(0.5, base);
     fill.setColorAt(1, base.darker(down ? 104 : 112));
-    if (isLight(base) && base.saturation() < 20) {  // white body: a cool pearl grey gradient
+    if (isLight(base) && base.saturation() < 20) {   // white body: a cool pearl grey gradient
         fill.setColorAt(0, down ? QColor(238, 238, 244) : QColor(255, 255, 255));
         fill.setColorAt(0.5, down ? QColor(228, 228, 236) : QColor(246, 246, 250));
         fill.setColorAt(1, down ? QColor(214, 214, 224) : QColor(224, 224, 234));
@@ -401,13 +436,13 @@ QImage paintButton(const ButtonFace& f, ButtonState state, int scale) {
     gg.setColorAt(1, QColor(255, 255, 255, down ? 10 : 30));
     p.setBrush(gg);
     p.drawPath(gloss);
-    if (down) {  // a soft inner shadow along the top edge reads as pressed in
+    if (down) {   // a soft inner shadow along the top edge reads as pressed in
         QLinearGradient inner(body.topLeft(), body.topLeft() + QPointF(0, 6));
         inner.setColorAt(0, withAlpha(f.body.darker(200), 0.35));
         inner.setColorAt(1, withAlpha(f.body.darker(200), 0));
         p.setBrush(inner);
         p.drawRect(body);
-    } else {  // a glint of reflected light along the bottom
+    } else {   // a glint of reflected light along the bottom
         QLinearGradient low(body.bottomLeft() - QPointF(0, 7), body.bottomLeft());
         low.setColorAt(0, QColor(255, 255, 255, 0));
         low.setColorAt(1, QColor(255, 255, 255, 70));
@@ -422,8 +457,7 @@ QImage paintButton(const ButtonFace& f, ButtonState state, int scale) {
     QPainterPath rim;
     rim.addRoundedRect(body.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
     p.drawPath(rim);
-    const QColor outline = (isLight(f.body) && f.body.saturation() < 20) ? QColor(120, 120, 140)
-                                                                         : f.body.darker(150);
+    const QColor outline = (isLight(f.body) && f.body.saturation() < 20) ? QColor(120, 120, 140) : f.body.darker(150);
     p.setPen(QPen(outline, 1));
     p.drawPath(shape);
 
@@ -439,7 +473,7 @@ QImage paintButton(const ButtonFace& f, ButtonState state, int scale) {
     ts.fill = f.ink;
     ts.stroke = f.inkEdge;
     ts.strokeWidth = std::max(2.0, l.wordSize / 5.0);
-    if (lightInk) {  // white words get a soft darker halo beyond the outline
+    if (lightInk) {   // white words get a soft darker halo beyond the outline
         ts.halo = withAlpha(f.inkEdge, 0.35);
         ts.haloWidth = ts.strokeWidth + 2;
     }
@@ -448,8 +482,9 @@ QImage paintButton(const ButtonFace& f, ButtonState state, int scale) {
     p.end();
 
     QImage out = img.convertToFormat(QImage::Format_ARGB32);
-    if (state == ButtonState::Disabled) out = greyedOut(out);
+    if (state == ButtonState::Disabled)
+        out = greyedOut(out);
     return out;
 }
 
-}  // namespace ui
+}   // namespace ui

@@ -31,4 +31,4 @@ QImage paintButton(const ButtonFace& face, ButtonState state, int scale = 1);
 // File name of one state: "btn_talk.png", "btn_talk_down.png", "btn_talk_disabled.png".
 QString buttonFileName(const ButtonFace& face, ButtonState state);
 
-}  // namespace ui
+}   // namespace ui

@@ -16,17 +16,19 @@ struct EmblemColours {
     QColor shadow, outline, light, middle, deep, initialShadow, initialEdge, bow;
 };
 
-EmblemColours emblemColours(Edition edition) {
+EmblemColours emblemColours(Edition edition)
+{
     if (edition == Edition::Full)
-        return {{150, 40, 100, 60}, {200, 40, 120}, {255, 190, 220}, {255, 110, 170}, {228, 60, 140},
-                {160, 20, 90, 70}, {200, 40, 120}, {170, 150, 245}};
-    return {{150, 70, 20, 60}, {206, 84, 10}, {255, 220, 170}, {255, 150, 80}, {240, 96, 40},
-            {160, 60, 10, 70}, {206, 84, 10}, {120, 190, 240}};
+        return {{150, 40, 100, 60}, {200, 40, 120},    {255, 190, 220}, {255, 110, 170},
+                {228, 60, 140},     {160, 20, 90, 70}, {200, 40, 120},  {170, 150, 245}};
+    return {{150, 70, 20, 60}, {206, 84, 10},     {255, 220, 170}, {255, 150, 80},
+            {240, 96, 40},     {160, 60, 10, 70}, {206, 84, 10},   {120, 190, 240}};
 }
 
-}  // namespace
+}   // namespace
 
-QImage paintEmblem(Edition edition) {
+QImage paintEmblem(Edition edition)
+{
     const EmblemColours k = emblemColours(edition);
     QImage img(256, 256, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -80,4 +82,4 @@ QImage paintEmblem(Edition edition) {
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-}  // namespace ui
+}   // namespace ui

@@ -12,7 +12,8 @@
 
 namespace ui {
 
-std::uint32_t Rng::next() {
+std::uint32_t Rng::next()
+{
     // xorshift32
     std::uint32_t x = state_;
     x ^= x << 13;
@@ -26,7 +27,8 @@ double Rng::unit() { return (next() >> 8) / double(1u << 24); }
 double Rng::range(double lo, double hi) { return lo + (hi - lo) * unit(); }
 int Rng::pick(int n) { return int(unit() * n); }
 
-QFont gothic(double pixelSize, bool bold) {
+QFont gothic(double pixelSize, bool bold)
+{
     QFont f(QStringLiteral("IPAPGothic"));
     f.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
     f.setPixelSize(std::max(1, int(std::lround(pixelSize))));
@@ -36,7 +38,8 @@ QFont gothic(double pixelSize, bool bold) {
     return f;
 }
 
-QPainterPath textPath(const QString& text, const QFont& font, QPointF centre) {
+QPainterPath textPath(const QString& text, const QFont& font, QPointF centre)
+{
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF box = path.boundingRect();
@@ -44,16 +47,19 @@ QPainterPath textPath(const QString& text, const QFont& font, QPointF centre) {
     return path;
 }
 
-double fitSize(const QString& text, double width, double maxSize, bool bold) {
+double fitSize(const QString& text, double width, double maxSize, bool bold)
+{
     for (double size = maxSize; size > 6; size -= 0.5) {
         QPainterPath path;
         path.addText(0, 0, gothic(size, bold), text);
-        if (path.boundingRect().width() <= width) return size;
+        if (path.boundingRect().width() <= width)
+            return size;
     }
     return 6;
 }
 
-void drawStyledPath(QPainter& p, const QPainterPath& path, const TextStyle& s) {
+void drawStyledPath(QPainter& p, const QPainterPath& path, const TextStyle& s)
+{
     p.save();
     p.setBrush(Qt::NoBrush);
     if (s.haloWidth > 0) {
@@ -70,12 +76,13 @@ void drawStyledPath(QPainter& p, const QPainterPath& path, const TextStyle& s) {
     p.restore();
 }
 
-void drawStyledText(QPainter& p, const QString& text, const QFont& font, QPointF centre,
-                    const TextStyle& s) {
+void drawStyledText(QPainter& p, const QString& text, const QFont& font, QPointF centre, const TextStyle& s)
+{
     drawStyledPath(p, textPath(text, font, centre), s);
 }
 
-QPainterPath heartShape() {
+QPainterPath heartShape()
+{
     QPainterPath h;
     h.moveTo(0, -0.22);
     h.cubicTo(-0.08, -0.50, -0.50, -0.52, -0.50, -0.16);
@@ -86,20 +93,24 @@ QPainterPath heartShape() {
     return h;
 }
 
-QPainterPath starShape(int points, double innerRatio) {
+QPainterPath starShape(int points, double innerRatio)
+{
     QPainterPath s;
     for (int i = 0; i < points * 2; ++i) {
         const double r = (i % 2 == 0) ? 0.5 : 0.5 * innerRatio;
         const double a = -M_PI / 2 + i * M_PI / points;
         const QPointF pt(r * std::cos(a), r * std::sin(a));
-        if (i == 0) s.moveTo(pt);
-        else s.lineTo(pt);
+        if (i == 0)
+            s.moveTo(pt);
+        else
+            s.lineTo(pt);
     }
     s.closeSubpath();
     return s;
 }
 
-QPainterPath roundedStar(double innerRatio) {
+QPainterPath roundedStar(double innerRatio)
+{
     // A five-pointed star with softened tips, built from quadratic curves.
     QPainterPath s;
     const int n = 5;
@@ -121,7 +132,8 @@ QPainterPath roundedStar(double innerRatio) {
     return s;
 }
 
-QPainterPath sparkleShape() {
+QPainterPath sparkleShape()
+{
     QPainterPath s;
     s.moveTo(0, -0.5);
     s.quadTo(0.06, -0.06, 0.5, 0);
@@ -132,7 +144,8 @@ QPainterPath sparkleShape() {
     return s;
 }
 
-QPainterPath petalShape() {
+QPainterPath petalShape()
+{
     QPainterPath s;
     s.moveTo(0, 0.5);
     s.cubicTo(-0.42, 0.22, -0.44, -0.30, -0.14, -0.50);
@@ -143,7 +156,8 @@ QPainterPath petalShape() {
     return s;
 }
 
-QPainterPath shapeAt(const QPainterPath& unit, QPointF centre, double size, double angleDeg) {
+QPainterPath shapeAt(const QPainterPath& unit, QPointF centre, double size, double angleDeg)
+{
     QTransform t;
     t.translate(centre.x(), centre.y());
     t.rotate(angleDeg);
@@ -151,19 +165,20 @@ QPainterPath shapeAt(const QPainterPath& unit, QPointF centre, double size, doub
     return t.map(unit);
 }
 
-QColor mix(const QColor& a, const QColor& b, double t) {
+QColor mix(const QColor& a, const QColor& b, double t)
+{
     auto m = [t](double x, double y) { return int(std::lround(x + (y - x) * t)); };
-    return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()),
-                  m(a.alpha(), b.alpha()));
+    return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()), m(a.alpha(), b.alpha()));
 }
 
-QColor withAlpha(QColor c, double alpha) {
+QColor withAlpha(QColor c, double alpha)
+{
     c.setAlphaF(float(std::clamp(alpha, 0.0, 1.0) * c.alphaF()));
     return c;
 }
 
-void drawHeart(QPainter& p, QPointF c, double size, const QColor& color, double angle,
-               double alpha) {
+void drawHeart(QPainter& p, QPointF c, double size, const QColor& color, double angle, double alpha)
+{
     const QPainterPath path = shapeAt(heartShape(), c, size, angle);
     QRadialGradient g(c + QPointF(-size * 0.15, -size * 0.15), size * 0.7);
     g.setColorAt(0, withAlpha(color.lighter(125), alpha));
@@ -176,14 +191,15 @@ void drawHeart(QPainter& p, QPointF c, double size, const QColor& color, double 
     p.drawEllipse(c + QPointF(-size * 0.2, -size * 0.2), size * 0.09, size * 0.06);
 }
 
-void drawStar(QPainter& p, QPointF c, double size, const QColor& color, double angle,
-              double alpha) {
+void drawStar(QPainter& p, QPointF c, double size, const QColor& color, double angle, double alpha)
+{
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(color, alpha));
     p.drawPath(shapeAt(roundedStar(0.5), c, size, angle));
 }
 
-void drawSparkle(QPainter& p, QPointF c, double size, const QColor& color, double alpha) {
+void drawSparkle(QPainter& p, QPointF c, double size, const QColor& color, double alpha)
+{
     p.setPen(Qt::NoPen);
     QRadialGradient glow(c, size * 0.5);
     glow.setColorAt(0, withAlpha(QColor(255, 255, 255), 0.6 * alpha));
@@ -194,8 +210,8 @@ void drawSparkle(QPainter& p, QPointF c, double size, const QColor& color, doubl
     p.drawPath(shapeAt(sparkleShape(), c, size));
 }
 
-void drawPetal(QPainter& p, QPointF c, double size, const QColor& color, double angle,
-               double alpha) {
+void drawPetal(QPainter& p, QPointF c, double size, const QColor& color, double angle, double alpha)
+{
     const QPainterPath path = shapeAt(petalShape(), c, size, angle);
     QRadialGradient g(c, size * 0.6);
     g.setColorAt(0, withAlpha(color.lighter(115), alpha));
@@ -205,7 +221,8 @@ void drawPetal(QPainter& p, QPointF c, double size, const QColor& color, double 
     p.drawPath(path);
 }
 
-void drawCloud(QPainter& p, QPointF c, double w, const QColor& color) {
+void drawCloud(QPainter& p, QPointF c, double w, const QColor& color)
+{
     QPainterPath cloud;
     const double h = w * 0.28;
     cloud.addRoundedRect(QRectF(c.x() - w / 2, c.y() - h * 0.2, w, h * 0.7), h * 0.35, h * 0.35);
@@ -219,7 +236,8 @@ void drawCloud(QPainter& p, QPointF c, double w, const QColor& color) {
     p.drawPath(cloud);
 }
 
-void drawBow(QPainter& p, QPointF c, double s, const QColor& color) {
+void drawBow(QPainter& p, QPointF c, double s, const QColor& color)
+{
     p.setPen(QPen(color.darker(130), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QLinearGradient g(c - QPointF(0, s), c + QPointF(0, s));
     g.setColorAt(0, color.lighter(120));
@@ -245,14 +263,16 @@ void drawBow(QPainter& p, QPointF c, double s, const QColor& color) {
     p.drawEllipse(c, s * 0.2, s * 0.18);
 }
 
-QImage greyedOut(const QImage& src) {
+QImage greyedOut(const QImage& src)
+{
     QImage img = src.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < img.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x) {
             const QRgb px = row[x];
             const int a = qAlpha(px);
-            if (a == 0) continue;
+            if (a == 0)
+                continue;
             // straight (non-premultiplied) colour: ARGB32 is not premultiplied
             const double lum = 0.299 * qRed(px) + 0.587 * qGreen(px) + 0.114 * qBlue(px);
             // flatten toward a light grey so the face reads as unavailable
@@ -263,20 +283,24 @@ QImage greyedOut(const QImage& src) {
     return img;
 }
 
-QImage canvas(QSize size, int scale, QImage::Format format) {
+QImage canvas(QSize size, int scale, QImage::Format format)
+{
     QImage img(size * scale, format);
     img.setDevicePixelRatio(scale);
     return img;
 }
 
-QString densityName(const QString& file, int scale) {
-    if (scale == 1) return file;
+QString densityName(const QString& file, int scale)
+{
+    if (scale == 1)
+        return file;
     const int dot = file.lastIndexOf('.');
     const QString suffix = QStringLiteral("@%1x").arg(scale);
     return dot < 0 ? file + suffix : file.left(dot) + suffix + file.mid(dot);
 }
 
-bool saveImage(const QImage& img, const QString& path, int jpegQuality) {
+bool saveImage(const QImage& img, const QString& path, int jpegQuality)
+{
     const bool jpeg = path.endsWith(QLatin1String(".jpg"));
     QImage out = jpeg ? img.convertToFormat(QImage::Format_RGB32) : img;
     out.setDevicePixelRatio(1);
@@ -287,4 +311,4 @@ bool saveImage(const QImage& img, const QString& path, int jpegQuality) {
     return true;
 }
 
-}  // namespace ui
+}   // namespace ui

@@ -21,9 +21,9 @@ class Rng {
 public:
     explicit Rng(std::uint32_t seed) : state_(seed ? seed : 1u) {}
     std::uint32_t next();
-    double unit();                         // [0, 1)
-    double range(double lo, double hi);    // [lo, hi)
-    int pick(int n);                       // 0 .. n-1
+    double unit();                        // [0, 1)
+    double range(double lo, double hi);   // [lo, hi)
+    int pick(int n);                      // 0 .. n-1
 private:
     std::uint32_t state_;
 };
@@ -47,26 +47,22 @@ struct TextStyle {
 
 // Draws the path with halo, outline and fill, in this order.
 void drawStyledPath(QPainter& p, const QPainterPath& path, const TextStyle& s);
-void drawStyledText(QPainter& p, const QString& text, const QFont& font, QPointF centre,
-                    const TextStyle& s);
+void drawStyledText(QPainter& p, const QString& text, const QFont& font, QPointF centre, const TextStyle& s);
 
 // Unit shapes centred on the origin, one unit across; scale them with
 // shapeAt().
 QPainterPath heartShape();
 QPainterPath starShape(int points = 5, double innerRatio = 0.45);
-QPainterPath sparkleShape();           // four-pointed twinkle with concave sides
-QPainterPath petalShape();             // cherry petal with its notch at the top
+QPainterPath sparkleShape();   // four-pointed twinkle with concave sides
+QPainterPath petalShape();     // cherry petal with its notch at the top
 QPainterPath roundedStar(double innerRatio = 0.5);
 
 QPainterPath shapeAt(const QPainterPath& unit, QPointF centre, double size, double angleDeg = 0);
 
-void drawHeart(QPainter& p, QPointF c, double size, const QColor& color, double angle = 0,
-               double alpha = 1.0);
-void drawStar(QPainter& p, QPointF c, double size, const QColor& color, double angle = 0,
-              double alpha = 1.0);
+void drawHeart(QPainter& p, QPointF c, double size, const QColor& color, double angle = 0, double alpha = 1.0);
+void drawStar(QPainter& p, QPointF c, double size, const QColor& color, double angle = 0, double alpha = 1.0);
 void drawSparkle(QPainter& p, QPointF c, double size, const QColor& color, double alpha = 1.0);
-void drawPetal(QPainter& p, QPointF c, double size, const QColor& color, double angle,
-               double alpha = 1.0);
+void drawPetal(QPainter& p, QPointF c, double size, const QColor& color, double angle, double alpha = 1.0);
 void drawCloud(QPainter& p, QPointF c, double width, const QColor& color);
 // A ribbon bow with two loops and two tails; s is about half its width.
 void drawBow(QPainter& p, QPointF c, double s, const QColor& color);
@@ -91,4 +87,4 @@ QString densityName(const QString& file, int scale);
 // Writes the picture at its pixel size (a device pixel ratio is not stored).
 bool saveImage(const QImage& img, const QString& path, int jpegQuality = 92);
 
-}  // namespace ui
+}   // namespace ui

@@ -16,14 +16,17 @@ struct Placed {
     int x, y;
 };
 
-QImage load(const QDir& dir, const QString& name) {
+QImage load(const QDir& dir, const QString& name)
+{
     QImageReader reader(dir.filePath(name));
     QImage img = reader.read();
-    if (img.isNull()) std::fprintf(stderr, "ui_review_sheet: cannot read %s\n", qPrintable(name));
+    if (img.isNull())
+        std::fprintf(stderr, "ui_review_sheet: cannot read %s\n", qPrintable(name));
     return img;
 }
 
-void mockControls(QPainter& p, bool full) {
+void mockControls(QPainter& p, bool full)
+{
     // stand-ins for the controls that are not pictures
     const QFont font(QStringLiteral("IPAPGothic"), 11, QFont::Bold);
     p.setFont(font);
@@ -47,7 +50,8 @@ void mockControls(QPainter& p, bool full) {
     const QRect files = full ? QRect(528, 352, 185, 22) : QRect(296, 408, 305, 70);
     p.fillRect(files, Qt::white);
     p.drawRect(files.adjusted(0, 0, -1, -1));
-    if (!full) return;
+    if (!full)
+        return;
     p.setPen(QColor(0, 0, 0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(360, 384, 337, 105).adjusted(0, 0, -1, -1));
@@ -65,11 +69,13 @@ void mockControls(QPainter& p, bool full) {
     }
 }
 
-QImage window(const QDir& dir, bool full) {
+QImage window(const QDir& dir, bool full)
+{
     QImage img(full ? 765 : 611, 586, QImage::Format_ARGB32_Premultiplied);
     img.fill(QColor(255, 128, 0));
     QPainter p(&img);
-    if (full) p.drawImage(0, 0, load(dir, "back_mirel1.jpg"));
+    if (full)
+        p.drawImage(0, 0, load(dir, "back_mirel1.jpg"));
     mockControls(p, full);
     // clang-format off
     const Placed fullButtons[] = {
@@ -83,15 +89,18 @@ QImage window(const QDir& dir, bool full) {
     };
     // clang-format on
     if (full)
-        for (const auto& b : fullButtons) p.drawImage(b.x, b.y, load(dir, b.file));
+        for (const auto& b : fullButtons)
+            p.drawImage(b.x, b.y, load(dir, b.file));
     else
-        for (const auto& b : platonicButtons) p.drawImage(b.x, b.y, load(dir, b.file));
+        for (const auto& b : platonicButtons)
+            p.drawImage(b.x, b.y, load(dir, b.file));
     return img;
 }
 
-QImage allStates(const QDir& dir) {
-    const char* names[] = {"talk", "wardrobe", "action", "special", "select", "select_large",
-                           "zoom", "restart", "exit", "memory"};
+QImage allStates(const QDir& dir)
+{
+    const char* names[] = {"talk",         "wardrobe", "action",  "special", "select",
+                           "select_large", "zoom",     "restart", "exit",    "memory"};
     const char* states[] = {"", "_down", "_disabled"};
     const int scale = 2;
     QImage img(3 * 170 * scale, 2000, QImage::Format_ARGB32_Premultiplied);
@@ -126,9 +135,10 @@ QImage allStates(const QDir& dir) {
     return img.copy(0, 0, img.width(), y + 136);
 }
 
-}  // namespace
+}   // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: ui_review_sheet <picture directory> <output directory>\n");

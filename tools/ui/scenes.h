@@ -11,8 +11,8 @@ namespace ui {
 
 enum class Edition { Full, Platonic };
 
-QImage paintTitle(Edition edition, int scale = 1);  // 640 x 476
-QImage paintBackdrop(int scale = 1);               // 765 x 586, full edition's main window
-QImage paintEmblem(Edition edition);               // 256 x 256, transparent around the heart
+QImage paintTitle(Edition edition, int scale = 1);   // 640 x 476
+QImage paintBackdrop(int scale = 1);                 // 765 x 586, full edition's main window
+QImage paintEmblem(Edition edition);                 // 256 x 256, transparent around the heart
 
-}  // namespace ui
+}   // namespace ui

@@ -22,29 +22,25 @@ struct Palette {
     QColor hintText, hintEdge;
 };
 
-Palette paletteFor(Edition e) {
+Palette paletteFor(Edition e)
+{
     if (e == Edition::Full)
         return {
-            {176, 220, 255}, {226, 226, 255}, {255, 228, 243},
-            {255, 255, 255},
-            {255, 184, 214}, {255, 110, 160}, {250, 160, 220}, {255, 246, 170},
-            {214, 244, 222}, {255, 222, 238},
-            {255, 134, 190}, {240, 70, 150}, {196, 40, 120}, {190, 120, 200},
-            {255, 140, 190}, {214, 86, 150}, {255, 255, 255},
-            {210, 60, 140}, {255, 255, 255},
+            {176, 220, 255}, {226, 226, 255}, {255, 228, 243}, {255, 255, 255}, {255, 184, 214},
+            {255, 110, 160}, {250, 160, 220}, {255, 246, 170}, {214, 244, 222}, {255, 222, 238},
+            {255, 134, 190}, {240, 70, 150},  {196, 40, 120},  {190, 120, 200}, {255, 140, 190},
+            {214, 86, 150},  {255, 255, 255}, {210, 60, 140},  {255, 255, 255},
         };
     return {
-        {255, 196, 140}, {255, 222, 188}, {255, 240, 222},
-        {255, 250, 215},
-        {255, 168, 96}, {255, 110, 80}, {255, 150, 100}, {255, 250, 190},
-        {255, 214, 160}, {255, 196, 150},
-        {255, 178, 60}, {255, 104, 40}, {196, 70, 0}, {214, 120, 60},
-        {255, 150, 70}, {214, 96, 30}, {255, 255, 255},
-        {200, 84, 0}, {255, 255, 255},
+        {255, 196, 140}, {255, 222, 188}, {255, 240, 222}, {255, 250, 215}, {255, 168, 96},
+        {255, 110, 80},  {255, 150, 100}, {255, 250, 190}, {255, 214, 160}, {255, 196, 150},
+        {255, 178, 60},  {255, 104, 40},  {196, 70, 0},    {214, 120, 60},  {255, 150, 70},
+        {214, 96, 30},   {255, 255, 255}, {200, 84, 0},    {255, 255, 255},
     };
 }
 
-void paintSky(QPainter& p, const QRectF& r, const Palette& c, Rng& rng) {
+void paintSky(QPainter& p, const QRectF& r, const Palette& c, Rng& rng)
+{
     QLinearGradient sky(r.topLeft(), r.bottomLeft());
     sky.setColorAt(0, c.skyTop);
     sky.setColorAt(0.55, c.skyMid);
@@ -71,10 +67,12 @@ void paintSky(QPainter& p, const QRectF& r, const Palette& c, Rng& rng) {
     const QColor cloud(255, 255, 255, 205);
     const QPointF clouds[] = {{70, 70}, {560, 52}, {170, 300}, {520, 280}, {330, 40}, {610, 190}, {30, 220}};
     const double widths[] = {130, 150, 110, 140, 90, 100, 90};
-    for (int i = 0; i < 7; ++i) drawCloud(p, clouds[i], widths[i], withAlpha(cloud, rng.range(0.6, 1.0)));
+    for (int i = 0; i < 7; ++i)
+        drawCloud(p, clouds[i], widths[i], withAlpha(cloud, rng.range(0.6, 1.0)));
 }
 
-void paintHills(QPainter& p, const QRectF& r, const Palette& c, Rng& rng) {
+void paintHills(QPainter& p, const QRectF& r, const Palette& c, Rng& rng)
+{
     QPainterPath back;
     back.moveTo(0, r.height());
     back.lineTo(0, 392);
@@ -119,7 +117,8 @@ void paintHills(QPainter& p, const QRectF& r, const Palette& c, Rng& rng) {
 
 // Scattered petals, hearts and twinkles; the middle band where the name sits
 // is kept lighter.
-void paintConfetti(QPainter& p, const QRectF& r, const Palette& c, Rng& rng) {
+void paintConfetti(QPainter& p, const QRectF& r, const Palette& c, Rng& rng)
+{
     auto nearName = [](QPointF pt) { return pt.y() > 150 && pt.y() < 290 && pt.x() > 50 && pt.x() < 590; };
     for (int i = 0; i < 48; ++i) {
         const QPointF at(rng.range(0, r.width()), rng.range(0, r.height() * 0.9));
@@ -133,13 +132,16 @@ void paintConfetti(QPainter& p, const QRectF& r, const Palette& c, Rng& rng) {
     }
     for (int i = 0; i < 24; ++i) {
         const QPointF at(rng.range(0, r.width()), rng.range(0, r.height() * 0.88));
-        if (i % 3 == 0) drawStar(p, at, rng.range(8, 16), c.twinkle, rng.range(0, 70), 0.9);
-        else drawSparkle(p, at, rng.range(10, 22), QColor(255, 255, 255), 0.95);
+        if (i % 3 == 0)
+            drawStar(p, at, rng.range(8, 16), c.twinkle, rng.range(0, 70), 0.9);
+        else
+            drawSparkle(p, at, rng.range(10, 22), QColor(255, 255, 255), 0.95);
     }
 }
 
 // A ribbon banner with notched tails, centred on `centre`.
-void paintRibbon(QPainter& p, QPointF centre, double width, double height, const Palette& c) {
+void paintRibbon(QPainter& p, QPointF centre, double width, double height, const Palette& c)
+{
     const double tail = height * 0.9;
     const double drop = height * 0.28;
     const QRectF band(centre.x() - width / 2, centre.y() - height / 2, width, height);
@@ -182,11 +184,13 @@ void paintRibbon(QPainter& p, QPointF centre, double width, double height, const
 }
 
 // The big name, each letter tilted and lifted a little like it bounces.
-void paintName(QPainter& p, const QString& name, QPointF centre, double size, const Palette& c) {
+void paintName(QPainter& p, const QString& name, QPointF centre, double size, const Palette& c)
+{
     const QFont font = gothic(size);
     const QFontMetricsF fm(font);
     double total = 0;
-    for (const QChar ch : name) total += fm.horizontalAdvance(ch) * 0.96;
+    for (const QChar ch : name)
+        total += fm.horizontalAdvance(ch) * 0.96;
     double x = centre.x() - total / 2;
     QPainterPath all;
     const double tilt[] = {-6, 4, -3, 5, -4, 3, -5};
@@ -243,7 +247,8 @@ void paintName(QPainter& p, const QString& name, QPointF centre, double size, co
     p.restore();
 }
 
-void paintHint(QPainter& p, QPointF centre, const Palette& c) {
+void paintHint(QPainter& p, QPointF centre, const Palette& c)
+{
     const QString hint = QStringLiteral("クリックしてスタート");
     const QFont font = gothic(19);
     const QPainterPath text = textPath(hint, font, centre);
@@ -256,9 +261,10 @@ void paintHint(QPainter& p, QPointF centre, const Palette& c) {
     drawHeart(p, QPointF(pill.right() - 17, pill.center().y()), 15, c.heart);
 }
 
-}  // namespace
+}   // namespace
 
-QImage paintTitle(Edition edition, int scale) {
+QImage paintTitle(Edition edition, int scale)
+{
     const Palette c = paletteFor(edition);
     QImage img = canvas(QSize(640, 476), scale, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
@@ -286,8 +292,7 @@ QImage paintTitle(Edition edition, int scale) {
     } else {
         // a little row of hearts under the name
         for (int i = 0; i < 5; ++i)
-            drawHeart(p, QPointF(248 + i * 36, 316 + (i % 2) * 4), 18 + (i == 2 ? 8 : 0),
-                      (i % 2) ? c.heart2 : c.heart);
+            drawHeart(p, QPointF(248 + i * 36, 316 + (i % 2) * 4), 18 + (i == 2 ? 8 : 0), (i % 2) ? c.heart2 : c.heart);
     }
     // twinkles on the letters
     drawSparkle(p, QPointF(92, 178), 34, Qt::white);
@@ -299,4 +304,4 @@ QImage paintTitle(Edition edition, int scale) {
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-}  // namespace ui
+}   // namespace ui

@@ -20,15 +20,15 @@ namespace mirel::music {
 namespace detail {
 
 // Microseconds from tick 0 to `end` over a sorted tempo map (tick, µs per quarter).
-inline int64_t tempoMapMicros(std::vector<std::pair<uint32_t, uint32_t>> tempi, uint32_t end,
-                              int ticksPerQuarter) {
-    std::stable_sort(tempi.begin(), tempi.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+inline int64_t tempoMapMicros(std::vector<std::pair<uint32_t, uint32_t>> tempi, uint32_t end, int ticksPerQuarter)
+{
+    std::stable_sort(tempi.begin(), tempi.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int64_t micros = 0;
     uint32_t at = 0;
-    uint32_t tempo = 500000;  // 120 quarters per minute until the first tempo event
+    uint32_t tempo = 500000;   // 120 quarters per minute until the first tempo event
     for (const auto& [tick, value] : tempi) {
-        if (tick >= end) break;
+        if (tick >= end)
+            break;
         micros += int64_t(tick - at) * tempo / ticksPerQuarter;
         at = tick;
         tempo = value;
@@ -37,26 +37,31 @@ inline int64_t tempoMapMicros(std::vector<std::pair<uint32_t, uint32_t>> tempi, 
     return micros;
 }
 
-inline std::vector<std::pair<uint32_t, uint32_t>> tempoEvents(const smf::Track& track) {
+inline std::vector<std::pair<uint32_t, uint32_t>> tempoEvents(const smf::Track& track)
+{
     std::vector<std::pair<uint32_t, uint32_t>> out;
     for (const smf::Event& e : track.events)
-        if (e.isMeta(0x51)) out.emplace_back(e.tick, (e.data[0] << 16) | (e.data[1] << 8) | e.data[2]);
+        if (e.isMeta(0x51))
+            out.emplace_back(e.tick, (e.data[0] << 16) | (e.data[1] << 8) | e.data[2]);
     return out;
 }
 
-}  // namespace detail
+}   // namespace detail
 
 // Length in milliseconds (rounded down), or nothing if the bytes are not a
 // valid Standard MIDI File.
-inline std::optional<int64_t> midiLengthMs(std::span<const uint8_t> bytes) {
+inline std::optional<int64_t> midiLengthMs(std::span<const uint8_t> bytes)
+{
     const smf::ReadResult r = smf::read(bytes);
-    if (!r.file) return std::nullopt;
+    if (!r.file)
+        return std::nullopt;
     const smf::File& f = *r.file;
 
     if (f.division & 0x8000) {
-        const int fps = -static_cast<int8_t>(f.division >> 8);  // 24, 25, 29 (= 29.97) or 30
+        const int fps = -static_cast<int8_t>(f.division >> 8);   // 24, 25, 29 (= 29.97) or 30
         const int perFrame = f.division & 0xFF;
-        if (fps <= 0) return std::nullopt;
+        if (fps <= 0)
+            return std::nullopt;
         const double framesPerSecond = fps == 29 ? 30000.0 / 1001.0 : fps;
         double ticks = 0;
         for (const smf::Track& t : f.tracks)
@@ -81,4 +86,4 @@ inline std::optional<int64_t> midiLengthMs(std::span<const uint8_t> bytes) {
     return micros / 1000;
 }
 
-}  // namespace mirel::music
+}   // namespace mirel::music

@@ -9,7 +9,7 @@
 
 namespace mirel::sound {
 namespace {
-constexpr int kNotifySuccessful = 1; // the notify code of a playback that ran to its end
+constexpr int kNotifySuccessful = 1;   // the notify code of a playback that ran to its end
 }
 
 Device::Device(std::shared_ptr<Hub> hub, const QString& name) : hub_(std::move(hub)), name_(name)
@@ -64,15 +64,12 @@ void Device::finished(uint32_t generation)
         hub_->quietSoon();
     else if (ownsMusic())
         hub_->disarmMusic();
-    const auto notify = done; // the handler may destroy this device
+    const auto notify = done;   // the handler may destroy this device
     if (notify)
         notify(kNotifySuccessful);
 }
 
-bool Device::ownsMusic() const
-{
-    return hub_->musicOwner() == id_;
-}
+bool Device::ownsMusic() const { return hub_->musicOwner() == id_; }
 
 Device::Kind Device::kindToOpen() const
 {
@@ -100,7 +97,7 @@ void Device::open()
         return;
     }
     if (kind_ == Kind::Midi && !hub_->canPlayMidi())
-        return; // said once when the system was opened
+        return;   // said once when the system was opened
     QFile file(fileName_);
     if (!file.open(QIODevice::ReadOnly)) {
         hub_->warnOnce(fileName_, file.errorString());
@@ -222,7 +219,7 @@ void Device::resume()
     if (!hub_->wake(fileName_, kind_ == Kind::Midi))
         return;
     if (kind_ == Kind::Wave) {
-        if (!hub_->voices().resume(channel_, token())) { // it ran out just as it was stopped
+        if (!hub_->voices().resume(channel_, token())) {   // it ran out just as it was stopped
             state_ = State::AtEnd;
             hub_->quietSoon();
             return;
@@ -233,4 +230,4 @@ void Device::resume()
     state_ = State::Playing;
 }
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

@@ -80,9 +80,9 @@ private:
     QString fileName_;
     Kind kind_ = Kind::None;
     State state_ = State::Closed;
-    Mix_Chunk* chunk_ = nullptr; // waveaudio
+    Mix_Chunk* chunk_ = nullptr;   // waveaudio
     int channel_ = -1;
-    std::shared_ptr<const Sequence> sequence_; // sequencer
+    std::shared_ptr<const Sequence> sequence_;   // sequencer
 };
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

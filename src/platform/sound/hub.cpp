@@ -8,7 +8,6 @@
 #include <QMetaObject>
 #include <QTimer>
 
-
 #include <algorithm>
 
 namespace mirel::sound {
@@ -42,14 +41,11 @@ QByteArray findSoundFont()
     return {};
 }
 
-} // namespace
+}   // namespace
 
 Hub* Hub::s_live = nullptr;
 
-Hub::Hub(QObject* gui)
-    : gui_(gui), voices_([gui](uint64_t token) { post(gui, token); })
-{
-}
+Hub::Hub(QObject* gui) : gui_(gui), voices_([gui](uint64_t token) { post(gui, token); }) {}
 
 std::shared_ptr<Hub> Hub::open(QObject* gui)
 {
@@ -98,10 +94,7 @@ void Hub::shutdown()
     s_live = nullptr;
 }
 
-void Hub::install()
-{
-    voices_.install();
-}
+void Hub::install() { voices_.install(); }
 
 namespace {
 // The music at the user's loudness (as rendered at 100).
@@ -112,7 +105,7 @@ void scaleMusic(int16_t* samples, int count, int percent)
     for (int i = 0; i < count; ++i)
         samples[i] = int16_t(samples[i] * percent / 100);
 }
-} // namespace
+}   // namespace
 
 void Hub::setVolume(bool music, int percent)
 {
@@ -142,7 +135,13 @@ bool Hub::wake(const QString& fileName, bool music)
 {
     QString error;
     if (music && musicOutput_.ensureOpen(rate(), error)) {
-        QMetaObject::invokeMethod(gui_, [] { if (s_live) s_live->musicOutput_.run(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            gui_,
+            [] {
+                if (s_live)
+                    s_live->musicOutput_.run();
+            },
+            Qt::QueuedConnection);
         return true;
     }
     if (!music && output_.ensureOpen(error))
@@ -204,7 +203,8 @@ void Hub::warnOnce(const QString& fileName, const QString& why)
 void Hub::post(QObject* gui, uint64_t token)
 {
     if (token != 0)
-        QMetaObject::invokeMethod(gui, [token] { deliver(token); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            gui, [token] { deliver(token); }, Qt::QueuedConnection);
 }
 
 // On the GUI thread: hands a notice from the audio thread to its device, if
@@ -217,4 +217,4 @@ void Hub::deliver(uint64_t token)
         device->finished(uint32_t(token));
 }
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

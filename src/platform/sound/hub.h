@@ -60,7 +60,7 @@ public:
 private:
     void install();
     void closeIfQuiet();
-    static void quietLive(); // quietSoon on the live system, if any
+    static void quietLive();   // quietSoon on the live system, if any
     static void renderMusic(void* hub, int16_t* out, int frames);
     static void post(QObject* gui, uint64_t token);
     static void deliver(uint64_t token);
@@ -81,4 +81,4 @@ private:
     QSet<QString> warned_;
 };
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

@@ -6,4 +6,4 @@
 
 namespace mirel::sound {
 Q_DECLARE_LOGGING_CATEGORY(lcSound)
-} // namespace mirel::sound
+}   // namespace mirel::sound

@@ -13,7 +13,7 @@ namespace mirel::sound {
 namespace {
 // Synthesizer frames rendered at a time at half rate: FluidSynth's own step.
 constexpr int kBlock = 64;
-} // namespace
+}   // namespace
 
 std::unique_ptr<MusicEngine> MusicEngine::create(const QByteArray& soundFont, int outputRate,
                                                  const SynthSettings& chosen, QString& error)
@@ -168,14 +168,13 @@ void MusicEngine::synthesize(int frames, Write write)
 
 void MusicEngine::renderFull(int16_t* out, int frames)
 {
-    synthesize(frames, [this, out](int at, int n) {
-        fluid_synth_write_s16(synth_, n, out, 2 * at, 2, out, 2 * at + 1, 2);
-    });
+    synthesize(frames,
+               [this, out](int at, int n) { fluid_synth_write_s16(synth_, n, out, 2 * at, 2, out, 2 * at + 1, 2); });
 }
 
 void MusicEngine::renderHalf(int16_t* out, int frames)
 {
-    size_t wanted = size_t(frames) * 2; // samples
+    size_t wanted = size_t(frames) * 2;   // samples
     while (wanted > 0) {
         if (aheadAt_ == ahead_.size()) {
             synthesize(kBlock, [this](int at, int n) {
@@ -217,35 +216,23 @@ void MusicEngine::dispatch(const TimedMessage& m)
 {
     const int channel = m.status & 0x0F;
     switch (m.status & 0xF0) {
-    case 0x80:
-        fluid_synth_noteoff(synth_, channel, m.data1);
-        break;
+    case 0x80: fluid_synth_noteoff(synth_, channel, m.data1); break;
     case 0x90:
         if (m.data2 == 0)
             fluid_synth_noteoff(synth_, channel, m.data1);
         else
             fluid_synth_noteon(synth_, channel, m.data1, m.data2);
         break;
-    case 0xA0:
-        fluid_synth_key_pressure(synth_, channel, m.data1, m.data2);
-        break;
-    case 0xB0:
-        fluid_synth_cc(synth_, channel, m.data1, m.data2);
-        break;
-    case 0xC0:
-        fluid_synth_program_change(synth_, channel, m.data1);
-        break;
-    case 0xD0:
-        fluid_synth_channel_pressure(synth_, channel, m.data1);
-        break;
-    case 0xE0:
-        fluid_synth_pitch_bend(synth_, channel, m.data1 | (m.data2 << 7));
-        break;
+    case 0xA0: fluid_synth_key_pressure(synth_, channel, m.data1, m.data2); break;
+    case 0xB0: fluid_synth_cc(synth_, channel, m.data1, m.data2); break;
+    case 0xC0: fluid_synth_program_change(synth_, channel, m.data1); break;
+    case 0xD0: fluid_synth_channel_pressure(synth_, channel, m.data1); break;
+    case 0xE0: fluid_synth_pitch_bend(synth_, channel, m.data1 | (m.data2 << 7)); break;
     case 0xF0:
-        fluid_synth_sysex(synth_, reinterpret_cast<const char*>(sequence_->sysex.data() + m.sysexAt),
-                          int(m.sysexSize), nullptr, nullptr, nullptr, 0);
+        fluid_synth_sysex(synth_, reinterpret_cast<const char*>(sequence_->sysex.data() + m.sysexAt), int(m.sysexSize),
+                          nullptr, nullptr, nullptr, 0);
         break;
     }
 }
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

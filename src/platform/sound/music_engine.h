@@ -95,9 +95,9 @@ private:
     // from it.
     Upsampler upsampler_;
     std::vector<int16_t> ahead_;
-    size_t aheadAt_ = 0; // samples of ahead_ already written out
+    size_t aheadAt_ = 0;   // samples of ahead_ already written out
     std::vector<float> left_;
     std::vector<float> right_;
 };
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

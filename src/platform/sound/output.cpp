@@ -32,7 +32,7 @@ void setAlsaErrorHandler(AlsaErrorHandler handler)
     dlclose(alsa);
 }
 
-} // namespace
+}   // namespace
 
 bool Output::start(Install install, QString& error)
 {
@@ -147,4 +147,4 @@ void Output::shutdown()
     started_ = false;
 }
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

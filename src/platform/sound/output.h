@@ -79,4 +79,4 @@ private:
     uint32_t device_ = 0;
 };
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

@@ -24,14 +24,14 @@ public:
 private:
     int64_t micros(uint32_t tick) const
     {
-        if (division_ & 0x8000) { // SMPTE: frames per second and ticks per frame
+        if (division_ & 0x8000) {   // SMPTE: frames per second and ticks per frame
             const int fps = -static_cast<int8_t>(division_ >> 8);
             const double perSecond = (fps == 29 ? 30000.0 / 1001.0 : fps) * (division_ & 0xFF);
             return fps > 0 ? int64_t(tick * 1e6 / perSecond) : 0;
         }
         int64_t us = 0;
         uint32_t at = 0;
-        uint32_t tempo = 500000; // 120 quarters per minute until the first tempo event
+        uint32_t tempo = 500000;   // 120 quarters per minute until the first tempo event
         for (const auto& [when, value] : tempi_) {
             if (when >= tick)
                 break;
@@ -59,8 +59,7 @@ std::map<uint32_t, uint32_t> tempoMap(const std::vector<const smf::Track*>& trac
 
 // Adds the playable events of `tracks`, which play together from `offset`;
 // returns the frame of their last End-of-Track.
-int64_t place(Sequence& out, const std::vector<const smf::Track*>& tracks, int division, int rate,
-              int64_t offset)
+int64_t place(Sequence& out, const std::vector<const smf::Track*>& tracks, int division, int rate, int64_t offset)
 {
     const TickClock clock(tempoMap(tracks), division, rate);
     int64_t end = offset;
@@ -88,7 +87,7 @@ int64_t place(Sequence& out, const std::vector<const smf::Track*>& tracks, int d
     return end;
 }
 
-} // namespace
+}   // namespace
 
 SequenceResult readSequence(std::span<const uint8_t> bytes, int rate)
 {
@@ -97,7 +96,7 @@ SequenceResult readSequence(std::span<const uint8_t> bytes, int rate)
         return {std::nullopt, QString::fromStdString(read.error)};
     const smf::File& file = *read.file;
     Sequence out;
-    if (file.format == 2) { // independent tracks, one after the other
+    if (file.format == 2) {   // independent tracks, one after the other
         int64_t at = 0;
         for (const smf::Track& track : file.tracks)
             at = place(out, {&track}, file.division, rate, at);
@@ -115,4 +114,4 @@ SequenceResult readSequence(std::span<const uint8_t> bytes, int rate)
     return {std::move(out), {}};
 }
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

@@ -14,10 +14,10 @@ namespace mirel::sound {
 
 struct TimedMessage {
     int64_t frame = 0;
-    uint8_t status = 0; // channel status 0x80..0xEF, or 0xF0 for system exclusive
+    uint8_t status = 0;   // channel status 0x80..0xEF, or 0xF0 for system exclusive
     uint8_t data1 = 0;
     uint8_t data2 = 0;
-    uint32_t sysexAt = 0; // system exclusive: its bytes in Sequence::sysex
+    uint32_t sysexAt = 0;   // system exclusive: its bytes in Sequence::sysex
     uint32_t sysexSize = 0;
 };
 
@@ -31,11 +31,11 @@ struct Sequence {
 
 struct SequenceResult {
     std::optional<Sequence> sequence;
-    QString error; // why the bytes are not a playable file
+    QString error;   // why the bytes are not a playable file
 };
 
 // Reads the file strictly (a broken file is refused, not half played) and
 // places its events at `rate` frames per second through the tempo map.
 SequenceResult readSequence(std::span<const uint8_t> bytes, int rate);
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

@@ -21,7 +21,7 @@ private:
     std::shared_ptr<sound::Hub> hub_;
 };
 
-} // namespace
+}   // namespace
 
 std::unique_ptr<SoundSystem> openSdlSoundSystem(QObject* guiContext)
 {
@@ -31,4 +31,4 @@ std::unique_ptr<SoundSystem> openSdlSoundSystem(QObject* guiContext)
     return std::make_unique<SdlSoundSystem>(std::move(hub));
 }
 
-} // namespace mirel
+}   // namespace mirel

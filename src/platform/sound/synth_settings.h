@@ -10,8 +10,8 @@ namespace mirel::sound {
 struct SynthSettings {
     // At half the output rate, brought up by the engine's interpolator.
     bool halfRate = true;
-    int polyphony = 96;    // the pieces hold up to 66 voices at once
-    int interpolation = 1; // linear: the pieces stay below the bank's sample rates
+    int polyphony = 96;      // the pieces hold up to 66 voices at once
+    int interpolation = 1;   // linear: the pieces stay below the bank's sample rates
     bool reverb = false;
     bool chorus = false;
     // Output level: the old music stream at half volume (SDL_mixer set
@@ -23,4 +23,4 @@ struct SynthSettings {
 
 inline constexpr SynthSettings kSynthSettings{};
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

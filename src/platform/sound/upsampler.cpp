@@ -34,7 +34,7 @@ int16_t toSample(float v)
     return int16_t(scaled + (scaled >= 0 ? 0.5f : -0.5f));
 }
 
-} // namespace
+}   // namespace
 
 void Upsampler::process(const float* left, const float* right, int frames, int16_t* out)
 {
@@ -50,7 +50,7 @@ void Upsampler::channel(const float* in, int frames, std::vector<float>& line, i
     line.insert(line.end(), in, in + frames);
     const auto& c = kFilter.c;
     for (int i = 0; i < frames; ++i) {
-        const float* x = line.data() + i; // the window of 2 * kTaps frames
+        const float* x = line.data() + i;   // the window of 2 * kTaps frames
         float between = 0;
         for (int k = 0; k < kTaps; ++k)
             between += c[size_t(k)] * (x[kTaps - 1 - k] + x[kTaps + k]);
@@ -66,4 +66,4 @@ void Upsampler::reset()
     right_.assign(size_t(kHistory), 0.0f);
 }
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

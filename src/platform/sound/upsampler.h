@@ -29,4 +29,4 @@ private:
     std::vector<float> right_ = std::vector<float>(kHistory, 0.0f);
 };
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

@@ -9,10 +9,7 @@ namespace mirel::sound {
 
 VoiceMixer* VoiceMixer::s_live = nullptr;
 
-VoiceMixer::VoiceMixer(std::function<void(uint64_t)> ended) : ended_(std::move(ended))
-{
-    s_live = this;
-}
+VoiceMixer::VoiceMixer(std::function<void(uint64_t)> ended) : ended_(std::move(ended)) { s_live = this; }
 
 VoiceMixer::~VoiceMixer()
 {
@@ -131,9 +128,6 @@ void VoiceMixer::halt(int channel)
 }
 
 // A paused clip counts as playing: it holds the output open for its "play".
-bool VoiceMixer::anyPlaying() const
-{
-    return open_ && Mix_Playing(-1) > 0;
-}
+bool VoiceMixer::anyPlaying() const { return open_ && Mix_Playing(-1) > 0; }
 
-} // namespace mirel::sound
+}   // namespace mirel::sound

@@ -52,14 +52,14 @@ private:
     void finished(int channel);
 
     std::function<void(uint64_t)> ended_;
-    std::mutex mutex_; // guards tokens_ between the GUI and the audio thread
+    std::mutex mutex_;   // guards tokens_ between the GUI and the audio thread
     std::vector<uint64_t> tokens_;
     std::vector<int> freeChannels_;
     int channelsUsed_ = 0;
     int volume_ = 128;   // SDL_mixer's scale, 0..128
     bool open_ = false;
 
-    static VoiceMixer* s_live; // for SDL_mixer's callback, which has no user data
+    static VoiceMixer* s_live;   // for SDL_mixer's callback, which has no user data
 };
 
-} // namespace mirel::sound
+}   // namespace mirel::sound
