@@ -13,6 +13,9 @@ else
   flags=(-DMIREL_SANITIZE=OFF)
 fi
 bash "$root/scripts/build.sh" "${flags[@]}"
+# Unformatted code fails the run (scripts/format.sh formats it; the build
+# script installed clang-format).
+bash "$root/scripts/format.sh" --check
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
