@@ -2,7 +2,7 @@
 // How the one synthesizer of the music is set up. The values are the
 // cheapest that still sound like the pieces did when every piece had a
 // synthesizer of its own at full settings: the comparison (level and
-// spectrum per octave band, and the render cost) is in the README and is
+// spectrum per octave band, and the render cost) is in docs/performance.md and is
 // made again by bench/synth_compare.
 
 namespace mirel::sound {

@@ -2,7 +2,7 @@
 // Doubles the sample rate of the music: the synthesizer renders at half the
 // output rate (half its cost), and a half-band interpolator fills in every
 // second frame. Its pass band reaches about 9 kHz at a 44.1 kHz output;
-// above that the pieces hold almost nothing (see the README's comparison).
+// above that the pieces hold almost nothing (see the comparison in docs/performance.md).
 
 #include <array>
 #include <cstdint>
