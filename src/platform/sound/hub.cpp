@@ -3,6 +3,8 @@
 #include "platform/sound/device.h"
 #include "platform/sound/log.h"
 
+#include <SDL_mixer.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -66,6 +68,7 @@ std::shared_ptr<Hub> Hub::open(QObject* gui)
         hub->music_->setNotices({[gui](uint64_t token) { post(gui, token); },
                                  [gui] { QMetaObject::invokeMethod(gui, &Hub::quietLive, Qt::QueuedConnection); }});
         hub->musicOutput_.setRender(&Hub::renderMusic, hub.get());
+        hub->shareOutputIfAlone();
     } else if (soundFont.isEmpty()) {
         qCWarning(lcSound) << "no General MIDI sound bank (timgm6mb-soundfont); the music stays silent";
     } else {
@@ -94,7 +97,32 @@ void Hub::shutdown()
     s_live = nullptr;
 }
 
-void Hub::install() { voices_.install(); }
+void Hub::install()
+{
+    voices_.install();
+    if (sharedOutput_)
+        Mix_HookMusic(&Hub::mixMusic, this);
+}
+
+// Some audio drivers (SDL's dummy and disk drivers among them) open one
+// output at a time. There the music is rendered in the clips' output, as
+// SDL_mixer's music, and that output stays open while either sounds.
+void Hub::shareOutputIfAlone()
+{
+    QString error;
+    if (musicOutput_.ensureOpen(rate(), error)) {
+        musicOutput_.close();   // opened paused: nothing was heard
+        return;
+    }
+    sharedOutput_ = true;
+    if (output_.isOpen())
+        Mix_HookMusic(&Hub::mixMusic, this);
+}
+
+void Hub::mixMusic(void* data, uint8_t* stream, int bytes)
+{
+    renderMusic(data, reinterpret_cast<int16_t*>(stream), bytes / 4);
+}
 
 namespace {
 // The music at the user's loudness (as rendered at 100).
@@ -134,6 +162,8 @@ uint32_t Hub::add(Device* device)
 bool Hub::wake(const QString& fileName, bool music)
 {
     QString error;
+    if (music && sharedOutput_)
+        music = false;   // the clips' output plays it
     if (music && musicOutput_.ensureOpen(rate(), error)) {
         QMetaObject::invokeMethod(
             gui_,
@@ -169,7 +199,8 @@ void Hub::closeIfQuiet()
 {
     if (musicOutput_.isOpen() && !(music_ && music_->sounding()))
         musicOutput_.close();
-    if (output_.isOpen() && !voices_.anyPlaying()) {
+    const bool musicSounds = sharedOutput_ && music_ && music_->sounding();
+    if (output_.isOpen() && !voices_.anyPlaying() && !musicSounds) {
         voices_.closed();
         output_.close();
     }

@@ -62,6 +62,8 @@ private:
     void closeIfQuiet();
     static void quietLive();   // quietSoon on the live system, if any
     static void renderMusic(void* hub, int16_t* out, int frames);
+    static void mixMusic(void* hub, uint8_t* stream, int bytes);
+    void shareOutputIfAlone();
     static void post(QObject* gui, uint64_t token);
     static void deliver(uint64_t token);
 
@@ -73,6 +75,7 @@ private:
     VoiceMixer voices_;
     std::unique_ptr<MusicEngine> music_;
     bool open_ = false;
+    bool sharedOutput_ = false;   // the music in the clips' output: the driver opens one at a time
     QHash<uint32_t, Device*> devices_;
     uint32_t nextId_ = 1;
     uint32_t musicOwner_ = 0;
