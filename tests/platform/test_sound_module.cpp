@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -115,6 +116,72 @@ TEST(SoundModule, PlaysAClipToItsEndAndStopsOneWithoutADone)
     pumpFor(600);   // the clip would have ended by itself within this
     EXPECT_EQ(dones, 1) << "a stopped clip raises no done";
     device.reset();
+    system.reset();
+}
+
+// The sound system's warnings, kept while it lives.
+class SoundWarnings {
+public:
+    SoundWarnings() { previous_ = qInstallMessageHandler(&SoundWarnings::keep); }
+    ~SoundWarnings() { qInstallMessageHandler(previous_); }
+    QStringList taken() const
+    {
+        std::lock_guard lock(mutex_);
+        return kept_;
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && QLatin1String(context.category) == QLatin1String("mirel.sound")) {
+            std::lock_guard lock(mutex_);
+            kept_ << message;
+        }
+    }
+    static inline std::mutex mutex_;
+    static inline QStringList kept_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+// SDL's dummy output, like some real drivers, opens one output at a time:
+// the music and a clip still sound together.
+TEST(SoundModule, APieceAndAClipPlayTogetherWhereTheDriverOpensOneOutput)
+{
+    const DummyAudio driver;
+    const SoundWarnings warnings;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString clip = dir.filePath(QStringLiteral("clip.wav"));
+    QFile file(clip);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(sineWav(0.2));
+    file.close();
+
+    std::unique_ptr<mirel::SoundSystem> system = openOnWorker(QStringLiteral(MIREL_PROGRAM_DIR));
+    ASSERT_NE(system, nullptr);
+    std::unique_ptr<mirel::SoundDevice> music = system->createDevice(QStringLiteral("Test.music"));
+    std::unique_ptr<mirel::SoundDevice> voice = system->createDevice(QStringLiteral("Test.voice"));
+    int clipDones = 0;
+    voice->done = [&clipDones](int) { ++clipDones; };
+    for (auto& [device, type] : {std::pair{music.get(), "sequencer"}, std::pair{voice.get(), "waveaudio"}}) {
+        device->setNotify(false);
+        device->setWait(true);
+        device->setShareable(false);
+        device->setDeviceType(QLatin1String(type));
+    }
+    music->setFileName(QStringLiteral(MIREL_PROGRAM_DIR "/bgm100.mid"));
+    for (auto command : {DeviceCommand::Open, DeviceCommand::Stop, DeviceCommand::Play})
+        music->command(command);
+    pumpFor(100);
+    voice->setFileName(clip);
+    for (auto command : {DeviceCommand::Open, DeviceCommand::Stop, DeviceCommand::Play})
+        voice->command(command);
+    EXPECT_TRUE(pumpUntil([&] { return clipDones == 1; }, 10000)) << "the clip plays to its end beside the music";
+    music->command(DeviceCommand::Stop);
+    music->command(DeviceCommand::Close);
+    EXPECT_EQ(warnings.taken(), QStringList{});
+    music.reset();
+    voice.reset();
     system.reset();
 }
 
