@@ -144,8 +144,13 @@ private:
 };
 
 // SDL's dummy output, like some real drivers, opens one output at a time:
-// the music and a clip still sound together.
-TEST(SoundModule, APieceAndAClipPlayTogetherWhereTheDriverOpensOneOutput)
+// the music and a clip still sound together, whether the clips' output
+// holds it when the piece starts (as at start-up) or the music's does when
+// the clip starts (once the clips' output has closed, a second after it
+// fell quiet).
+class SoundModuleOneOutput : public testing::TestWithParam<int> {};
+
+TEST_P(SoundModuleOneOutput, APieceAndAClipPlayTogether)
 {
     const DummyAudio driver;
     const SoundWarnings warnings;
@@ -169,6 +174,7 @@ TEST(SoundModule, APieceAndAClipPlayTogetherWhereTheDriverOpensOneOutput)
         device->setShareable(false);
         device->setDeviceType(QLatin1String(type));
     }
+    pumpFor(GetParam());
     music->setFileName(QStringLiteral(MIREL_PROGRAM_DIR "/bgm100.mid"));
     for (auto command : {DeviceCommand::Open, DeviceCommand::Stop, DeviceCommand::Play})
         music->command(command);
@@ -184,6 +190,8 @@ TEST(SoundModule, APieceAndAClipPlayTogetherWhereTheDriverOpensOneOutput)
     voice.reset();
     system.reset();
 }
+
+INSTANTIATE_TEST_SUITE_P(PieceStartsAfterMs, SoundModuleOneOutput, testing::Values(0, 1600));
 
 TEST(SoundModule, AFolderWithoutItGivesNoSystem)
 {

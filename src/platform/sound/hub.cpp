@@ -68,7 +68,6 @@ std::shared_ptr<Hub> Hub::open(QObject* gui)
         hub->music_->setNotices({[gui](uint64_t token) { post(gui, token); },
                                  [gui] { QMetaObject::invokeMethod(gui, &Hub::quietLive, Qt::QueuedConnection); }});
         hub->musicOutput_.setRender(&Hub::renderMusic, hub.get());
-        hub->shareOutputIfAlone();
     } else if (soundFont.isEmpty()) {
         qCWarning(lcSound) << "no General MIDI sound bank (timgm6mb-soundfont); the music stays silent";
     } else {
@@ -104,16 +103,12 @@ void Hub::install()
         Mix_HookMusic(&Hub::mixMusic, this);
 }
 
-// Some audio drivers (SDL's dummy and disk drivers among them) open one
-// output at a time. There the music is rendered in the clips' output, as
-// SDL_mixer's music, and that output stays open while either sounds.
-void Hub::shareOutputIfAlone()
+// Some audio drivers (SDL's dummy driver among them) open one output at a
+// time. Once one refuses the second, the music is rendered in the clips'
+// output, as SDL_mixer's music, and that output stays open while either
+// sounds.
+void Hub::shareOneOutput()
 {
-    QString error;
-    if (musicOutput_.ensureOpen(rate(), error)) {
-        musicOutput_.close();   // opened paused: nothing was heard
-        return;
-    }
     sharedOutput_ = true;
     if (output_.isOpen())
         Mix_HookMusic(&Hub::mixMusic, this);
@@ -162,20 +157,33 @@ uint32_t Hub::add(Device* device)
 bool Hub::wake(const QString& fileName, bool music)
 {
     QString error;
-    if (music && sharedOutput_)
-        music = false;   // the clips' output plays it
-    if (music && musicOutput_.ensureOpen(rate(), error)) {
-        QMetaObject::invokeMethod(
-            gui_,
-            [] {
-                if (s_live)
-                    s_live->musicOutput_.run();
-            },
-            Qt::QueuedConnection);
-        return true;
+    if (music && !sharedOutput_) {
+        if (musicOutput_.ensureOpen(rate(), error)) {
+            QMetaObject::invokeMethod(
+                gui_,
+                [] {
+                    if (s_live)
+                        s_live->musicOutput_.run();
+                },
+                Qt::QueuedConnection);
+            return true;
+        }
+        if (!output_.isOpen()) {
+            warnOnce(fileName, error);
+            return false;
+        }
+        shareOneOutput();   // the clips' output holds the driver's only one
     }
-    if (!music && output_.ensureOpen(error))
+    if (output_.ensureOpen(error))
         return true;
+    if (!music && musicOutput_.isOpen()) {
+        // The music's output holds the driver's only one: the clips' takes
+        // the music over.
+        musicOutput_.close();
+        shareOneOutput();
+        if (output_.ensureOpen(error))
+            return true;
+    }
     warnOnce(fileName, error);
     return false;
 }

@@ -63,7 +63,7 @@ private:
     static void quietLive();   // quietSoon on the live system, if any
     static void renderMusic(void* hub, int16_t* out, int frames);
     static void mixMusic(void* hub, uint8_t* stream, int bytes);
-    void shareOutputIfAlone();
+    void shareOneOutput();
     static void post(QObject* gui, uint64_t token);
     static void deliver(uint64_t token);
 
