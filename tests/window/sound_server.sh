@@ -58,14 +58,20 @@ main=$(wait_window "^$main_caption\$")
 xdotool windowfocus --sync "$main"
 
 step="the music on a stream of its own"
-music=$(wait_streams "1 streams")
-# A second of what the null sink played, from its monitor.
-timeout 5 parec --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 -d null.monitor 2>/dev/null |
-  head -c 176400 >"$work/heard.raw" || true
-loudest=$(python3 -c '
+# The module and the bank load after the first window: slow under load.
+step_seconds=60 wait_streams "1 streams" >/dev/null
+# A second of what the null sink played, from its monitor, until the music
+# is heard (the bank may still be loading when the first stream opens).
+loudest=0
+for _ in 1 2 3 4 5; do
+  timeout 5 parec --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 -d null.monitor 2>/dev/null |
+    head -c 176400 >"$work/heard.raw" || true
+  loudest=$(python3 -c '
 import sys, array
 a = array.array("h"); a.frombytes(open(sys.argv[1], "rb").read()[:176400 // 2 * 2])
 print(max((abs(x) for x in a), default=0))' "$work/heard.raw")
+  [ "$loudest" -gt 500 ] && break
+done
 [ "$loudest" -gt 500 ] || fail "the server's monitor heard no music (loudest sample $loudest)"
 
 step="the CPU over 5 s of music"
@@ -73,6 +79,11 @@ app_before=$(cpu_ticks "$app"); server_before=$(cpu_ticks "$sound_server_pid")
 sleep 5
 echo "music through the server: $edition $(( $(cpu_ticks "$app") - app_before ))0 ms," \
      "the server $(( $(cpu_ticks "$sound_server_pid") - server_before ))0 ms of CPU in 5 s"
+
+# By now the clips' output, open since the start, has closed (a second
+# after it fell quiet): the one stream left is the music's.
+step="the music's stream alone"
+music=$(wait_streams "1 streams")
 
 step="a clip on a second stream beside the music"
 key space

@@ -61,6 +61,7 @@ window_test_end() {
 fail() {
   "$probe" shot root "$shot_file" 2>/dev/null || true
   echo "FAIL ($step): $1; screenshot $shot_file" >&2
+  [ -n "${work:-}" ] && [ -f "$work/app.log" ] && tail -5 "$work/app.log" >&2
   exit 1
 }
 
