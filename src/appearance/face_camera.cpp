@@ -33,6 +33,36 @@ void FaceAndCamera::face()
 
 void FaceAndCamera::camera()
 {
+    const Shot shot{state_.shotmode, state_.viewx, state_.viewy};
+    if (!copyChanges(shot))
+        composeWhole();
+    shown_ = shot;
+    bodyVersion_ = Picture1.version;
+    viewVersion_ = Picture2.version;
+}
+
+// The same shot of a body picture changed in places (a face pasted, the
+// eyes shut at a blink): only those places are copied again, pixel for
+// pixel as a whole composition would, and the window repaints only them.
+// False when the view must be composed whole.
+bool FaceAndCamera::copyChanges(const Shot& shot)
+{
+    if (shot != shown_ || Picture2.version != viewVersion_)
+        return false;   // another shot, or the view drawn on since
+    const QRect changed = Picture1.changedSince(bodyVersion_);
+    if (changed.isEmpty())
+        return true;   // nothing to do: the view shows it already
+    if (shot.mode != 1)
+        return false;   // the other shots scale, or read the picture as loaded
+    const QPoint origin(shot.viewx + 60, shot.viewy);
+    const QRect inShot = changed & QRect(origin, QSize(800, 1640));
+    if (!inShot.isEmpty())
+        Picture2.blockCopy(Picture1, PictureBox::Layer::Shown, inShot, inShot.topLeft() - origin);
+    return true;
+}
+
+void FaceAndCamera::composeWhole()
+{
     const QRect view(0, 0, 800, 1640);
     // No shot covers the whole view at every offset: what the picture does
     // not reach shows the back colour, not the shot before.

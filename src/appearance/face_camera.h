@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace mirel {
 
@@ -34,6 +35,18 @@ private:
     PictureBox& Picture3;
     // The last face shown with open eyes (1..30): what "keep the face" keeps.
     QString openFacePicture_;
+
+    // The shot the view shows, and the versions of both pictures it was
+    // composed at: the same shot again copies only what changed since.
+    struct Shot {
+        int mode = -1, viewx = 0, viewy = 0;
+        friend bool operator==(const Shot&, const Shot&) = default;
+    };
+    Shot shown_;
+    std::uint64_t bodyVersion_ = 0;
+    std::uint64_t viewVersion_ = 0;
+    bool copyChanges(const Shot& shot);
+    void composeWhole();
 };
 
 }   // namespace mirel

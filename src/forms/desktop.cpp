@@ -34,8 +34,10 @@ void Desktop::show(Program& program)
 
 void Desktop::prepareViews()
 {
-    for (FormModel* form : std::exchange(withoutView_, {}))
+    for (FormModel* form : std::exchange(withoutView_, {})) {
         addView(*form);
+        views_.back()->prepare();
+    }
 }
 
 void Desktop::addView(FormModel& form)
@@ -60,8 +62,14 @@ void Desktop::refresh()
         it = withoutView_.erase(it);
         addView(*form);
     }
+    // A window that comes shows before one that goes hides: one of them is
+    // always on the screen, and the new one is there sooner.
     for (auto& view : views_)
-        view->refresh();
+        if (view->model().visible)
+            view->refresh();
+    for (auto& view : views_)
+        if (!view->model().visible)
+            view->refresh();
 }
 
 void Desktop::keep(FormModel& form)

@@ -176,6 +176,7 @@ bool PictureBox::loadPicture(const QString& fileName)
     }
     picture = loaded;
     image.fill(QColor(backColor.r, backColor.g, backColor.b));
+    noteChange(image.rect());
     loadedFile = fileName;
     if (density > 1) {
         // The twin, when it is there and has the size it must have; else the
@@ -207,7 +208,7 @@ void PictureBox::stretchCopy(const QImage& src, QRect srcRect, QRect dstRect)
     drawPart(image, src, srcRect, dstRect, false);
     if (fine())
         drawPart(fineImage, src, srcRect, scaled(dstRect, density), false);
-    ++version;
+    noteChange(dstRect);
 }
 
 void PictureBox::stretchCopy(const PictureBox& from, Layer layer, QRect srcRect, QRect dstRect)
@@ -223,7 +224,7 @@ void PictureBox::stretchCopy(const PictureBox& from, Layer layer, QRect srcRect,
         else
             drawPart(fineImage, src, srcRect, scaled(dstRect, density), false);
     }
-    ++version;
+    noteChange(dstRect);
 }
 
 void PictureBox::blockCopy(const QImage& src, QRect srcRect, QPoint dst)
@@ -247,7 +248,7 @@ void PictureBox::paint(const std::function<void(QPainter&)>& draw)
         p.scale(density, density);
         draw(p);
     }
-    ++version;
+    noteChange(image.rect());   // a drawing may reach anywhere
 }
 
 void PictureBox::clear()
@@ -255,7 +256,25 @@ void PictureBox::clear()
     image.fill(QColor(backColor.r, backColor.g, backColor.b));
     if (fine())
         fineImage.fill(QColor(backColor.r, backColor.g, backColor.b));
+    noteChange(image.rect());
+}
+
+void PictureBox::noteChange(QRect rect)
+{
     ++version;
+    changes_[version % kChangesKept] = {version, rect.intersected(image.rect())};
+}
+
+QRect PictureBox::changedSince(std::uint64_t seen) const
+{
+    if (seen == version)
+        return {};
+    if (seen > version || version - seen > kChangesKept)
+        return image.rect();
+    QRect changed;
+    for (std::uint64_t v = seen + 1; v <= version; ++v)
+        changed |= changes_[v % kChangesKept].rect;
+    return changed;
 }
 
 }   // namespace mirel

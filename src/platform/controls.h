@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -217,8 +218,21 @@ struct PictureBox : Control {
     void paint(const std::function<void(QPainter&)>& draw);
     // Paints the whole image in the box's back colour.
     void clear();
+    // The part of the image changed since `seen`, a `version` its reader
+    // saw before: empty when nothing has, the whole image when more changes
+    // have come than the box keeps. Each reader keeps its own `seen`.
+    QRect changedSince(std::uint64_t seen) const;
 
 private:
+    // Bumps `version` and keeps where the image changed.
+    void noteChange(QRect rect);
+
+    struct Change {
+        std::uint64_t version = 0;
+        QRect rect;
+    };
+    static constexpr std::size_t kChangesKept = 8;
+    std::array<Change, kChangesKept> changes_{};
     // The fine image at its size, made from the image when it is missing
     // (a box made dense after it was drawn on); false on a plain box.
     bool fine();

@@ -188,7 +188,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     std::function<void(int, int, int)> pressed;
-    std::uint64_t shownVersion = ~0ull;
+    std::uint64_t seenVersion = ~0ull;   // the picture's version the last refresh saw
 
     // Shows the cursor file `file` over the box (the default arrow when it
     // is empty or cannot be read).
@@ -218,7 +218,6 @@ protected:
         } else {
             p.drawImage(0, 0, model_.image);
         }
-        shownVersion = model_.version;
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -556,8 +555,12 @@ void FormView::refreshControl(Control& control, QWidget& widget)
                      [this, &widget](PictureBox& picture) {
                          auto& w = static_cast<PictureView&>(widget);
                          w.setAccessibleName(picture.accessibleDescription);
-                         if (w.shownVersion != picture.version)
-                             w.update();
+                         // Only what changed is painted again (her eyes at a blink, not
+                         // the whole view).
+                         const QRect changed = picture.changedSince(w.seenVersion);
+                         w.seenVersion = picture.version;
+                         if (!changed.isEmpty())
+                             w.update(changed);
                          w.showCursor(inFolder(model_.fileFolder,
                                                picture.mouseIcon.isEmpty() ? model_.cursorFile : picture.mouseIcon));
                      },
@@ -571,6 +574,23 @@ void FormView::refresh()
     // then its pictures are not even read (the main window's, at start).
     if (!model_.visible && !isVisible())
         return;
+    bringUpToDate();
+    const bool shown = model_.visible && !tucked_;
+    if (shown != isVisible())
+        setVisible(shown);
+}
+
+void FormView::prepare()
+{
+    bringUpToDate();
+    create();
+    ensurePolished();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->ensurePolished();
+}
+
+void FormView::bringUpToDate()
+{
     refreshing_ = true;
     model_.describe();
     setWindowTitle(model_.caption);
@@ -595,9 +615,6 @@ void FormView::refresh()
         update();
     }
     refreshing_ = false;
-    const bool shown = model_.visible && !tucked_;
-    if (shown != isVisible())
-        setVisible(shown);
 }
 
 // What the window paints itself, as numbers: its colour, and the lines and

@@ -21,6 +21,10 @@ public:
     // Shows the models' present state: texts, colours, items, values,
     // pictures, visibility of the window itself.
     void refresh();
+    // Readies a window that does not show yet, so that it comes at once
+    // when it does: its backdrop read, its controls up to date, its window
+    // made on the screen's side and its widgets styled. Shows nothing.
+    void prepare();
     FormModel& model() const { return model_; }
 
     // Runs with each new caption of an announced label, as the screen
@@ -43,6 +47,7 @@ private:
     void setKeyboardOrder();
     void deliver(const std::function<void()>& handler, bool byKey = false);
     void refreshControl(Control& control, QWidget& widget);
+    void bringUpToDate();
     std::vector<int> ownPainting() const;
 
     FormModel& model_;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace mirel;
 
 namespace {
@@ -120,6 +124,63 @@ TEST_F(FaceCameraTest, BustUpMagnifiesTheLoadedPictureWithItsOwnFace)
     ASSERT_EQ(game.state().shotmode, 2);
     for (QPoint p : {QPoint(0, 0), QPoint(101, 57), QPoint(200, 400)})
         EXPECT_EQ(f.Picture2.image.pixel(p), test::codedPixel(p.x() / 2 + 10 + 65, p.y() / 2 + 40, 1)) << p.x();
+}
+
+// The view composed anew from the pictures as they are now.
+QImage composedWhole(const Form1& f, GameState& state)
+{
+    PictureBox body(f.Picture1.name, f.Picture1.geometry, f.Picture1.backColor);
+    PictureBox view(f.Picture2.name, f.Picture2.geometry, f.Picture2.backColor);
+    PictureBox face(f.Picture3.name, f.Picture3.geometry, f.Picture3.backColor);
+    body.picture = f.Picture1.picture;
+    body.image = f.Picture1.image;
+    FaceAndCamera fresh(state, body, view, face);
+    fresh.camera();
+    return view.image;
+}
+
+// A new face on the same shot copies only the face's place into the view,
+// and the view is then the same as one composed whole, at every step of a
+// walk through faces, blinks, scrolls, shots and a new body picture.
+TEST_F(FaceCameraTest, TheSameShotRecomposesOnlyWhatChangedAndMatchesTheWhole)
+{
+    Form1& f = game.form();
+    GameState& s = game.state();
+    const auto showFace = [&](int faceno) {
+        s.faceno = static_cast<byte>(faceno);
+        f.face();
+        f.camera();
+    };
+    showFace(3);
+    const std::uint64_t seen = f.Picture2.version;
+    showFace(99);   // the eyes shut
+    // The face's two rectangles, (140, 90) 110 × 80 and (170, 170) 45 × 17,
+    // in the middle shot unscrolled: 60 pixels to the left.
+    EXPECT_EQ(f.Picture2.changedSince(seen), QRect(80, 90, 110, 97));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"face 5", [&] { showFace(5); }},
+        {"scrolled right", [&] { f.HScroll1.setValue(20); }},
+        {"face 7 scrolled", [&] { showFace(7); }},
+        {"scrolled down", [&] { f.VScroll1.setValue(100); }},
+        {"blink scrolled", [&] { showFace(99); }},
+        {"bust-up", [&] { f.Command1_mousedown(kLeftButton); }},
+        {"face 4 in the bust-up", [&] { showFace(4); }},
+        {"long shot", [&] { f.Command1_mousedown(kLeftButton); }},
+        {"face 2 in the long shot", [&] { showFace(2); }},
+        {"middle shot", [&] { f.Command1_mousedown(kLeftButton); }},
+        {"a new body picture",
+         [&] {
+             f.Picture1.loadPicture("ho001.vzp");
+             f.camera();
+         }},
+        {"face 6 on it", [&] { showFace(6); }},
+        {"the same face again", [&] { showFace(6); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        EXPECT_EQ(f.Picture2.image, composedWhole(f, s)) << name;
+    }
 }
 
 struct ZoomRow {

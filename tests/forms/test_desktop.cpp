@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace mirel;
@@ -98,6 +100,54 @@ TEST_F(DesktopTest, AfterYesNoWindowShowsAgain)
     EXPECT_FALSE(program.running());
     for (const auto& each : desktop.views())
         EXPECT_FALSE(each->isVisible()) << each->model().name.toStdString();
+}
+
+// The main window is readied while the opening window shows: made and
+// styled but not shown. At the click it shows before the opening window
+// hides, so one of them is always on the screen.
+TEST(DesktopStart, TheMainWindowIsReadyBeforeTheClickAndShowsBeforeTheOpeningHides)
+{
+    const QString previousDir = QDir::currentPath();
+    VirtualTime time;
+    RecordingSoundSystem sound;
+    LookingAsker asker;
+    Desktop desktop(asker);
+    Program program(Ports{time, time, sound, desktop.questions(), QStringLiteral(MIREL_PROGRAM_DIR),
+                          [&desktop] { desktop.end(); }});
+    installFontSubstitutions();
+    program.start();
+    desktop.show(program);
+    ASSERT_EQ(desktop.viewOf(program.form1()), nullptr);
+    desktop.prepareViews();
+    FormView* main = desktop.viewOf(program.form1());
+    FormView* opening = desktop.viewOf(program.form3());
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(main->testAttribute(Qt::WA_WState_Created));
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(opening->isVisible());
+
+    // Records the order in which the windows come and go.
+    struct Order : QObject {
+        std::vector<std::string> events;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+                events.push_back(watched->objectName().toStdString() +
+                                 (event->type() == QEvent::Show ? " shows" : " hides"));
+            return false;
+        }
+    } order;
+    main->setObjectName(QStringLiteral("main"));
+    opening->setObjectName(QStringLiteral("opening"));
+    main->installEventFilter(&order);
+    opening->installEventFilter(&order);
+    program.form3().formClick();
+    desktop.refresh();
+    EXPECT_EQ(order.events, (std::vector<std::string>{"main shows", "opening hides"}));
+    EXPECT_TRUE(main->isVisible());
+    desktop.discardViews();
+    QDir::setCurrent(previousDir);
 }
 
 }   // namespace

@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QFontInfo>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QListWidget>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -74,6 +76,33 @@ TEST_F(FormViewTest, HiddenControlsAreNotShown)
     f.Command7.visible = false;
     view->refresh();
     EXPECT_EQ(countVisibleButtons(), before - 1);
+}
+
+// Her eyes shut at a blink: the window repaints the face's place in her
+// view, not the whole view.
+TEST_F(FormViewTest, ABlinkRepaintsOnlyTheFace)
+{
+    Form1& f = game.form();
+    QWidget* picture = test::widgetAt<QWidget>(*view, f.Picture2);
+    ASSERT_NE(picture, nullptr);
+    QCoreApplication::processEvents();
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } painted;
+    picture->installEventFilter(&painted);
+    game.state().faceno = 99;
+    f.face();
+    f.camera();
+    view->refresh();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(painted.region.isEmpty());
+    EXPECT_EQ(painted.region.boundingRect(), QRect(80, 90, 110, 97) & picture->rect());
 }
 
 TEST_F(FormViewTest, ScrollBarFollowsItsModel)
