@@ -576,8 +576,15 @@ void FormView::refresh()
         return;
     bringUpToDate();
     const bool shown = model_.visible && !tucked_;
-    if (shown != isVisible())
-        setVisible(shown);
+    if (shown == isVisible())
+        return;
+    setVisible(shown);
+    if (!shown) {
+        // A window that goes lets go of its backdrop (the opening picture is
+        // never shown again); it is read again should the window come back.
+        background_ = QPixmap();
+        shownBackground_.clear();
+    }
 }
 
 void FormView::prepare()

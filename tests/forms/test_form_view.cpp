@@ -105,6 +105,18 @@ TEST_F(FormViewTest, ABlinkRepaintsOnlyTheFace)
     EXPECT_EQ(painted.region.boundingRect(), QRect(80, 90, 110, 97) & picture->rect());
 }
 
+// A window that goes lets go of its backdrop and reads it again when it
+// comes back: it looks the same as before.
+TEST_F(FormViewTest, AWindowBackFromTheTrayShowsItsBackdropAgain)
+{
+    const QImage before = view->grab().toImage();
+    view->setTucked(true);
+    EXPECT_FALSE(view->isVisible());
+    view->setTucked(false);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->grab().toImage(), before);
+}
+
 TEST_F(FormViewTest, ScrollBarFollowsItsModel)
 {
     Form1& f = game.form();
