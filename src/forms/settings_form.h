@@ -36,6 +36,7 @@ public:
     void buttonClick(const QString& button) override;
     bool handlesCloseBox() const override { return true; }
     void closeBox() override { close(); }
+    bool closesOnEscape() const override { return true; }
 
 private:
     void read();

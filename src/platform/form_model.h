@@ -48,6 +48,8 @@ public:
     // and runs its handler, which decides whether and how it goes.
     virtual bool handlesCloseBox() const { return false; }
     virtual void closeBox() {}
+    // A window like a dialog box: Escape does what its close box does.
+    virtual bool closesOnEscape() const { return false; }
 
 protected:
     void addControl(Control& c) { controls_.push_back(&c); }

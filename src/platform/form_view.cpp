@@ -692,6 +692,10 @@ void FormView::keyPressEvent(QKeyEvent* event)
         deliver([this] { model_.formClick(); });
         return;
     }
+    if (key == Qt::Key_Escape && model_.closesOnEscape()) {
+        deliver([this] { model_.closeBox(); });
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

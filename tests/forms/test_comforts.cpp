@@ -9,7 +9,12 @@
 #include "support/game_fixture.h"
 #include "support/scenario_run.h"
 
+#include "platform/form_view.h"
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QSlider>
+#include <QKeyEvent>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -64,6 +69,37 @@ TEST_F(SettingsFormTest, EachChangeActsAtOnceAndIsKept)
     EXPECT_FALSE(QFile::exists(home.filePath("autostart/mirel.desktop")));
     form.buttonClick("Command1");
     EXPECT_FALSE(form.visible);
+}
+
+void pressEscape(QWidget* target)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::processEvents();
+}
+
+// Escape closes the settings window as its close button does, from
+// whichever of its controls has the keys; her own window takes no Escape.
+TEST_F(SettingsFormTest, EscapeClosesIt)
+{
+    form.open();
+    FormView view(form, [&view] { view.refresh(); });
+    view.refresh();
+    ASSERT_TRUE(view.isVisible());
+    for (QWidget* target : {static_cast<QWidget*>(&view), static_cast<QWidget*>(view.findChild<QSlider*>())}) {
+        ASSERT_NE(target, nullptr);
+        form.open();
+        view.refresh();
+        pressEscape(target);
+        EXPECT_FALSE(form.visible);
+        EXPECT_FALSE(view.isVisible());
+    }
+
+    test::GameFixture game;
+    game.startAndOpenMain();
+    FormView main(game.form(), [&main] { main.refresh(); });
+    pressEscape(&main);
+    EXPECT_TRUE(game.form().visible);
 }
 
 TEST_F(SettingsFormTest, OpeningShowsWhatIsOnTheDiskNow)
