@@ -51,6 +51,7 @@ Form2::Form2(GameState& state, Ports& ports, Form1& mainWindow)
     setupLineLabel(Label1, {255, 255, 255});
     Label1.announced = true;   // her lines
     setupLineLabel(Label2, {192, 0, 0});
+    Label2.decorative = true;   // her line once more, as its shadow
     Label3.caption = content::kPowerCaption.toString();
     Label3.bold = true;
     Label3.opaque = false;

@@ -45,8 +45,9 @@ struct Label : Control {
     Color backColor{255, 255, 255};
     bool opaque = true;   // false: the form shows through
     bool centered = false;
-    bool announced = false;   // a screen reader reads out each new caption (her lines)
-    QString spokenAs;         // what a screen reader says, "%1" the caption (empty: the caption)
+    bool announced = false;    // a screen reader reads out each new caption (her lines)
+    QString spokenAs;          // what a screen reader says, "%1" the caption (empty: the caption)
+    bool decorative = false;   // a shadow copy of another label's text: screen readers skip it
 };
 
 struct CommandButton : Control {

@@ -257,11 +257,37 @@ bool setItems(QListWidget& list, const QStringList& items)
     return true;
 }
 
+// Marks the widget of a decorative control.
+constexpr const char* kDecorative = "mirelDecorative";
+
 // A window of the program is a frame to a screen reader (a plain widget
-// would be a filler).
+// would be a filler). Its decorative controls are not among its children:
+// a line and its shadow would be read twice.
 class WindowAccessible : public QAccessibleWidget {
 public:
     explicit WindowAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+    int childCount() const override { return int(readable().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessibleInterface*> children = readable();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(readable().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> readable() const
+    {
+        QList<QAccessibleInterface*> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* c = QAccessibleWidget::child(i);
+            if (c && !(c->object() && c->object()->property(kDecorative).toBool()))
+                children.append(c);
+        }
+        return children;
+    }
 };
 
 // The application as a screen reader sees it: only the windows on the
@@ -354,6 +380,7 @@ void FormView::build()
         QWidget* widget = visitControl(*control, Overloaded{
             [this](Label& label) -> QWidget* {
                 auto* w = new LabelView(this);
+                w->setProperty(kDecorative, label.decorative);
                 w->setTextFormat(Qt::PlainText);
                 w->setWordWrap(true);
                 w->setAlignment(label.centered ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);

@@ -156,6 +156,33 @@ TEST(Keyboard, AMenuThatFillsTheListTakesTheFocusToItsFirstEntry)
     EXPECT_EQ(view->focusWidget(), left);
 }
 
+// A line with its shadow copy behind it (as the event window shows her
+// lines): a screen reader finds the line once, not the shadow.
+TEST(AccessShadow, AShadowCopyOfALineIsNotReadTwice)
+{
+    struct ShadowForm : FormModel {
+        ShadowForm()
+        {
+            clientSize = {300, 200};
+            visible = true;
+            addControl(Shadow);
+            addControl(Line);
+            Shadow.caption = Line.caption = QStringLiteral("ただいま！");
+            Shadow.decorative = true;
+        }
+        Label Shadow{QStringLiteral("Shadow"), {2, 1, 200, 40}};
+        Label Line{QStringLiteral("Line"), {0, 0, 200, 40}};
+    } form;
+    FormView view(form, [&view] { view.refresh(); });
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(window, nullptr);
+    QStringList names;
+    for (int i = 0; i < window->childCount(); ++i)
+        names << window->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names, QStringList{"ただいま！"});
+    EXPECT_EQ(window->indexOfChild(window->child(0)), 0);
+}
+
 class Access : public ::testing::Test {
 protected:
     void SetUp() override
