@@ -108,8 +108,10 @@ private:
 
     bool read(uint64_t at, uint64_t size, uint8_t* out)
     {
-        if (at > source_.size || size > source_.size - at || !source_.read(at, size_t(size), out))
+        if (at > source_.size || size > source_.size - at)
             return fail("the bank is shorter than its chunks say");
+        if (size > 0 && !source_.read(at, size_t(size), out))
+            return fail("the bank cannot be read");
         return true;
     }
 
@@ -491,7 +493,8 @@ BankSource bankInMemory(std::span<const uint8_t> bytes)
     return {bytes.size(), [bytes](uint64_t offset, size_t size, uint8_t* out) {
                 if (offset > bytes.size() || size > bytes.size() - offset)
                     return false;
-                std::memcpy(out, bytes.data() + offset, size);
+                if (size > 0)
+                    std::memcpy(out, bytes.data() + offset, size);
                 return true;
             }};
 }

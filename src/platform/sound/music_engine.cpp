@@ -81,7 +81,7 @@ bool MusicEngine::addPresets(const PresetSet& wanted, QString& error)
     if (cut.subset->presets.empty())
         return true;   // held already, or not in the bank at all
     // A cut bank's samples are all in use: they are read at once, and the
-    // buffer goes as soon as the synthesizer has them (1.3 MB less resident
+    // buffer goes as soon as the synthesizer has them (1.2 MiB less resident
     // than reading them as presets are selected, which keeps the buffer).
     const MemoryBank bank(std::move(cut.subset->bytes));
     std::lock_guard lock(mutex_);
