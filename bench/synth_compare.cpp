@@ -3,7 +3,8 @@
 // music: a FluidSynth synthesizer per piece at full settings, half volume)
 // and with the one synthesizer of the sound system under candidate
 // settings, then compares level and spectrum (RMS per octave band) and the
-// cost of rendering (CPU time per second of music).
+// cost of rendering (CPU time per second of music). The last candidate is
+// the program's: its settings with the bank cut to the tunes' presets.
 //
 //   build/bench/synth_compare [DIR]     (DIR: the program directory with the
 //                                        tunes; default: the build's bin/)
@@ -115,11 +116,12 @@ Rendered renderOld(const QByteArray& midi, size_t frames)
 }
 
 // The one synthesizer of the sound system, as the output takes it.
-Rendered renderNew(const QByteArray& midi, size_t frames, const SynthSettings& settings)
+Rendered renderNew(const QByteArray& midi, size_t frames, const SynthSettings& settings,
+                   const std::optional<mirel::sound::PresetSet>& presets)
 {
     Rendered r;
     QString error;
-    auto engine = MusicEngine::create(kBank, kRate, settings, error);
+    auto engine = MusicEngine::create(kBank, kRate, settings, error, presets);
     if (!engine) {
         std::fprintf(stderr, "cannot render: %s\n", qPrintable(error));
         return r;
@@ -209,6 +211,7 @@ Spectrum spectrum(const std::vector<float>& x)
 struct Candidate {
     const char* name;
     SynthSettings settings;
+    bool cutBank = false;   // only the tunes' presets
 };
 
 }   // namespace
@@ -267,8 +270,17 @@ int main(int argc, char** argv)
              s.interpolation = 1;
              s.polyphony = 96;
          })},
-        {"the program's settings (kSynthSettings)", mirel::sound::kSynthSettings},
+        {"the program's settings (kSynthSettings), the whole bank", mirel::sound::kSynthSettings},
+        {"the program's settings, the bank cut to the tunes' presets", mirel::sound::kSynthSettings, true},
     };
+    mirel::sound::PresetSet tunePresets;
+    for (const char* tune : tunes) {
+        const QByteArray midi = readAll(dir + QLatin1Char('/') + QLatin1String(tune));
+        const auto seq = mirel::sound::readSequence(
+            std::span(reinterpret_cast<const uint8_t*>(midi.constData()), size_t(midi.size())), kRate);
+        if (seq.sequence)
+            tunePresets.merge(mirel::sound::selectedPresets(*seq.sequence));
+    }
 
     struct Row {
         double cpuPercent = 0;
@@ -294,7 +306,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %.1f s, old path %.2f dBFS\n", tune, double(frames) / kRate, old.totalDb);
         double loudest = *std::max_element(std::begin(old.bandDb), std::end(old.bandDb));
         for (size_t c = 0; c < candidates.size(); ++c) {
-            const Rendered r = renderNew(midi, frames, candidates[c].settings);
+            const Rendered r = renderNew(midi, frames, candidates[c].settings,
+                                         candidates[c].cutBank ? std::optional(tunePresets) : std::nullopt);
             const Spectrum s = spectrum(r.mono);
             Row& row = rows[c];
             row.cpuPercent += 100 * r.cpuSeconds / (double(frames) / kRate) / std::size(tunes);

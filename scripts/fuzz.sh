@@ -16,11 +16,12 @@ cmake -S "$root" -B "$build" -DMIREL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
 cmake --build "$build" -j"$(nproc)"
 
 # Seed corpora: the conversation files of the tests and the program, and
-# small committed pictures, cursors and save files.
+# small committed pictures, cursors, save files and sound banks.
 seeds_conversation=("$root"/tests/data/conversation/*.csv "$root"/assets/text/*.csv)
 seeds_save_file=("$root"/tests/fuzz/seeds/save_file/*)
 seeds_cursor=("$root"/tests/fuzz/seeds/cursor/*)
 seeds_picture=("$root"/tests/fuzz/seeds/picture/*)
+seeds_bank=("$root"/tests/fuzz/seeds/bank/*)
 
 export QT_QPA_PLATFORM=offscreen
 # Leaks count as findings; the suppressions cover system libraries only.
@@ -30,7 +31,7 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 
 work=$build/fuzz-run
 rm -rf "$work"
-names=(conversation save_file cursor picture)
+names=(conversation save_file cursor picture bank)
 
 # One harness from a fresh copy of its seed corpus; its exit code goes to
 # $dir/rc. -timeout: one input may take at most 10 s; -malloc_limit_mb: a

@@ -129,6 +129,38 @@ TEST(Sequence, SysexKeepsItsBodyOnly)
     EXPECT_EQ(body, (std::vector<uint8_t>{0x7E, 0x7F, 0x09, 0x01}));
 }
 
+// The presets a piece selects, as the synthesizer reads bank selects and
+// program changes: the synthesizer is given only these.
+struct PresetCase {
+    const char* name;
+    std::vector<mirel::sound::TimedMessage> messages;
+    mirel::sound::PresetSet presets;
+};
+void PrintTo(const PresetCase& c, std::ostream* os) { *os << c.name; }
+
+class SelectedPresets : public ::testing::TestWithParam<PresetCase> {};
+
+TEST_P(SelectedPresets, AreThoseTheSynthesizerWouldSelect)
+{
+    mirel::sound::Sequence sequence;
+    sequence.messages = GetParam().messages;
+    EXPECT_EQ(mirel::sound::selectedPresets(sequence), GetParam().presets);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, SelectedPresets, ::testing::Values(
+    // After a reset every channel holds the piano, channel 10 the drum kit.
+    PresetCase{"notes_only",                  {{0, 0x90, 60, 100}, {0, 0x99, 36, 100}},        {{0, 0}, {128, 0}}},
+    PresetCase{"program_change",              {{0, 0xC3, 73, 0}},                              {{0, 0}, {128, 0}, {0, 73}}},
+    PresetCase{"bank_then_program",           {{0, 0xB0, 0, 8}, {0, 0xC0, 1, 0}},              {{0, 0}, {128, 0}, {8, 1}}},
+    PresetCase{"bank_lsb_ignored",            {{0, 0xB1, 32, 5}, {0, 0xC1, 4, 0}},             {{0, 0}, {128, 0}, {0, 4}}},
+    PresetCase{"bank_per_channel",            {{0, 0xB0, 0, 8}, {0, 0xC1, 2, 0}},              {{0, 0}, {128, 0}, {0, 2}}},
+    PresetCase{"drum_channel_ignores_bank",   {{0, 0xB9, 0, 8}, {0, 0xC9, 25, 0}},             {{0, 0}, {128, 0}, {128, 25}}},
+    PresetCase{"bank_waits_for_the_program",  {{0, 0xC2, 7, 0}, {0, 0xB2, 0, 1}, {0, 0x92, 60, 100}},
+                                                                                               {{0, 0}, {128, 0}, {0, 7}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 TEST(Sequence, ABrokenFileIsRefusedWithTheReason)
 {
     const auto read = readSequence(file(0, 480, {track({0, 0x90, 60})}), kRate);

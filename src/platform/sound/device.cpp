@@ -137,6 +137,7 @@ void Device::openMidi(const QByteArray& bytes)
         return;
     }
     sequence_ = std::make_shared<const Sequence>(std::move(*read.sequence));
+    hub_->prepareMusic(*sequence_);
     state_ = State::AtStart;
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL_mixer.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -43,6 +44,25 @@ QByteArray findSoundFont()
     return {};
 }
 
+// The presets the program's pieces select: the synthesizer holds only
+// those (a piece opened later that selects others has them added).
+PresetSet piecePresets()
+{
+    PresetSet presets;
+    const QDir folder = QDir::current();
+    for (const QString& name : folder.entryList({QStringLiteral("bgm*.mid")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        const SequenceResult read =
+            readSequence(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())), 1000);
+        if (read.sequence)
+            presets.merge(selectedPresets(*read.sequence));
+    }
+    return presets;
+}
+
 }   // namespace
 
 Hub* Hub::s_live = nullptr;
@@ -63,7 +83,7 @@ std::shared_ptr<Hub> Hub::open(QObject* gui)
     }
     const QByteArray soundFont = findSoundFont();
     if (!soundFont.isEmpty())
-        hub->music_ = MusicEngine::create(soundFont, hub->rate(), kSynthSettings, error);
+        hub->music_ = MusicEngine::create(soundFont, hub->rate(), kSynthSettings, error, piecePresets());
     if (hub->music_) {
         hub->music_->setNotices({[gui](uint64_t token) { post(gui, token); },
                                  [gui] { QMetaObject::invokeMethod(gui, &Hub::quietLive, Qt::QueuedConnection); }});

@@ -51,6 +51,8 @@ public:
     void resumeMusic(uint64_t token) { music_->resume(token); }
     void haltMusic();
     void disarmMusic() { music_->disarm(); }
+    // A piece is about to play: the synthesizer gets the presets it selects.
+    void prepareMusic(const Sequence& sequence) { music_->prepare(sequence); }
 
     void warnOnce(const QString& fileName, const QString& why);
 

@@ -1,5 +1,8 @@
 #include "platform/sound/music_engine.h"
 
+#include "platform/sound/log.h"
+#include "platform/sound/memory_bank.h"
+
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -16,7 +19,8 @@ constexpr int kBlock = 64;
 }   // namespace
 
 std::unique_ptr<MusicEngine> MusicEngine::create(const QByteArray& soundFont, int outputRate,
-                                                 const SynthSettings& chosen, QString& error)
+                                                 const SynthSettings& chosen, QString& error,
+                                                 const std::optional<PresetSet>& presets)
 {
     std::unique_ptr<MusicEngine> engine(new MusicEngine);
     engine->halfRate_ = chosen.halfRate;
@@ -36,14 +40,24 @@ std::unique_ptr<MusicEngine> MusicEngine::create(const QByteArray& soundFont, in
     // Only the samples of the instruments a piece selects are read into
     // memory, not the whole bank.
     fluid_settings_setint(s, "synth.dynamic-sample-loading", chosen.dynamicSamples ? 1 : 0);
+    engine->dynamicSamples_ = chosen.dynamicSamples;
     engine->synth_ = new_fluid_synth(s);
     if (!engine->synth_) {
         error = QStringLiteral("the synthesizer could not be created");
         return nullptr;
     }
-    if (fluid_synth_sfload(engine->synth_, soundFont.constData(), 1) == FLUID_FAILED) {
-        error = QStringLiteral("the sound bank %1 could not be read").arg(QString::fromLocal8Bit(soundFont));
-        return nullptr;
+    MemoryBank::install(engine->synth_, s);
+    engine->bankPath_ = soundFont;
+    QString why;
+    if (presets && engine->addPresets(*presets, why)) {
+        engine->asked_ = *presets;
+    } else {
+        if (presets)
+            qCInfo(lcSound).noquote() << "the sound bank" << soundFont << "is loaded whole:" << why;
+        if (!engine->loadWholeBank()) {
+            error = QStringLiteral("the sound bank %1 could not be read").arg(QString::fromLocal8Bit(soundFont));
+            return nullptr;
+        }
     }
     fluid_synth_set_interp_method(engine->synth_, -1, chosen.interpolation);
 #if defined(__GLIBC__)
@@ -52,6 +66,67 @@ std::unique_ptr<MusicEngine> MusicEngine::create(const QByteArray& soundFont, in
     malloc_trim(0);
 #endif
     return engine;
+}
+
+// Cuts the presets in `wanted` that no bank of the synthesizer holds yet
+// from the installed bank and loads them as a bank of their own, on top of
+// the others (so that a channel's preset stays as it is).
+bool MusicEngine::addPresets(const PresetSet& wanted, QString& error)
+{
+    SubsetResult cut = cutBank(bankFile(bankPath_.toStdString()), wanted, held_);
+    if (!cut.subset) {
+        error = QString::fromStdString(cut.error);
+        return false;
+    }
+    if (cut.subset->presets.empty())
+        return true;   // held already, or not in the bank at all
+    // A cut bank's samples are all in use: they are read at once, and the
+    // buffer goes as soon as the synthesizer has them (1.2 MiB less resident
+    // than reading them as presets are selected, which keeps the buffer).
+    const MemoryBank bank(std::move(cut.subset->bytes));
+    std::lock_guard lock(mutex_);
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 0);
+    const int id = fluid_synth_sfload(synth_, bank.name().c_str(), held_.empty() ? 1 : 0);
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", dynamicSamples_ ? 1 : 0);
+    if (id == FLUID_FAILED) {
+        error = QStringLiteral("the synthesizer refused the cut bank");
+        return false;
+    }
+    held_.insert(cut.subset->presets.begin(), cut.subset->presets.end());
+    return true;
+}
+
+bool MusicEngine::loadWholeBank()
+{
+    std::lock_guard lock(mutex_);
+    asked_.reset();
+    return fluid_synth_sfload(synth_, bankPath_.constData(), 1) != FLUID_FAILED;
+}
+
+void MusicEngine::prepare(const Sequence& sequence)
+{
+    if (!asked_)
+        return;
+    PresetSet missing;
+    for (const PresetId& id : selectedPresets(sequence))
+        if (!asked_->contains(id))
+            missing.insert(id);
+    if (missing.empty())
+        return;
+    QString why;
+    if (addPresets(missing, why)) {
+        asked_->insert(missing.begin(), missing.end());
+        return;
+    }
+    qCInfo(lcSound).noquote() << "the sound bank" << bankPath_ << "is loaded whole:" << why;
+    if (!loadWholeBank())
+        qCWarning(lcSound).noquote() << "the sound bank" << bankPath_ << "could not be read";
+}
+
+std::optional<PresetSet> MusicEngine::presetsAsked() const
+{
+    std::lock_guard lock(mutex_);
+    return asked_;
 }
 
 MusicEngine::~MusicEngine()

@@ -1,13 +1,16 @@
 #pragma once
 // The music: one FluidSynth synthesizer with the General MIDI bank, loaded
 // once for the life of the sound system, and a sequencer that feeds it the
-// piece in the music stream. Only one piece plays at a time; starting
+// piece in the music stream. The synthesizer may hold only the presets the
+// pieces select, cut from the bank in memory (bank_subset.h); a piece that
+// selects one it lacks has it added before it plays. Only one piece plays at a time; starting
 // another takes the synthesizer over.
 //
 // The audio thread calls `render`; everything else runs on the GUI thread.
 // Both go through `mutex_`, which the audio thread holds for one render
 // (about a millisecond), so a command waits at most that long.
 
+#include "platform/sound/bank_subset.h"
 #include "platform/sound/sequence.h"
 #include "platform/sound/synth_settings.h"
 #include "platform/sound/upsampler.h"
@@ -19,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 using fluid_settings_t = struct _fluid_hashtable_t;
@@ -36,17 +40,24 @@ public:
         std::function<void()> silent;
     };
 
-    // Loads the bank (a tenth of a second for the small bank). Returns
-    // nullptr and says why in `error` when it cannot be loaded.
+    // Loads the bank (a tenth of a second for the small bank): with
+    // `presets`, only those of it, or the whole bank when it cannot be cut.
+    // Returns nullptr and says why in `error` when it cannot be loaded.
     // `outputRate` is the rate of the output; the synthesizer runs at it or
     // at half of it (settings.halfRate).
     static std::unique_ptr<MusicEngine> create(const QByteArray& soundFont, int outputRate,
-                                               const SynthSettings& settings, QString& error);
+                                               const SynthSettings& settings, QString& error,
+                                               const std::optional<PresetSet>& presets = std::nullopt);
     ~MusicEngine();
     MusicEngine(const MusicEngine&) = delete;
     MusicEngine& operator=(const MusicEngine&) = delete;
 
     void setNotices(Notices notices);
+    // Before `sequence` plays: adds the presets it selects that the
+    // synthesizer lacks (GUI thread; a few milliseconds when it does).
+    void prepare(const Sequence& sequence);
+    // The presets asked for so far, or nullopt when the whole bank is loaded.
+    std::optional<PresetSet> presetsAsked() const;
     // The rate the synthesizer runs at: sequences are read at it.
     int synthRate() const { return synthRate_; }
 
@@ -71,6 +82,8 @@ public:
 
 private:
     MusicEngine() = default;
+    bool addPresets(const PresetSet& wanted, QString& error);
+    bool loadWholeBank();
     void dispatch(const TimedMessage& m);
     template <typename Write>
     void synthesize(int frames, Write write);
@@ -81,6 +94,10 @@ private:
     mutable std::mutex mutex_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
+    QByteArray bankPath_;
+    bool dynamicSamples_ = false;
+    std::optional<PresetSet> asked_;   // nullopt: the whole bank
+    PresetSet held_;                   // the presets of the banks cut from it
     Notices notices_;
     int synthRate_ = 0;
     bool halfRate_ = false;

@@ -3,6 +3,7 @@
 #include "platform/midi/smf_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <utility>
 
@@ -112,6 +113,21 @@ SequenceResult readSequence(std::span<const uint8_t> bytes, int rate)
     std::stable_sort(out.messages.begin(), out.messages.end(),
                      [](const TimedMessage& a, const TimedMessage& b) { return a.frame < b.frame; });
     return {std::move(out), {}};
+}
+
+PresetSet selectedPresets(const Sequence& sequence)
+{
+    constexpr int kDrumChannel = 9;
+    PresetSet presets{{0, 0}, {kDrumBank, 0}};
+    std::array<int, 16> bank{};
+    for (const TimedMessage& m : sequence.messages) {
+        const int channel = m.status & 0x0F;
+        if ((m.status & 0xF0) == 0xB0 && m.data1 == 0 && channel != kDrumChannel)
+            bank[channel] = m.data2;
+        else if ((m.status & 0xF0) == 0xC0)
+            presets.insert({channel == kDrumChannel ? kDrumBank : bank[channel], m.data1});
+    }
+    return presets;
 }
 
 }   // namespace mirel::sound

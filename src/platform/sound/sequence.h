@@ -3,6 +3,8 @@
 // plays: every channel message and system-exclusive message at its output
 // frame, in playing order, and the length of the piece in frames.
 
+#include "platform/sound/bank_subset.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -37,5 +39,11 @@ struct SequenceResult {
 // Reads the file strictly (a broken file is refused, not half played) and
 // places its events at `rate` frames per second through the tempo map.
 SequenceResult readSequence(std::span<const uint8_t> bytes, int rate);
+
+// Every preset the piece can select, as the synthesizer reads its bank and
+// program changes: the bank select's high byte names the bank (the low byte
+// is ignored), channel 10 always plays bank 128, and the presets every
+// channel holds after a reset (piano, drum kit 0) are always among them.
+PresetSet selectedPresets(const Sequence& sequence);
 
 }   // namespace mirel::sound

@@ -17,7 +17,8 @@ struct SynthSettings {
     // Output level: the old music stream at half volume (SDL_mixer set
     // FluidSynth's gain to 1.2 times its music volume, 64 of 128).
     double gain = 0.6;
-    // Read the samples of an instrument when a piece first selects it.
+    // Read the samples of an instrument when a piece first selects it (the
+    // whole bank only: a bank cut to the pieces' presets is read at once).
     bool dynamicSamples = true;
 };
 
