@@ -380,6 +380,31 @@ TEST_F(EngineBank, APresetAPieceAsksForLaterIsAddedAndSoundsAsFromTheWholeBank)
     EXPECT_NE(play(*lacking, piece()), expected);
 }
 
+// The reset at every start must not undo the chosen interpolation: the
+// second start of a piece still sounds different with linear and with
+// fourth-order interpolation (a note off its sample's pitch, so the
+// interpolation shows).
+TEST_F(EngineBank, TheChosenInterpolationHoldsFromPieceToPiece)
+{
+    writeBank(TestBank().bytes());
+    Sequence s;
+    s.messages = {{0, 0x90, 67, 100}, {8000, 0x80, 67, 0}};
+    s.lengthFrames = 12000;
+    std::vector<std::vector<int16_t>> second;
+    for (int interpolation : {1, 4}) {
+        SynthSettings settings = kSynthSettings;
+        settings.dynamicSamples = false;
+        settings.interpolation = interpolation;
+        QString error;
+        auto e = MusicEngine::create(path_, kRate, settings, error, std::nullopt);
+        ASSERT_TRUE(e) << error.toStdString();
+        play(*e, s);
+        second.push_back(play(*e, s));
+        EXPECT_GT(*std::max_element(second.back().begin(), second.back().end()), 500);
+    }
+    EXPECT_NE(second[0], second[1]);
+}
+
 TEST_F(EngineBank, ABankThatCannotBeCutIsLoadedWhole)
 {
     // A sample past the data: the synthesizer drops that sample and plays

@@ -59,6 +59,7 @@ std::unique_ptr<MusicEngine> MusicEngine::create(const QByteArray& soundFont, in
             return nullptr;
         }
     }
+    engine->interpolation_ = chosen.interpolation;
     fluid_synth_set_interp_method(engine->synth_, -1, chosen.interpolation);
 #if defined(__GLIBC__)
     // Reading the bank leaves megabytes of freed buffers in the heap; they
@@ -152,6 +153,9 @@ void MusicEngine::start(std::shared_ptr<const Sequence> sequence, uint64_t token
     // start), so they are cut after it.
     fluid_synth_system_reset(synth_);
     fluid_synth_all_sounds_off(synth_, -1);
+    // The reset puts every channel back to the synthesizer's default
+    // interpolation, a costlier one than the chosen.
+    fluid_synth_set_interp_method(synth_, -1, interpolation_);
     sequence_ = std::move(sequence);
     token_ = token;
     next_ = 0;
