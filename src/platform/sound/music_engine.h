@@ -96,7 +96,7 @@ private:
     fluid_synth_t* synth_ = nullptr;
     QByteArray bankPath_;
     bool dynamicSamples_ = false;
-    int interpolation_ = 1;   // set again after each reset, which forgets it
+    int interpolation_ = 1;            // set again after each reset, which forgets it
     std::optional<PresetSet> asked_;   // nullopt: the whole bank
     PresetSet held_;                   // the presets of the banks cut from it
     Notices notices_;
