@@ -174,6 +174,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, BankSubsetKeeps, ::testing::Values(
 
 // ---- how it sounds -----------------------------------------------------------
 
+// Each note of `got` sounds and is the same, sample for sample, as in
+// `expected` (renders of `notes` one after the other).
+void expectTheSameNotes(const std::vector<float>& got, const std::vector<float>& expected,
+                        const std::vector<Note>& notes)
+{
+    ASSERT_EQ(got.size(), expected.size());
+    const size_t perNote = expected.size() / notes.size();
+    for (size_t n = 0; n < notes.size(); ++n) {
+        SCOPED_TRACE(::testing::PrintToString(notes[n].preset) + " key " + std::to_string(notes[n].key));
+        EXPECT_GT(peak(expected, n * perNote, (n + 1) * perNote), 0.01f);
+        EXPECT_TRUE(std::equal(got.begin() + ptrdiff_t(n * perNote), got.begin() + ptrdiff_t((n + 1) * perNote),
+                               expected.begin() + ptrdiff_t(n * perNote)));
+    }
+}
+
 TEST(BankSubset, EveryKeptPresetSoundsAsFromTheWholeBank)
 {
     const TestBank test;
@@ -188,14 +203,7 @@ TEST(BankSubset, EveryKeptPresetSoundsAsFromTheWholeBank)
             notes.push_back({p, key});
     const std::vector<float> expected = render(whole.name(), notes);
     const std::vector<float> got = render(subset.name(), notes);
-    ASSERT_EQ(got.size(), expected.size());
-    const size_t perNote = expected.size() / notes.size();
-    for (size_t n = 0; n < notes.size(); ++n) {
-        SCOPED_TRACE(::testing::PrintToString(notes[n].preset) + " key " + std::to_string(notes[n].key));
-        EXPECT_GT(peak(expected, n * perNote, (n + 1) * perNote), 0.01f);
-        EXPECT_TRUE(std::equal(got.begin() + ptrdiff_t(n * perNote), got.begin() + ptrdiff_t((n + 1) * perNote),
-                               expected.begin() + ptrdiff_t(n * perNote)));
-    }
+    expectTheSameNotes(got, expected, notes);
 }
 
 TEST(BankSubset, TheInstalledBankCutToThePiecesPresetsSoundsTheSame)
@@ -220,14 +228,7 @@ TEST(BankSubset, TheInstalledBankCutToThePiecesPresetsSoundsTheSame)
             notes.push_back({p, 60});
     const std::vector<float> expected = render(kInstalledBank, notes);
     const std::vector<float> got = render(subset.name(), notes);
-    ASSERT_EQ(got.size(), expected.size());
-    const size_t perNote = expected.size() / notes.size();
-    for (size_t n = 0; n < notes.size(); ++n) {
-        SCOPED_TRACE(::testing::PrintToString(notes[n].preset) + " key " + std::to_string(notes[n].key));
-        EXPECT_GT(peak(expected, n * perNote, (n + 1) * perNote), 0.01f);
-        EXPECT_TRUE(std::equal(got.begin() + ptrdiff_t(n * perNote), got.begin() + ptrdiff_t((n + 1) * perNote),
-                               expected.begin() + ptrdiff_t(n * perNote)));
-    }
+    expectTheSameNotes(got, expected, notes);
 }
 
 // ---- damaged banks -----------------------------------------------------------
