@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -20,9 +21,12 @@ struct DeferredSoundSystem::State {
     QObject* gui = nullptr;
     QString folder;   // relative file names are read from here
     std::thread worker;
-    std::mutex mutex;   // guards arrived and result
+    std::mutex mutex;   // guards arrived, result and abandoned
+    std::condition_variable arrival;
     bool arrived = false;
     std::unique_ptr<SoundSystem> result;
+    bool abandoned = false;   // the program has ended without it
+    std::chrono::milliseconds endWait{0};
 
     // GUI thread only. Until the real system is there, every device created
     // has an entry, and what all of them are told goes into one log in the
@@ -170,14 +174,24 @@ void DeferredSoundSystem::State::takeOver()
     entries.clear();
 }
 
-DeferredSoundSystem::DeferredSoundSystem(QObject* guiContext, QString folder) : state_(std::make_shared<State>())
+DeferredSoundSystem::DeferredSoundSystem(QObject* guiContext, QString folder, std::chrono::milliseconds endWait)
+    : state_(std::make_shared<State>())
 {
     state_->gui = guiContext;
     state_->folder = std::move(folder);
+    state_->endWait = endWait;
 }
 
 DeferredSoundSystem::~DeferredSoundSystem()
 {
+    if (state_->worker.joinable()) {
+        std::unique_lock lock(state_->mutex);
+        if (!state_->arrival.wait_for(lock, state_->endWait, [this] { return state_->arrived; })) {
+            state_->abandoned = true;
+            lock.unlock();
+            state_->worker.detach();
+        }
+    }
     settle();
     // Devices that outlive the system go silent with it.
     if (!state_->settled) {
@@ -194,13 +208,20 @@ DeferredSoundSystem::~DeferredSoundSystem()
 void DeferredSoundSystem::begin(Opener open)
 {
     std::weak_ptr<State> weak = state_;
-    state_->worker = std::thread([state = state_.get(), weak, open = std::move(open)] {
+    // The worker shares the state: it may outlive the system when it is left
+    // behind at the end.
+    state_->worker = std::thread([state = state_, weak, open = std::move(open)] {
         std::unique_ptr<SoundSystem> system = open();
-        {
-            std::lock_guard lock(state->mutex);
-            state->result = std::move(system);
-            state->arrived = true;
+        std::lock_guard lock(state->mutex);
+        if (state->abandoned) {
+            system.reset();   // the program has ended: nobody takes it over
+            return;
         }
+        state->result = std::move(system);
+        state->arrived = true;
+        state->arrival.notify_all();
+        // Under the lock: the end of the program cannot come in between and
+        // take the window context away.
         QMetaObject::invokeMethod(
             state->gui,
             [weak] {

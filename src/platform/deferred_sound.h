@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -23,9 +24,14 @@ public:
     using Opener = std::function<std::unique_ptr<SoundSystem>()>;
 
     // Relative file names the devices are given are read from `folder`
-    // (empty: as given).
-    explicit DeferredSoundSystem(QObject* guiContext, QString folder = {});
-    // Waits for the worker, then closes the real system.
+    // (empty: as given). At the end the worker is waited for `endWait` at
+    // the most.
+    explicit DeferredSoundSystem(QObject* guiContext, QString folder = {},
+                                 std::chrono::milliseconds endWait = std::chrono::seconds(3));
+    // Waits for the worker, then closes the real system. A worker still
+    // opening it after `endWait` (a sound driver stuck in its start) is left
+    // behind, and what it opens is closed on it: the program ends all the
+    // same.
     ~DeferredSoundSystem() override;
 
     // Runs `open` on a worker thread; the real system is taken over on the

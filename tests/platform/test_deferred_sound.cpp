@@ -13,6 +13,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 
 namespace {
@@ -182,6 +184,36 @@ TEST(DeferredSoundWithoutOutput, DevicesStaySilent)
     setUpAndPlay(*music, "bgm152.mid");
     music->command(DeviceCommand::Close);
     EXPECT_FALSE(done);
+}
+
+// A sound driver stuck in its start does not keep the program from ending:
+// the system is left behind after a while, and what it opens late is
+// closed on the worker, not handed to the windows that are gone.
+TEST(DeferredSoundAtTheEnd, AStuckOpeningIsLeftBehind)
+{
+    struct ClosingSystem : RecordingSoundSystem {
+        explicit ClosingSystem(std::shared_ptr<std::atomic<bool>> closed) : closed_(std::move(closed)) {}
+        ~ClosingSystem() override { *closed_ = true; }
+        std::shared_ptr<std::atomic<bool>> closed_;
+    };
+    auto closed = std::make_shared<std::atomic<bool>>(false);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    {
+        DeferredSoundSystem deferred(qApp, {}, std::chrono::milliseconds(20));
+        auto music = deferred.createDevice("Form1.MMControl1");
+        setUpAndPlay(*music, "bgm152.mid");
+        deferred.begin([released, closed] {
+            released.wait();
+            return std::make_unique<ClosingSystem>(closed);
+        });
+    }   // ends though the opening goes on
+    EXPECT_FALSE(*closed);
+    release.set_value();
+    for (int i = 0; i < 500 && !*closed; ++i)
+        QThread::msleep(10);
+    EXPECT_TRUE(*closed);
+    QCoreApplication::processEvents();   // nothing was posted to take it over
 }
 
 }   // namespace
