@@ -79,16 +79,23 @@ std::unique_ptr<mirel::SoundSystem> openOnWorker(const QString& directory)
     return system;
 }
 
+// A clip of `seconds` of sine in `dir`; its path, or empty when it cannot
+// be written.
+QString writeClip(const QTemporaryDir& dir, double seconds)
+{
+    const QString clip = dir.filePath(QStringLiteral("clip.wav"));
+    QFile file(clip);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(sineWav(seconds)) < 0)
+        return {};
+    return clip;
+}
+
 TEST(SoundModule, PlaysAClipToItsEndAndStopsOneWithoutADone)
 {
     const DummyAudio driver;
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString clip = dir.filePath(QStringLiteral("clip.wav"));
-    QFile file(clip);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(sineWav(0.15));
-    file.close();
+    const QString clip = writeClip(dir, 0.15);
+    ASSERT_FALSE(clip.isEmpty());
 
     std::unique_ptr<mirel::SoundSystem> system = openOnWorker(QStringLiteral(MIREL_PROGRAM_DIR));
     ASSERT_NE(system, nullptr) << "the module beside the programs opens the dummy output";
@@ -155,12 +162,8 @@ TEST_P(SoundModuleOneOutput, APieceAndAClipPlayTogether)
     const DummyAudio driver;
     const SoundWarnings warnings;
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString clip = dir.filePath(QStringLiteral("clip.wav"));
-    QFile file(clip);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(sineWav(0.2));
-    file.close();
+    const QString clip = writeClip(dir, 0.2);
+    ASSERT_FALSE(clip.isEmpty());
 
     std::unique_ptr<mirel::SoundSystem> system = openOnWorker(QStringLiteral(MIREL_PROGRAM_DIR));
     ASSERT_NE(system, nullptr);
