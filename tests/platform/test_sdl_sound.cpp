@@ -8,6 +8,7 @@
 // written by the tests.
 
 #include "platform/sdl_sound.h"
+#include "platform/sound/output.h"
 
 #include <gtest/gtest.h>
 
@@ -811,6 +812,27 @@ TEST_F(SdlSound, StoppedPieceResumesAfterTheOutputClosed)
     EXPECT_LT(heard.seconds(heard.lastSound() - heard.firstSound()), 0.5);
     EXPECT_EQ(dones, 1);
     finish();
+}
+
+// The long latency a sound server gives the music's stream is there only
+// while that stream opens (the clips' stream, opened later, must not get
+// it), and a latency the user has set stands.
+TEST(LongServerLatency, OnlyWhileTheMusicOpensAndNeverOverTheUsers)
+{
+    using mirel::sound::LongServerLatency;
+    const char* name = LongServerLatency::kVariable;
+    for (const char* users : {static_cast<const char*>(nullptr), "40"}) {
+        if (users)
+            setenv(name, users, 1);
+        else
+            unsetenv(name);
+        {
+            const LongServerLatency musicMayLag;
+            EXPECT_STREQ(std::getenv(name), users ? users : LongServerLatency::kMusicLatencyMs);
+        }
+        EXPECT_STREQ(std::getenv(name), users);
+    }
+    unsetenv(name);
 }
 
 }   // namespace

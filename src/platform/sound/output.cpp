@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace mirel::sound {
@@ -93,6 +94,19 @@ void Output::close()
     open_ = false;
 }
 
+LongServerLatency::LongServerLatency()
+{
+    if (std::getenv(kVariable))
+        return;
+    set_ = setenv(kVariable, kMusicLatencyMs, 1) == 0;
+}
+
+LongServerLatency::~LongServerLatency()
+{
+    if (set_)
+        unsetenv(kVariable);
+}
+
 bool MusicOutput::ensureOpen(int rate, QString& error)
 {
     if (device_ != 0)
@@ -107,7 +121,10 @@ bool MusicOutput::ensureOpen(int rate, QString& error)
     SDL_AudioSpec have{};
     setAlsaErrorHandler(quietAlsa);
     // No changes allowed: SDL converts to whatever the device takes.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    {
+        const LongServerLatency musicMayLag;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
     setAlsaErrorHandler(nullptr);
     if (device_ == 0) {
         error = QString::fromUtf8(SDL_GetError());

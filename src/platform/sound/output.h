@@ -46,6 +46,26 @@ private:
     int rate_ = 44100;
 };
 
+// While it lives, a sound server's client library gives the streams that
+// connect a long latency (PULSE_LATENCY_MSEC, read as a stream connects):
+// the server then asks such a stream for more about 20 times a second
+// instead of 65, and wakes itself as seldom. Only the music's stream opens
+// under it; the clips' stream keeps its short latency. A latency the user
+// has set stands, for both.
+class LongServerLatency {
+public:
+    static constexpr const char* kVariable = "PULSE_LATENCY_MSEC";
+    static constexpr const char* kMusicLatencyMs = "200";
+
+    LongServerLatency();
+    ~LongServerLatency();
+    LongServerLatency(const LongServerLatency&) = delete;
+    LongServerLatency& operator=(const LongServerLatency&) = delete;
+
+private:
+    bool set_ = false;
+};
+
 // The music's own device: 16-bit stereo at the rate asked for (SDL converts
 // if the hardware wants another), filled by `render` on SDL's audio thread.
 // Needs SDL audio started (by the clips' Output).
