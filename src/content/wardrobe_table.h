@@ -12,8 +12,10 @@ namespace mirel::content {
 
 // Wardrobe entry numbers by name: `Costume::Yukata` is entry 1. An entry
 // number is a plain int; 0 is no costume of the wardrobe (a friend's visit).
+// A switch over `Costume::Id` without a default names a new costume whose
+// case is missing.
 struct Costume {
-    enum : int {
+    enum Id : int {
         None = 0,
         Yukata = 1,
         SailorUniform,

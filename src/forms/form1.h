@@ -19,7 +19,7 @@
 #include "core/ports.h"
 #include "core/reactions.h"
 #include "dialogue/conversation.h"
-#include "dialogue/speech.h"
+#include "dialogue/speech_label.h"
 #include "dialogue/talk_topics.h"
 #include "forms/edition_profile.h"
 #include "persistence/switches.h"

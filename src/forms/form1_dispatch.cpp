@@ -7,7 +7,7 @@
 #include "content/menu_labels.h"
 #include "content/system_texts.h"
 #include "core/idle_intervals.h"
-#include "menus/action_codes.h"
+#include "menus/label_table.h"
 
 namespace mirel {
 

@@ -7,7 +7,7 @@
 #include "content/menu_labels.h"
 #include "content/photo_session.h"
 #include "content/system_texts.h"
-#include "menus/action_codes.h"
+#include "menus/label_table.h"
 #include "menus/menu_gates.h"
 
 namespace mirel {

@@ -7,7 +7,7 @@
 #include "content/menu_labels.h"
 #include "content/system_texts.h"
 #include "content/photo_session.h"
-#include "dialogue/speech.h"
+#include "dialogue/speech_label.h"
 
 #include <QPainter>
 

@@ -2,6 +2,9 @@
 
 #include "menus/menu_gates.h"
 
+// A new costume without its wardrobe gate does not build.
+#pragma GCC diagnostic error "-Wswitch"
+
 using mirel::content::Costume;
 
 namespace mirel {
@@ -11,7 +14,10 @@ bool fullWardrobeOffers(int entry, const GameState& s, byte kiseplus, byte kisep
 {
     const int level = s.level, mood = s.mood, hv = s.hvalue, aff = s.affection, sets = s.wardrobesets;
     const bool home = s.outdoor == 0;
-    switch (entry) {
+    if (entry < 1 || entry > content::kCostumeCount)
+        return false;
+    switch (static_cast<Costume::Id>(entry)) {
+    case Costume::None: return false;
     case Costume::Yukata: return level >= 4;
     case Costume::SailorUniform: return true;
     case Costume::SailorUniformIndoors: return level >= 1 && aff >= 5;
@@ -50,8 +56,8 @@ bool fullWardrobeOffers(int entry, const GameState& s, byte kiseplus, byte kisep
     case Costume::Raincoat: return level >= 2 && aff >= 100;
     case Costume::Nap: return level >= 2 && aff >= 20 && home;
     case Costume::Reading: return level >= 2 && aff >= 20 && home;
-    default: return false;
     }
+    return false;
 }
 
 // The platonic edition's wardrobe follows the calendar and the clock: the

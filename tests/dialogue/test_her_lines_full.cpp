@@ -17,7 +17,7 @@
 #include "content/tones.h"
 #include "content/touch_regions.h"
 #include "content/wardrobe_lines.h"
-#include "dialogue/speech.h"
+#include "dialogue/speech_label.h"
 #include "forms/edition_profile.h"
 
 #include <QFont>

@@ -1,5 +1,5 @@
 #include "forms/form1.h"
-#include "dialogue/speech.h"
+#include "dialogue/speech_label.h"
 #include "support/game_fixture.h"
 
 #include <gtest/gtest.h>

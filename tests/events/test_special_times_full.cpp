@@ -5,7 +5,7 @@
 
 #include "content/special_entries.h"
 #include "events/special_times.h"
-#include "menus/action_codes.h"
+#include "menus/label_table.h"
 #include "platform/virtual_time.h"
 #include "support/recording_reactions.h"
 

@@ -6,6 +6,7 @@
 #include "content/action_entries.h"
 #include "content/pose_idle_lines.h"
 #include "content/special_entries.h"
+#include "content/wardrobe_table.h"
 #include "menus/menu_fixture.h"
 #include "menus/menu_gates.h"
 #include "support/full_edition.h"
@@ -156,7 +157,7 @@ TEST(Reach, EveryCostumeIsOfferedInSomeState)
                     for (int entry : wardrobeMenuEntries(s, kiseplus, kiseplus2, QDateTime()))
                         offered.insert(entry);
                 }
-    for (int entry = 1; entry <= 38; ++entry)
+    for (int entry = 1; entry <= content::kCostumeCount; ++entry)
         EXPECT_TRUE(offered.contains(entry)) << "entry " << entry;
 }
 
@@ -170,7 +171,7 @@ TEST(Reach, EveryActionRowIsOfferedInSomeState)
             places << e.label;
     for (const content::ActionEntry& row : content::kActionEntries) {
         bool offered = false;
-        for (int costume = 1; costume <= 38 && !offered; ++costume)
+        for (int costume = 1; costume <= content::kCostumeCount && !offered; ++costume)
             for (int level = 0; level <= 5 && !offered; ++level)
                 for (int outdoor : {0, 1})
                     for (int scene : {0, 8})

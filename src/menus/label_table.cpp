@@ -1,4 +1,4 @@
-#include "menus/action_codes.h"
+#include "menus/label_table.h"
 
 #include "content/menu_labels.h"
 

@@ -1,7 +1,7 @@
 // The speech label: size and colour from the line's length, and up to three
 // display lines broken after the first two full-width spaces.
 
-#include "dialogue/speech.h"
+#include "dialogue/speech_label.h"
 
 namespace mirel {
 
