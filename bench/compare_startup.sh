@@ -385,8 +385,9 @@ echo
 echo "CPU per thread while left alone (% of one core, wake-ups = context switches):"
 for f in bare.on mirel1.first.on mirel1.kept.on mirel1.off mirel1.server mirel.first.on mirel.kept.on mirel.off mirel.server; do
   [ -f "$work/threads.$f" ] || continue
-  case $f in bare.on) echo "  bare window:" ;; *.server) echo "  ${f%.*}, music on, through the sound server:" ;;
-    *) echo "  ${f%.*}, music ${f#*.}:" ;; esac
+  case $f in bare.on) echo "  bare window:" ;; *.server) echo "  ${f%.*}, music on, through the sound server (later start):" ;;
+    *.first.on) echo "  ${f%%.*}, first start, music on:" ;; *.kept.on) echo "  ${f%%.*}, later start, music on:" ;;
+    *) echo "  ${f%.*}, later start, music off:" ;; esac
   cat "$work/threads.$f"
 done
 if [ -f "$work/bench_sound.txt" ]; then

@@ -73,8 +73,7 @@ QString cacheFolder()
     QString why;
     if (prepareKeptFolder(folder, why))
         return folder;
-    qCWarning(lcSound).noquote() << QStringLiteral("the music cannot be kept in %1 (%2); the synthesizer plays it")
-                                        .arg(folder.isEmpty() ? QStringLiteral("a cache folder") : folder, why);
+    sayNothingKept(folder, why);
     return {};
 }
 

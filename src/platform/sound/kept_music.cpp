@@ -1,5 +1,7 @@
 #include "platform/sound/kept_music.h"
 
+#include "platform/sound/log.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -220,6 +222,12 @@ bool prepareKeptFolder(const QString& folder, QString& why)
 QString keptPath(const QString& folder, uint64_t key)
 {
     return folder + QLatin1Char('/') + QStringLiteral("%1").arg(key, 16, 16, QLatin1Char('0')) + QLatin1String(kSuffix);
+}
+
+void sayNothingKept(const QString& folder, const QString& why)
+{
+    qCWarning(lcSound).noquote() << QStringLiteral("the music cannot be kept in %1 (%2); the synthesizer plays it")
+                                        .arg(folder.isEmpty() ? QStringLiteral("a cache folder") : folder, why);
 }
 
 QStringList trimKept(const QString& folder, int64_t limit)

@@ -66,6 +66,8 @@ QString keptFolder();
 // in `why`, when it cannot.
 bool prepareKeptFolder(const QString& folder, QString& why);
 QString keptPath(const QString& folder, uint64_t key);
+// The one line that says nothing will be kept: the synthesizer plays.
+void sayNothingKept(const QString& folder, const QString& why);
 
 struct KeptHeader {
     int synthRate = 0;

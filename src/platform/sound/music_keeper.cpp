@@ -1,6 +1,5 @@
 #include "platform/sound/music_keeper.h"
 
-#include "platform/sound/log.h"
 #include "platform/sound/music_engine.h"
 
 #include <vector>
@@ -26,6 +25,16 @@ void lowestPriority()
     setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 19);
 }
 
+// The idle class may wait for an idle processor for long on a busy
+// machine: a keeper told to stop gets an ordinary (nice 19) share, so the
+// program's end never waits on it.
+void ordinaryPriority(pid_t thread)
+{
+    const sched_param none{};
+    if (thread > 0)
+        sched_setscheduler(thread, SCHED_OTHER, &none);
+}
+
 }   // namespace
 
 MusicKeeper::MusicKeeper(QString folder, QByteArray soundFont, int outputRate, const SynthSettings& settings, Kept kept)
@@ -40,6 +49,7 @@ MusicKeeper::~MusicKeeper()
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
+    ordinaryPriority(threadId_.load());
     wake_.notify_all();
     if (thread_.joinable())
         thread_.join();
@@ -66,6 +76,7 @@ void MusicKeeper::waitIdle()
 
 void MusicKeeper::run()
 {
+    threadId_ = pid_t(syscall(SYS_gettid));
     lowestPriority();
     std::unique_ptr<MusicEngine> engine;
     std::unique_lock lock(mutex_);
@@ -101,8 +112,7 @@ void MusicKeeper::render(const Job& job, std::unique_ptr<MusicEngine>& engine)
         if (failed_)
             return;
         failed_ = true;
-        qCWarning(lcSound).noquote()
-            << QStringLiteral("the music cannot be kept in %1 (%2); the synthesizer plays it").arg(folder_, why);
+        sayNothingKept(folder_, why);
     };
     QString error;
     if (!engine) {

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -18,6 +19,8 @@
 #include <mutex>
 #include <set>
 #include <thread>
+
+#include <sys/types.h>
 
 namespace mirel::sound {
 
@@ -64,6 +67,7 @@ private:
     bool busy_ = false;
     bool stopping_ = false;
     bool failed_ = false;   // said once; nothing more is kept
+    std::atomic<pid_t> threadId_{0};   // the kernel's id of thread_, for its priority
     std::thread thread_;
 };
 
