@@ -66,7 +66,7 @@ private:
     std::set<uint64_t> asked_;
     bool busy_ = false;
     bool stopping_ = false;
-    bool failed_ = false;   // said once; nothing more is kept
+    bool failed_ = false;              // said once; nothing more is kept
     std::atomic<pid_t> threadId_{0};   // the kernel's id of thread_, for its priority
     std::thread thread_;
 };
