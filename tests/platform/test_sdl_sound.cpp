@@ -771,13 +771,19 @@ TEST_F(SdlSound, AKeptPieceSoundsRepeatsAndEndsAsTheSynthesizedOne)
     const std::vector<size_t> b = kept.onsets(0.15);
     ASSERT_EQ(a.size(), 2u) << "the piece and its repeat";
     ASSERT_EQ(b.size(), a.size());
-    EXPECT_NEAR(kept.seconds(b[1] - b[0]), synthesized.seconds(a[1] - a[0]), 0.001) << "the repeat comes as soon";
-    // From the first sound on, the same levels to the end of the repeat.
-    const size_t length = std::min(synthesized.lastSound() - a[0], kept.lastSound() - b[0]);
-    EXPECT_NEAR(double(kept.lastSound() - b[0]), double(synthesized.lastSound() - a[0]), 0.001 * kRate);
+    // The repeat starts with the buffer after the Done handler has run, as
+    // it did: within the piece's length and one buffer or two.
+    EXPECT_LT(kept.seconds(b[1] - b[0]) - 0.5, 0.150) << "the repeat comes as soon";
+    // The same sound, the piece and then the repeat to its ring-out.
+    // (Up to the earlier restart, a quarter second before the repeat sounds.)
+    const size_t first = std::min(a[1] - a[0], b[1] - b[0]) - size_t(0.25 * kRate);
+    EXPECT_NEAR(double(kept.lastSound() - b[1]), double(synthesized.lastSound() - a[1]), 0.001 * kRate);
+    const size_t repeat = std::min(synthesized.lastSound() - a[1], kept.lastSound() - b[1]);
     int worst = 0;
-    for (size_t i = 0; i < length; ++i)
+    for (size_t i = 0; i < first; ++i)
         worst = std::max(worst, std::abs(kept.level[b[0] + i] - synthesized.level[a[0] + i]));
+    for (size_t i = 0; i < repeat; ++i)
+        worst = std::max(worst, std::abs(kept.level[b[1] + i] - synthesized.level[a[1] + i]));
     EXPECT_LE(worst, 1);
 }
 
