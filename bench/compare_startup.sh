@@ -7,7 +7,7 @@
 #
 # The build directory needs the targets mirel, mirel1, mirel-script,
 # mirel1-script, bare_window and x_probe (a plain `cmake --build` makes them
-# all). Takes about 8 minutes. Environment knobs: MIREL_BENCH_RUNS (start-ups
+# all). Takes about 15 minutes (12 with the knobs below at 3, 20 and 30). Environment knobs: MIREL_BENCH_RUNS (start-ups
 # per program, 5), MIREL_BENCH_RSS_AT (seconds, 30), MIREL_BENCH_CPU_SECONDS
 # (60).
 #
