@@ -7,9 +7,9 @@
 #
 # The build directory needs the targets mirel, mirel1, mirel-script,
 # mirel1-script, bare_window and x_probe (a plain `cmake --build` makes them
-# all). Takes about 15 minutes (12 with the knobs below at 3, 20 and 30). Environment knobs: MIREL_BENCH_RUNS (start-ups
-# per program, 5), MIREL_BENCH_RSS_AT (seconds, 30), MIREL_BENCH_CPU_SECONDS
-# (60).
+# all). Takes about 20 minutes (13 with the knobs below at 3, 20 and 30).
+# Environment knobs: MIREL_BENCH_RUNS (start-ups per program, 5),
+# MIREL_BENCH_RSS_AT (seconds, 30), MIREL_BENCH_CPU_SECONDS (60).
 #
 # What is measured
 # - start → first window: from the moment the script forks the program to
