@@ -458,16 +458,33 @@ void BM_MusicToFirstSound(benchmark::State& state)
 }
 BENCHMARK(BM_MusicToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// Sets the cache folder of the sound system opened while it lives.
+class CacheHome {
+public:
+    explicit CacheHome(const QString& path) : old_(qgetenv("XDG_CACHE_HOME"))
+    {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(path));
+    }
+    ~CacheHome() { qputenv("XDG_CACHE_HOME", old_); }
+
+private:
+    QByteArray old_;
+};
+
 // The main music's repeat: the Done handler sends "prev" and "play". The gap
 // is the time from the piece's last note-off to the restart, in the output:
 // from one start of sound to the next (after at least 0.15 s of silence),
-// less the piece's length.
+// less the piece's length. Range 0: synthesized (a cache folder that
+// cannot be made); range 1: from its kept file (kept by a first play).
 void BM_RepeatGap(benchmark::State& state)
 {
     if (throughServer()) {
         state.SkipWithError("measured on the disk driver only");
         return;
     }
+    const bool kept = state.range(0) == 1;
+    QTemporaryDir cache;
+    const CacheHome home(kept ? cache.path() : QStringLiteral("/proc/self/no-cache"));
     DiskOutput out("music.raw");
     if (!out.ok()) {
         state.SkipWithError("the disk driver did not open");
@@ -478,6 +495,13 @@ void BM_RepeatGap(benchmark::State& state)
         music.command(DeviceCommand::Prev);
         music.command(DeviceCommand::Play);
     };
+    if (kept) {   // the first play synthesizes it, and keeps it
+        music.setFileName("loop.mid");
+        music.command(DeviceCommand::Open);
+        music.command(DeviceCommand::Play);
+        DiskOutput::pump(2300);
+        music.command(DeviceCommand::Close);
+    }
     double sum = 0;
     double worst = 0;
     int gaps = 0;
@@ -513,7 +537,7 @@ void BM_RepeatGap(benchmark::State& state)
     state.counters["worst_gap_ms"] = benchmark::Counter(1000 * worst);
     state.counters["repeats"] = benchmark::Counter(gaps);
 }
-BENCHMARK(BM_RepeatGap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RepeatGap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The span the CPU is measured over (MIREL_BENCH_CPU_MS, 2000 by default).
 const int kCpuSpanMs =
@@ -571,6 +595,9 @@ BENCHMARK(BM_CpuOverTwoSeconds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The music the sound system keeps rendered stays with the benchmark.
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -7,9 +7,9 @@
 #
 # The build directory needs the targets mirel, mirel1, mirel-script,
 # mirel1-script, bare_window and x_probe (a plain `cmake --build` makes them
-# all). Takes about 8 minutes. Environment knobs: MIREL_BENCH_RUNS (start-ups
-# per program, 5), MIREL_BENCH_RSS_AT (seconds, 30), MIREL_BENCH_CPU_SECONDS
-# (60).
+# all). Takes about 20 minutes (13 with the knobs below at 3, 20 and 30).
+# Environment knobs: MIREL_BENCH_RUNS (start-ups per program, 5),
+# MIREL_BENCH_RSS_AT (seconds, 30), MIREL_BENCH_CPU_SECONDS (60).
 #
 # What is measured
 # - start → first window: from the moment the script forks the program to
@@ -30,6 +30,13 @@
 #   the program starts), then with the music switched off through the
 #   system menu of the real window ("演奏ＯＦＦ"). Per-thread figures and
 #   wake-ups (context switches) follow the table.
+#
+# Every program is measured twice: at a first start, with nothing kept in
+# its cache folder (the music is synthesized, and kept in the background),
+# and at a later start, with every tune kept (the music streams from the
+# cache and the synthesizer is not loaded). Before each first start the
+# cache folder is emptied; before the later starts the program runs once
+# until all its tunes are kept.
 #
 # Sound goes to SDL's disk driver writing to /dev/null: a real-time output
 # without a sound card (the mixer thread runs and sleeps as it would on a
@@ -64,7 +71,7 @@ done
 
 work=$(mktemp -d)
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-export XDG_RUNTIME_DIR=$work/run
+export XDG_RUNTIME_DIR=$work/run XDG_CACHE_HOME=$work/home/.cache
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 export LC_ALL=C.UTF-8
@@ -195,34 +202,63 @@ declare -A main_caption
 main_caption[mirel1]=$(caption_of mirel1 Form1)
 main_caption[mirel]=$(caption_of mirel Form1)
 
+# The music kept by the program: nothing before a first start; all tunes
+# before a later one (a start until the cache holds every tune).
+forget_music() { rm -rf "${XDG_CACHE_HOME:?}/$1"; }
+kept_count() { find "$XDG_CACHE_HOME/$1/music" -name '*.pcm' 2>/dev/null | wc -l; }
+tune_count=$(find "$build/bin" -maxdepth 1 -name 'bgm*.mid' | wc -l)
+keep_all_music() {   # edition
+  local name=$1 id
+  forget_music "$name"
+  launch "$build/bin/$name"
+  read -r _ id < <(wait_map "${opening[$name]}")
+  "$probe" click "$id" 300 200 >/dev/null
+  for _ in $(seq 240); do [ "$(kept_count "$name")" -ge "$tune_count" ] && break; sleep 0.5; done
+  stop_app
+  [ "$(kept_count "$name")" -ge "$tune_count" ] || { echo "$name kept $(kept_count "$name") of $tune_count tunes" >&2; exit 1; }
+}
+before_start() {   # edition mode
+  [ "$1" = bare ] && return 0
+  if [ "$2" = first ]; then forget_music "$1"; fi
+}
+
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+for mode in first kept; do
 for name in bare mirel1 mirel; do
+  [ "$name" = bare ] && [ "$mode" = kept ] && continue
   if [ "$name" = bare ]; then prog=$bare; first=bare-window; main=""
   else prog=$build/bin/$name; first=${opening[$name]}; main=${main_caption[$name]}; fi
-  : >"$work/starts.$name"
+  [ "$mode" = kept ] && keep_all_music "$name"
+  key=$name; [ "$name" = bare ] || key=$name.$mode
+  : >"$work/starts.$key"
   for i in $(seq 0 "$runs"); do
+    before_start "$name" "$mode"
     one_start "$prog" "$first" "$main"
     stop_app
-    if [ "$i" -gt 0 ]; then echo "$result" >>"$work/starts.$name"; fi   # run 0 warms the caches
+    if [ "$i" -gt 0 ]; then echo "$result" >>"$work/starts.$key"; fi   # run 0 warms the caches
   done
-  start_ms[$name]=$(awk '{print $1}' "$work/starts.$name" | median)
-  [ -n "$main" ] && click_ms[$name]=$(awk '{print $2}' "$work/starts.$name" | median)
-  echo "$name: start → first window $(awk '{printf "%s ", $1/10}' "$work/starts.$name")ms${main:+; click → main $(awk '{printf "%s ", $2/10}' "$work/starts.$name")ms}" >&2
+  start_ms[$key]=$(awk '{print $1}' "$work/starts.$key" | median)
+  [ -n "$main" ] && click_ms[$key]=$(awk '{print $2}' "$work/starts.$key" | median)
+  echo "$key: start → first window $(awk '{printf "%s ", $1/10}' "$work/starts.$key")ms${main:+; click → main $(awk '{printf "%s ", $2/10}' "$work/starts.$key")ms}" >&2
   [ -n "$main" ] || continue
-  : >"$work/late_clicks.$name"
+  : >"$work/late_clicks.$key"
   for i in $(seq 1 "$runs"); do
+    before_start "$name" "$mode"
     one_start "$prog" "$first" "$main" "$(awk -v ms="$click_after_ms" 'BEGIN{print ms/1000}')"
     stop_app
-    echo "$result" >>"$work/late_clicks.$name"
+    echo "$result" >>"$work/late_clicks.$key"
   done
-  late_click_ms[$name]=$(awk '{print $2}' "$work/late_clicks.$name" | median)
-  echo "$name: click $click_after_ms ms after the first window → main $(awk '{printf "%s ", $2/10}' "$work/late_clicks.$name")ms" >&2
+  late_click_ms[$key]=$(awk '{print $2}' "$work/late_clicks.$key" | median)
+  echo "$key: click $click_after_ms ms after the first window → main $(awk '{printf "%s ", $2/10}' "$work/late_clicks.$key")ms" >&2
 done
 
 # The long runs: memory, then CPU with music on and off.
 for name in bare mirel1 mirel; do
+  [ "$name" = bare ] && [ "$mode" = kept ] && continue
   if [ "$name" = bare ]; then prog=$bare; first=bare-window; main=""
   else prog=$build/bin/$name; first=${opening[$name]}; main=${main_caption[$name]}; fi
+  key=$name; [ "$name" = bare ] || key=$name.$mode
+  before_start "$name" "$mode"
   launch "$prog"
   read -r _ id < <(wait_map "$first")
   if [ -n "$main" ]; then
@@ -231,9 +267,9 @@ for name in bare mirel1 mirel; do
   fi
   wait_s=$(( rss_at - ($(now_us) - t0) / 1000000 ))
   if [ "$wait_s" -gt 0 ]; then sleep "$wait_s"; fi
-  rss[$name]=$(rss_kb "$app")
-  cpu_on[$name]=$(measure_cpu "$app" "$work/threads.$name.on")
-  if [ -n "$main" ]; then
+  rss[$key]=$(rss_kb "$app")
+  cpu_on[$key]=$(measure_cpu "$app" "$work/threads.$key.on")
+  if [ -n "$main" ] && [ "$mode" = kept ]; then
     read -r x y w h < <(control_rect "$name" Command9)
     "$probe" click "$id" $((x + w / 2)) $((y + h / 2)) >/dev/null
     sleep 1
@@ -254,7 +290,8 @@ for name in bare mirel1 mirel; do
     cpu_off[$name]=$(measure_cpu "$app" "$work/threads.$name.off")
   fi
   stop_app
-  echo "$name: RSS ${rss[$name]} kB, CPU ${cpu_on[$name]} %${main:+ (music off ${cpu_off[$name]} %)}" >&2
+  echo "$key: RSS ${rss[$key]} kB, CPU ${cpu_on[$key]} %${cpu_off[$name]:+ (music off ${cpu_off[$name]} %)}" >&2
+done
 done
 
 # ---- through a real sound server ------------------------------------------------
@@ -307,30 +344,35 @@ echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at 
 echo
 echo "| what | bare window | mirel1 | ratio | goal | | mirel | ratio | goal | |"
 echo "|---|---|---|---|---|---|---|---|---|---|"
-b=${start_ms[bare]}
-printf '| start → first window mapped | %s | %s | %s | ≤ 1.3× | %s | %s | %s | ≤ 1.3× | %s |\n' \
-  "$(ms "$b")" "$(ms "${start_ms[mirel1]}")" "$(ratio "${start_ms[mirel1]}" "$b")" \
-  "$(pass "$(awk -v a="${start_ms[mirel1]}" -v b="$b" 'BEGIN{print a/b}')" 1.3)" \
-  "$(ms "${start_ms[mirel]}")" "$(ratio "${start_ms[mirel]}" "$b")" \
-  "$(pass "$(awk -v a="${start_ms[mirel]}" -v b="$b" 'BEGIN{print a/b}')" 1.3)"
-printf '| opening click at its map → main window mapped | – | %s | | | | %s | | | |\n' \
-  "$(ms "${click_ms[mirel1]}")" "$(ms "${click_ms[mirel]}")"
-printf '| opening click %d ms after its map → main window mapped | – | %s | | ≤ 100 ms | %s | %s | | ≤ 100 ms | %s |\n' \
-  "$click_after_ms" \
-  "$(ms "${late_click_ms[mirel1]}")" "$(pass "${late_click_ms[mirel1]}" 1000)" \
-  "$(ms "${late_click_ms[mirel]}")" "$(pass "${late_click_ms[mirel]}" 1000)"
-b=${rss[bare]}
-printf '| RSS after %d s | %s | %s | %s | ≤ 2.0× | %s | %s | %s | ≤ 2.0× | %s |\n' "$rss_at" \
-  "$(mb "$b")" "$(mb "${rss[mirel1]}")" "$(ratio "${rss[mirel1]}" "$b")" \
-  "$(pass "$(awk -v a="${rss[mirel1]}" -v b="$b" 'BEGIN{print a/b}')" 2.0)" \
-  "$(mb "${rss[mirel]}")" "$(ratio "${rss[mirel]}" "$b")" \
-  "$(pass "$(awk -v a="${rss[mirel]}" -v b="$b" 'BEGIN{print a/b}')" 2.0)"
-printf '| CPU left alone %d s, music on | %s %% | %s %% | | ≤ 0.7 %% | %s | %s %% | | ≤ 0.7 %% | %s |\n' "$cpu_seconds" \
-  "${cpu_on[bare]}" "${cpu_on[mirel1]}" "$(pass "${cpu_on[mirel1]}" 0.7)" "${cpu_on[mirel]}" "$(pass "${cpu_on[mirel]}" 0.7)"
-printf '| CPU left alone %d s, music off | – | %s %% | | ≤ 0.15 %% | %s | %s %% | | ≤ 0.15 %% | %s |\n' "$cpu_seconds" \
+declare -A mode_name=([first]="first start, nothing kept" [kept]="later start, all kept")
+for mode in first kept; do
+  b=${start_ms[bare]}
+  printf '| %s: start → first window mapped | %s | %s | %s | ≤ 1.3× | %s | %s | %s | ≤ 1.3× | %s |\n' "${mode_name[$mode]}" \
+    "$(ms "$b")" "$(ms "${start_ms[mirel1.$mode]}")" "$(ratio "${start_ms[mirel1.$mode]}" "$b")" \
+    "$(pass "$(awk -v a="${start_ms[mirel1.$mode]}" -v b="$b" 'BEGIN{print a/b}')" 1.3)" \
+    "$(ms "${start_ms[mirel.$mode]}")" "$(ratio "${start_ms[mirel.$mode]}" "$b")" \
+    "$(pass "$(awk -v a="${start_ms[mirel.$mode]}" -v b="$b" 'BEGIN{print a/b}')" 1.3)"
+  printf '| %s: opening click at its map → main window mapped | – | %s | | | | %s | | | |\n' "${mode_name[$mode]}" \
+    "$(ms "${click_ms[mirel1.$mode]}")" "$(ms "${click_ms[mirel.$mode]}")"
+  printf '| %s: opening click %d ms after its map → main window mapped | – | %s | | ≤ 100 ms | %s | %s | | ≤ 100 ms | %s |\n' \
+    "${mode_name[$mode]}" "$click_after_ms" \
+    "$(ms "${late_click_ms[mirel1.$mode]}")" "$(pass "${late_click_ms[mirel1.$mode]}" 1000)" \
+    "$(ms "${late_click_ms[mirel.$mode]}")" "$(pass "${late_click_ms[mirel.$mode]}" 1000)"
+  b=${rss[bare]}
+  printf '| %s: RSS after %d s | %s | %s | %s | ≤ 2.0× | %s | %s | %s | ≤ 2.0× | %s |\n' "${mode_name[$mode]}" "$rss_at" \
+    "$(mb "$b")" "$(mb "${rss[mirel1.$mode]}")" "$(ratio "${rss[mirel1.$mode]}" "$b")" \
+    "$(pass "$(awk -v a="${rss[mirel1.$mode]}" -v b="$b" 'BEGIN{print a/b}')" 2.0)" \
+    "$(mb "${rss[mirel.$mode]}")" "$(ratio "${rss[mirel.$mode]}" "$b")" \
+    "$(pass "$(awk -v a="${rss[mirel.$mode]}" -v b="$b" 'BEGIN{print a/b}')" 2.0)"
+  goal=0.7; [ "$mode" = kept ] && goal=0.3
+  printf '| %s: CPU left alone %d s, music on | %s %% | %s %% | | ≤ %s %% | %s | %s %% | | ≤ %s %% | %s |\n' "${mode_name[$mode]}" "$cpu_seconds" \
+    "${cpu_on[bare]}" "${cpu_on[mirel1.$mode]}" "$goal" "$(pass "${cpu_on[mirel1.$mode]}" "$goal")" \
+    "${cpu_on[mirel.$mode]}" "$goal" "$(pass "${cpu_on[mirel.$mode]}" "$goal")"
+done
+printf '| later start: CPU left alone %d s, music off | – | %s %% | | ≤ 0.15 %% | %s | %s %% | | ≤ 0.15 %% | %s |\n' "$cpu_seconds" \
   "${cpu_off[mirel1]}" "$(pass "${cpu_off[mirel1]}" 0.15)" "${cpu_off[mirel]}" "$(pass "${cpu_off[mirel]}" 0.15)"
 if [ -n "${server_on[mirel1]:-}" ]; then
-  printf '| through the sound server: CPU with music, the program | – | %s %% | | ≤ 0.7 %% | %s | %s %% | | ≤ 0.7 %% | %s |\n' \
+  printf '| through the sound server (later start): CPU with music, the program | – | %s %% | | ≤ 0.7 %% | %s | %s %% | | ≤ 0.7 %% | %s |\n' \
     "${server_on[mirel1]}" "$(pass "${server_on[mirel1]}" 0.7)" "${server_on[mirel]}" "$(pass "${server_on[mirel]}" 0.7)"
   printf '| through the sound server: the server'"'"'s share (its own idle %s %% taken off) | – | %s %% | | | | %s %% | | | |\n' \
     "$server_idle" "${server_share[mirel1]}" "${server_share[mirel]}"
@@ -341,10 +383,11 @@ echo
 echo "Load average: $(cut -d' ' -f1-3 <<<"$load_after") at the end (1, 5, 15 min)."
 echo
 echo "CPU per thread while left alone (% of one core, wake-ups = context switches):"
-for f in bare.on mirel1.on mirel1.off mirel1.server mirel.on mirel.off mirel.server; do
+for f in bare.on mirel1.first.on mirel1.kept.on mirel1.off mirel1.server mirel.first.on mirel.kept.on mirel.off mirel.server; do
   [ -f "$work/threads.$f" ] || continue
-  case $f in bare.on) echo "  bare window:" ;; *.server) echo "  ${f%.*}, music on, through the sound server:" ;;
-    *) echo "  ${f%.*}, music ${f#*.}:" ;; esac
+  case $f in bare.on) echo "  bare window:" ;; *.server) echo "  ${f%.*}, music on, through the sound server (later start):" ;;
+    *.first.on) echo "  ${f%%.*}, first start, music on:" ;; *.kept.on) echo "  ${f%%.*}, later start, music on:" ;;
+    *) echo "  ${f%.*}, later start, music off:" ;; esac
   cat "$work/threads.$f"
 done
 if [ -f "$work/bench_sound.txt" ]; then

@@ -729,6 +729,64 @@ TEST_F(SdlSound, RepeatStartsRightAfterTheLastNote)
     }
 }
 
+// ---- the kept tune -----------------------------------------------------------
+
+// A piece plays through the synthesizer once and is kept in the cache in
+// the background; a system opened later plays it from there. The device
+// does the same both times: the same sound from its start, its Done after
+// the same length, and the repeat the Done handler asks for.
+TEST_F(SdlSound, AKeptPieceSoundsRepeatsAndEndsAsTheSynthesizedOne)
+{
+    // A quarter second of rest, then a chord to the end at 0.5 s: the
+    // repeat is heard apart.
+    writeFile("kept.mid", smf(kOrgan, {{120, 240, 60}, {120, 240, 67}}, 240));
+    const QString cache =
+        QDir(qEnvironmentVariable("XDG_CACHE_HOME")).filePath(QCoreApplication::applicationName() + "/music");
+    QDir(cache).removeRecursively();
+    auto playTwice = [this](const std::function<void()>& beforeTheEnd) {
+        open();
+        SoundDevice& music = device("sequencer");
+        int dones = 0;
+        music.done = [&](int) {
+            if (++dones == 1) {
+                music.command(DeviceCommand::Prev);
+                music.command(DeviceCommand::Play);
+            }
+        };
+        voice(music, "kept.mid");
+        EXPECT_TRUE(pumpUntil([&] { return dones == 2; }, 5000));
+        pumpFor(400);
+        beforeTheEnd();
+        EXPECT_EQ(dones, 2);
+        return finish();
+    };
+    const Heard synthesized = playTwice([&] {
+        EXPECT_TRUE(pumpUntil([&] { return !QDir(cache).entryList({"*.pcm"}, QDir::Files).isEmpty(); }, 20000))
+            << "kept in the background";
+    });
+    const Heard kept = playTwice([] {});
+
+    ASSERT_FALSE(synthesized.silent());
+    const std::vector<size_t> a = synthesized.onsets(0.15);
+    const std::vector<size_t> b = kept.onsets(0.15);
+    ASSERT_EQ(a.size(), 2u) << "the piece and its repeat";
+    ASSERT_EQ(b.size(), a.size());
+    // The repeat starts with the buffer after the Done handler has run, as
+    // it did: within the piece's length and one buffer or two.
+    EXPECT_LT(kept.seconds(b[1] - b[0]) - 0.5, 0.150) << "the repeat comes as soon";
+    // The same sound, the piece and then the repeat to its ring-out.
+    // (Up to the earlier restart, a quarter second before the repeat sounds.)
+    const size_t first = std::min(a[1] - a[0], b[1] - b[0]) - size_t(0.25 * kRate);
+    EXPECT_NEAR(double(kept.lastSound() - b[1]), double(synthesized.lastSound() - a[1]), 0.001 * kRate);
+    const size_t repeat = std::min(synthesized.lastSound() - a[1], kept.lastSound() - b[1]);
+    int worst = 0;
+    for (size_t i = 0; i < first; ++i)
+        worst = std::max(worst, std::abs(kept.level[b[0] + i] - synthesized.level[a[0] + i]));
+    for (size_t i = 0; i < repeat; ++i)
+        worst = std::max(worst, std::abs(kept.level[b[1] + i] - synthesized.level[a[1] + i]));
+    EXPECT_LE(worst, 1);
+}
+
 // ---- quiet when silent -------------------------------------------------------
 
 // Once nothing sounds, the output closes (no audio thread wakes while she is

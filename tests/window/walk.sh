@@ -349,6 +349,7 @@ click Command4" answer_yes_and_end
 # The X server and the program start while the driver runs the oracle.
 export XDG_RUNTIME_DIR=$work
 export XDG_CONFIG_HOME=$work/config   # the settings the program keeps stay in the test's folder
+export XDG_CACHE_HOME=$work/cache     # and the music it keeps rendered
 chmod 700 "$work"
 xvfb_start "$work" || exit 1
 QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &

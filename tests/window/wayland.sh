@@ -22,6 +22,7 @@ require_commands weston:weston
 
 export XDG_RUNTIME_DIR=$work
 export XDG_CONFIG_HOME=$work/config   # the settings the program keeps stay in the test's folder
+export XDG_CACHE_HOME=$work/cache     # and the music it keeps rendered
 unset DISPLAY
 socket=wayland-mirel
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \

@@ -49,6 +49,7 @@ window_test_frame() {   # SHOT
   chmod 700 "$work"
   export XDG_RUNTIME_DIR=$work
   export XDG_CONFIG_HOME=$work/config   # the settings the program keeps stay here
+  export XDG_CACHE_HOME=$work/cache     # and the music it keeps rendered
   app="" step="" shot_file=${MIREL_WALK_SHOTS:-$PWD}/$1.png
   trap window_test_end EXIT
 }

@@ -44,23 +44,37 @@ QByteArray findSoundFont()
     return {};
 }
 
-// The presets the program's pieces select: the synthesizer holds only
-// those (a piece opened later that selects others has them added).
-PresetSet piecePresets()
+// The program folder's pieces, read at the synthesizer's rate: the
+// synthesizer holds only the presets they select (a piece opened later that
+// selects others has them added), and when all of them are kept it is not
+// loaded at all.
+std::vector<std::shared_ptr<const Sequence>> folderTunes(int rate)
 {
-    PresetSet presets;
+    std::vector<std::shared_ptr<const Sequence>> tunes;
     const QDir folder = QDir::current();
     for (const QString& name : folder.entryList({QStringLiteral("bgm*.mid")}, QDir::Files)) {
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QByteArray bytes = file.readAll();
-        const SequenceResult read =
-            readSequence(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())), 1000);
+        SequenceResult read =
+            readSequence(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())), rate);
         if (read.sequence)
-            presets.merge(selectedPresets(*read.sequence));
+            tunes.push_back(std::make_shared<const Sequence>(std::move(*read.sequence)));
     }
-    return presets;
+    return tunes;
+}
+
+// The user's cache folder for the kept tunes, or empty (after one line)
+// when it cannot be made or written: then the synthesizer plays every time.
+QString cacheFolder()
+{
+    const QString folder = keptFolder();
+    QString why;
+    if (prepareKeptFolder(folder, why))
+        return folder;
+    sayNothingKept(folder, why);
+    return {};
 }
 
 }   // namespace
@@ -82,8 +96,10 @@ std::shared_ptr<Hub> Hub::open(QObject* gui)
         return nullptr;
     }
     const QByteArray soundFont = findSoundFont();
-    if (!soundFont.isEmpty())
-        hub->music_ = MusicEngine::create(soundFont, hub->rate(), kSynthSettings, error, piecePresets());
+    if (!soundFont.isEmpty()) {
+        MusicPlayer::Setup setup{soundFont, hub->rate(), kSynthSettings, cacheFolder()};
+        hub->music_ = MusicPlayer::create(setup, folderTunes(MusicPlayer::synthRate(setup)), error);
+    }
     if (hub->music_) {
         hub->music_->setNotices({[gui](uint64_t token) { post(gui, token); },
                                  [gui] { QMetaObject::invokeMethod(gui, &Hub::quietLive, Qt::QueuedConnection); }});

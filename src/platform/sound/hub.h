@@ -4,7 +4,7 @@
 // hands to the GUI thread. Shared by the system and its devices, so that a
 // device that outlives the system finds it closed instead of dangling.
 
-#include "platform/sound/music_engine.h"
+#include "platform/sound/music_player.h"
 #include "platform/sound/output.h"
 #include "platform/sound/voice_mixer.h"
 
@@ -22,7 +22,8 @@ class Device;
 
 class Hub {
 public:
-    // Opens the output and loads the sound bank; nullptr, after one warning
+    // Opens the output and readies the music: the kept tunes, and the
+    // sound bank unless every tune is kept; nullptr, after one warning
     // line, when there is no output.
     static std::shared_ptr<Hub> open(QObject* gui);
     explicit Hub(QObject* gui);
@@ -35,6 +36,8 @@ public:
     int musicRate() const { return music_ ? music_->synthRate() : rate(); }
     VoiceMixer& voices() { return voices_; }
     bool canPlayMidi() const { return music_ != nullptr; }
+    // For tests and the benchmark: nullptr without a sound bank.
+    MusicPlayer* music() { return music_.get(); }
 
     uint32_t add(Device* device);
     void remove(uint32_t id) { devices_.remove(id); }
@@ -51,7 +54,8 @@ public:
     void resumeMusic(uint64_t token) { music_->resume(token); }
     void haltMusic();
     void disarmMusic() { music_->disarm(); }
-    // A piece is about to play: the synthesizer gets the presets it selects.
+    // A piece is about to play: it is looked for among the kept tunes, or
+    // the synthesizer gets the presets it selects.
     void prepareMusic(const Sequence& sequence) { music_->prepare(sequence); }
 
     void warnOnce(const QString& fileName, const QString& why);
@@ -75,7 +79,7 @@ private:
     Output output_;
     MusicOutput musicOutput_;
     VoiceMixer voices_;
-    std::unique_ptr<MusicEngine> music_;
+    std::unique_ptr<MusicPlayer> music_;
     bool open_ = false;
     bool sharedOutput_ = false;   // the music in the clips' output: the driver opens one at a time
     QHash<uint32_t, Device*> devices_;

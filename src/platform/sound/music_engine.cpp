@@ -245,6 +245,29 @@ void MusicEngine::synthesize(int frames, Write write)
     }
 }
 
+int MusicEngine::renderKept(int16_t* out)
+{
+    static_assert(kKeptBlock == kBlock, "a kept block is one synthesizer block, as render renders it");
+    std::lock_guard lock(mutex_);
+    if (!running_)
+        return 0;
+    if (halfRate_) {
+        synthesize(kBlock, [this](int at, int n) {
+            fluid_synth_write_float(synth_, n, left_.data(), at, 1, right_.data(), at, 1);
+        });
+        for (int i = 0; i < kBlock; ++i) {
+            out[2 * i] = Upsampler::toSample(left_[size_t(i)]);
+            out[2 * i + 1] = Upsampler::toSample(right_[size_t(i)]);
+        }
+        emitted_ += 2 * kBlock;
+    } else {
+        renderFull(out, kBlock);
+        emitted_ += kBlock;
+    }
+    checkEnd();
+    return kBlock;
+}
+
 void MusicEngine::renderFull(int16_t* out, int frames)
 {
     synthesize(frames,

@@ -76,6 +76,14 @@ public:
     // Voices sounding now (for measuring the polyphony a piece needs).
     int activeVoices() const;
 
+    // For keeping the piece (kept_music.h): renders the next kKeptBlock
+    // frames of the synthesizer's own rate, before the engine doubles it,
+    // as 16-bit stereo; 0 once the piece has ended and rung out. The
+    // frames, doubled, are those `render` writes (at full rate, within the
+    // synthesizer's dither).
+    static constexpr int kKeptBlock = 64;
+    int renderKept(int16_t* out);
+
     // Audio thread: writes `frames` frames of 16-bit stereo into `out`, or
     // leaves it as it is (silence) when nothing sounds.
     void render(int16_t* out, int frames);

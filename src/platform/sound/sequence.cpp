@@ -1,6 +1,7 @@
 #include "platform/sound/sequence.h"
 
 #include "platform/midi/smf_reader.h"
+#include "platform/sound/kept_music.h"
 
 #include <algorithm>
 #include <array>
@@ -112,6 +113,7 @@ SequenceResult readSequence(std::span<const uint8_t> bytes, int rate)
     // before its note still comes first.
     std::stable_sort(out.messages.begin(), out.messages.end(),
                      [](const TimedMessage& a, const TimedMessage& b) { return a.frame < b.frame; });
+    out.sourceHash = hashBytes(bytes);
     return {std::move(out), {}};
 }
 

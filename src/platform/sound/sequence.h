@@ -29,6 +29,8 @@ struct Sequence {
     // Up to the last End-of-Track: the end of the piece, where Done is due
     // and a repeat starts.
     int64_t lengthFrames = 0;
+    // Of the file's bytes (kept_music.h): the same file is the same tune.
+    uint64_t sourceHash = 0;
 };
 
 struct SequenceResult {

@@ -28,13 +28,13 @@ struct Coefficients {
 
 const Coefficients kFilter;
 
-int16_t toSample(float v)
+}   // namespace
+
+int16_t Upsampler::toSample(float v)
 {
     const float scaled = std::clamp(v * 32768.0f, -32768.0f, 32767.0f);
     return int16_t(scaled + (scaled >= 0 ? 0.5f : -0.5f));
 }
-
-}   // namespace
 
 void Upsampler::process(const float* left, const float* right, int frames, int16_t* out)
 {

@@ -19,6 +19,9 @@ public:
     // twice as many interleaved 16-bit stereo frames to `out`.
     void process(const float* left, const float* right, int frames, int16_t* out);
     void reset();
+    // A sample of the synthesizer (full scale ±1) as 16 bits, as the
+    // output gets it.
+    static int16_t toSample(float v);
 
 private:
     static constexpr int kHistory = 2 * kTaps - 1;
