@@ -8,12 +8,13 @@
 #include "content/wardrobe_lookup.h"
 #include "core/draw.h"
 #include "core/speak.h"
+#include "core/time_of_day.h"
 
 namespace mirel {
 
 void Actions::offerEntries()
 {
-    const content::Whereabouts where{state_.outdoor, state_.scene, state_.outing};
+    const content::Whereabouts where{state_.outdoor, state_.scene, state_.outing, isEvening(clock_.now())};
     for (const content::ActionEntry* row :
          content::actionMenu(content::costumeNumber(state_.costume), state_.level, where))
         List1.addItem(row->label.toString());

@@ -5,7 +5,9 @@
 #include "content/menu_labels.h"
 #include "content/wardrobe_lines.h"
 #include "content/wardrobe_lookup.h"
+#include "content/action_entries.h"
 #include "core/action_codes.h"
+#include "core/speak.h"
 
 namespace mirel {
 
@@ -33,6 +35,35 @@ void Wardrobe::actionRows(int& actioncode)
         state_.scene = content::kColourVariantScene;
         actioncode = action::kCostumeComment;
     }
+}
+
+void Wardrobe::wakeToDress()
+{
+    if (state_.scene != content::Pose::Asleep)
+        return;
+    if (const int costume = content::costumeNumber(state_.costume)) {
+        const content::WardrobeEntry& own = content::wardrobeEntry(costume);
+        Picture1.loadPicture(content::keepingColour(QString::fromLatin1(own.picture), Picture1.loadedFile));
+        state_.scene = static_cast<int16>(own.scene);
+    } else {
+        state_.scene = content::Pose::AtEase;
+    }
+    speak(state_, reactions_, content::kWokenToDress);
+    reactions_.face();
+    reactions_.serihu();
+    reactions_.camera();
+}
+
+void Wardrobe::comeHome()
+{
+    const int costume = content::costumeNumber(state_.costume);
+    const content::ActionEntry* home = content::actionRow(costume, content::kGoHomeLabel);
+    if (costume == content::Costume::None || !home)
+        return;
+    const QString picture = content::keepingColour(content::actionPicture(*home, costume), Picture1.loadedFile);
+    if (Picture1.loadedFile != picture)
+        Picture1.loadPicture(picture);
+    state_.scene = static_cast<int16>(content::actionScene(*home, costume));
 }
 
 }   // namespace mirel

@@ -22,6 +22,12 @@ public:
     void wardrobeRows(int& actioncode);   // the wardrobe's entries
     void actionRows(int& actioncode);     // the colour variant
     void costumeComment();                // code 10
+    // The wardrobe button while she sleeps: she wakes first, back in her
+    // costume's own picture and pose, and says so. Nobody dresses her asleep.
+    void wakeToDress();
+    // A talk that brought her home (`outdoor` 1 to 0): her picture at home
+    // in the costume she wears, in its pose. `outing` keeps the last place.
+    void comeHome();
 
 private:
     GameState& state_;

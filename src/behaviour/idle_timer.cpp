@@ -148,6 +148,10 @@ void IdleTimer::idleReaction()
         if (const content::PoseIdleLine* row = poseLine(kIdleEdition.poseLines, s.scene, d); row && row->standsUp)
             standUp();
     } else {
+        // Asleep (only her own rows put her to sleep) the rules still run in
+        // their order, but none of their waking clips is heard: her sleeping
+        // line after them is said without one.
+        const bool asleep = s.scene == content::Pose::Asleep;
         bool skipped = false;
         for (const IdleRule& rule : kRules) {
             if (rule.number == 14 && s.outdoor == 1 && s.scene == content::Pose::OutOfDoors && d >= 3) {
@@ -165,8 +169,10 @@ void IdleTimer::idleReaction()
                 Picture3.loadPicture(content::kOutfitRulePicture.toString());
             s.linetext = content::idleLine(rule.number, kIdleEdition.fullLines);
             s.faceno = static_cast<byte>(rule.face == kEditionsFace ? kIdleEdition.rule11Face : rule.face);
-            s.voiceno = static_cast<int16>(rule.voice);
-            reactions_.voice();
+            if (!asleep) {
+                s.voiceno = static_cast<int16>(rule.voice);
+                reactions_.voice();
+            }
             if (rule.extra == Extra::Downcast) {
                 s.mood -= 1;
                 s.hvalue -= 3;

@@ -2,6 +2,9 @@
 
 #include "content/wardrobe_lookup.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace mirel::content {
 
 std::vector<const ActionEntry*> actionMenu(int costume, int level, const Whereabouts& where)
@@ -14,6 +17,8 @@ std::vector<const ActionEntry*> actionMenu(int costume, int level, const Whereab
             continue;   // asleep: she can only be woken
         if (e.outOfDoors && e.costumes != kEveryCostume && outingOf(e) != where.outing)
             continue;   // another place's
+        if (!where.evening && std::ranges::find(kEveningLabels, e.label) != std::end(kEveningLabels))
+            continue;   // a row of the dark hours
         rows.push_back(&e);
     }
     return rows;

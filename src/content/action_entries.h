@@ -88,6 +88,8 @@ inline constexpr Say kStretch{u"ん～っ！　のびをすると　気持ちい
 // Woken from a nap: the way back to her usual pose is the only entry while
 // she sleeps.
 inline constexpr Say kWakeUp{u"はーいっ、起きたよ！　ふわぁ、　ちょっとねちゃってた", 5, 0, Tone::Cheerful};
+// Asleep when the wardrobe is opened: she wakes first, then changes.
+inline constexpr Say kWokenToDress{u"ふわぁ・・・　あ、起きたよ。　お着がえ、するの？", 11, kNoClip, Tone::Sleepy};
 inline constexpr Say kDoze{u"ぽかぽか・・・　ちょっとだけ　目をつぶるね", 20, kNoClip, Tone::Sleepy};
 
 // Changes that many rows share.
@@ -769,10 +771,13 @@ inline constexpr std::array kActionEntries = {
 
 // Where she is and what she is doing, as far as the menu cares.
 struct Whereabouts {
-    int outdoor = 0;      // 0 home, 1 out
-    int scene = 0;        // her pose; asleep (8) she is only woken
-    QStringView outing;   // out of doors: the label of the row that took her out
+    int outdoor = 0;       // 0 home, 1 out
+    int scene = 0;         // her pose; asleep (8) she is only woken
+    QStringView outing;    // out of doors: the label of the row that took her out
+    bool evening = true;   // the evening or the night: the rows of the dark hours are offered
 };
+// The rows offered only in the evening and at night.
+inline constexpr QStringView kEveningLabels[] = {u"夜風にあたる"};
 // The rows the menu offers for wardrobe entry `costume` at `level` where
 // she is, in menu order. Out of doors a costume's rows are those of the
 // place she went to (the outing of the row that took her out), whatever

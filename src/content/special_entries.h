@@ -29,6 +29,7 @@ struct SpecialGate {
     int outdoor = kAnywhere;      // 0 at home only, 1 out of doors only
     bool inGateCostume = false;   // only while she wears wardrobe entry 1 (`gatecostume`)
     bool present = false;         // only while `hiddenparam` is 1
+    bool evening = false;         // only in the evening and at night (the program's clock)
 };
 
 struct SpecialEntry {
@@ -71,7 +72,7 @@ inline constexpr std::array kSpecialEntries = {
            {u"ゆびきりげんまん♪　約束、　わすれないでね", 16, 43, Tone::Loving}),
      Change{2, 0, 2, 0}},
     // Second group.
-    SpecialEntry{26, u"星を見る", 2, {.minLevel = 3, .minPower = 20},
+    SpecialEntry{26, u"星を見る", 2, {.minLevel = 3, .minPower = 20, .evening = true},
      lines({u"見て見て、流れ星！　お願いごと、　まにあったかな", 27, 25, Tone::Cheerful},
            {u"きれいだね・・・　星を見てると　落ち着くね", 9, 11, Tone::Calm}),
      Change{2, 0, 1, -1}},

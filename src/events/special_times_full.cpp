@@ -8,6 +8,7 @@
 #include "content/wardrobe_lookup.h"
 #include "core/draw.h"
 #include "core/speak.h"
+#include "core/time_of_day.h"
 
 namespace mirel {
 
@@ -17,12 +18,13 @@ static_assert(content::kSpecialEntries.front().code == SpecialTimes::kFirstCode 
 
 namespace {
 
-bool gateHolds(const content::SpecialGate& g, const GameState& s)
+bool gateHolds(const content::SpecialGate& g, const GameState& s, const QDateTime& now)
 {
     return s.scene != content::Pose::Asleep && s.level >= g.minLevel && s.affection >= g.minAffection &&
            s.power >= g.minPower && s.power <= g.maxPower &&
            (g.outdoor == content::kAnywhere || s.outdoor == g.outdoor) &&
-           (!g.inGateCostume || s.costume == s.gatecostume) && (!g.present || s.hiddenparam == 1);
+           (!g.inGateCostume || s.costume == s.gatecostume) && (!g.present || s.hiddenparam == 1) &&
+           (!g.evening || isEvening(now));
 }
 
 const content::SpecialEntry* entryWithCode(int code)
@@ -38,7 +40,7 @@ const content::SpecialEntry* entryWithCode(int code)
 void SpecialTimes::offerGroup(int group)
 {
     for (const content::SpecialEntry& e : content::kSpecialEntries)
-        if (e.group == group && gateHolds(e.gate, state_))
+        if (e.group == group && gateHolds(e.gate, state_, clock_.now()))
             List1.addItem(e.label.toString());
 }
 

@@ -79,7 +79,7 @@ public:
 
     // Sections of the dispatch. A row section sets `actioncode` when one of
     // its rows fires and leaves it alone otherwise.
-    void talkTopic(int actioncode) { talk_.talkTopic(actioncode); }              // 1, 3..9, 11
+    void talkTopic(int actioncode);                                              // 1, 3..9, 11
     void wardrobeRows(int& actioncode) { wardrobe_.wardrobeRows(actioncode); }   // 10
     void costumeComment() { wardrobe_.costumeComment(); }                        // 10
     void toggleVoice() { switches_.toggleVoice(); }                              // 51

@@ -11,6 +11,16 @@
 
 namespace mirel {
 
+// A talk that says she is home (`outdoor` 0) while she was out brings her
+// picture home too.
+void Form1::talkTopic(int actioncode)
+{
+    const bool wasOut = state_.outdoor == 1;
+    talk_.talkTopic(actioncode);
+    if (wasOut && state_.outdoor == 0)
+        wardrobe_.comeHome();
+}
+
 namespace label = content::label;
 using namespace action;
 

@@ -45,7 +45,7 @@ Form1Full::Form1Full(GameState& state, Ports& ports)
       Command5("Command5", {528, 152, 81, 73}), Command6("Command6", {608, 152, 81, 73}),
       Command8("Command8", {512, 504, 57, 57}), actions_(state, ports.clock, *this, List1, Picture1),
       friends_(state, *this, ports.clock, List1, Picture1), specials_(state, ports.clock, *this, List1, Picture1),
-      memory_(state, *this, *this, {Command8, Timer1, *MMControl1}, picture_, ports.programDir),
+      memory_(state, *this, *this, {Command8, Timer1, *MMControl1, Picture1}, picture_, ports.programDir),
       outings_(state, List1, [this] { hmode(); })
 {
     placeOwnControls();

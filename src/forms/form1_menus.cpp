@@ -69,6 +69,7 @@ void Form1::Command3_Click()
     openMenu(MenuMode::Wardrobe, true, {244, 151, 214}, {255, 255, 255}, opened);
     if (!opened)
         return;
+    wardrobe_.wakeToDress();
     for (int entry : wardrobeMenuEntries(state_, kiseplus, kiseplus2, ports_.clock.now()))
         List1.addItem(content::wardrobeLabel(entry));
 }

@@ -60,6 +60,7 @@ Form2::Form2(GameState& state, Ports& ports, Form1& mainWindow)
     List1.backColor = {255, 255, 192};
     List1.accessibleDescription = content::kCommandListName.toString();
     List1.foreColor = {128, 64, 0};
+    List1.growsToItems = true;   // the photo session's shots, each whole
 
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);

@@ -2,7 +2,10 @@
 
 #include "persistence/memory.h"
 
+#include "content/action_entries.h"
+#include "content/figure_places.h"
 #include "content/save_texts.h"
+#include "content/wardrobe_lookup.h"
 #include "core/idle_intervals.h"
 #include "persistence/save_file.h"
 #include "platform/logging.h"
@@ -38,12 +41,36 @@ const char* describe(SaveReadError error)
 // turn makes before that can overflow it.
 int16 boundLoaded(int16 value) { return std::clamp<int16>(value, -10000, 10100); }
 
+bool isOuting(const QString& label)
+{
+    for (const content::ActionEntry& e : content::kActionEntries)
+        if (e.outdoor == 1 && e.label == label)
+            return true;
+    return false;
+}
+
 }   // namespace
+
+Look MemoryAndSave::lookNow() const { return {state_.costume, c_.Picture1.loadedFile, state_.scene, state_.outing}; }
+
+bool MemoryAndSave::restoreLook(const Look& look)
+{
+    if (content::costumeNumber(look.costume) == content::Costume::None || !content::figurePlaces(look.picture) ||
+        look.scene < 0 || look.scene >= content::Pose::Visit || (!look.outing.isEmpty() && !isOuting(look.outing)))
+        return false;
+    state_.costume = look.costume;
+    if (c_.Picture1.loadedFile != look.picture)
+        c_.Picture1.loadPicture(look.picture);
+    state_.scene = look.scene;
+    state_.outing = look.outing;
+    return true;
+}
 
 void MemoryAndSave::memorySave()
 {
     GameState& s = state_;
     s.memoryslot = MemorySlot{s.mood, s.hvalue, s.affection, s.power, s.hiddenparam, s.outdoor, s.wardrobesets};
+    memoryLook_ = lookNow();
     s.linetext = content::kMemorySaveLine.toString();
     s.mood -= 3;
     s.faceno = 12;
@@ -71,6 +98,10 @@ void MemoryAndSave::Command8_Click()
     reactions_.serihu();
     s.scene = content::Pose::AtEase;
     picture_.loadStartPicture();   // the home outfit, shown whole as at start-up
+    // Out of doors at the snapshot she is back out there, as she was: the
+    // home outfit at home would leave `outdoor` saying otherwise.
+    if (m.outdoor == 1)
+        restoreLook(memoryLook_);
     s.shotmode = 1;
     s.faceno = 1;
     reactions_.para();
@@ -84,7 +115,12 @@ void MemoryAndSave::saveToFile()
     const SaveRecord record{s.mood,    s.hvalue,       s.affection,      s.power,          s.hiddenparam,
                             s.outdoor, s.wardrobesets, fields_.kiseplus, fields_.kiseplus2};
     const QString path = saveLocation(programDir_).writePath();
-    const SaveWriteResult written = writeSaveFile(path, formatSaveRecord(record));
+    // The companion first: a save cut short after it leaves the previous
+    // save, and its record tells the two apart.
+    const Look look = lookNow();
+    SaveWriteResult written = writeSaveLookFile(path, {record, look.costume, look.picture, look.scene, look.outing});
+    if (written.ok)
+        written = writeSaveFile(path, formatSaveRecord(record));
     if (!written.ok) {
         // Nothing was saved and nothing is charged; the previous save stays.
         qCWarning(lcFiles).noquote() << "cannot save to" << path << "-" << written.error;
@@ -122,6 +158,12 @@ void MemoryAndSave::loadFromFile()
     s.wardrobesets = r.wardrobesets;
     fields_.kiseplus = r.kiseplus;
     fields_.kiseplus2 = r.kiseplus2;
+    // Where she was comes back with the numbers, from the companion of the
+    // very save that was read; without one she stays as she is.
+    const auto look = readSaveLookFile(read.path, read.generation, r);
+    if (!look || !restoreLook({look->costume, look->picture, look->scene, look->outing}))
+        qCWarning(lcFiles).noquote() << "no companion of" << saveGenerationPath(read.path, read.generation)
+                                     << "reads - she stays where she is";
     s.mood -= 1;
     if (read.generation > 0) {
         // The latest save was damaged: she says which one she brought back.

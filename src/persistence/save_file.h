@@ -34,6 +34,7 @@ struct SaveReadResult {
     std::optional<SaveRecord> record;
     SaveReadError error = SaveReadError::None;   // with `generation` above 0: why the save itself was refused
     int generation = 0;                          // 0: the save itself; n: its earlier generation n
+    QString path;                                // the save file of the paths whose record (or generation) was read
 };
 
 // The earlier saves kept beside the save file, newest first: "mirel.dat.1"
@@ -86,5 +87,34 @@ SaveWriteResult writeSaveFile(const QString& path, const QByteArray& bytes,
 // cannot be read as a save, its generations beside it are tried newest
 // first and the first that reads is returned; nothing is deleted.
 SaveReadResult readSaveFile(const QStringList& paths);
+
+// What the nine numbers cannot hold: where she is and what she wears. It
+// is kept beside the save in its companion file, which names the record it
+// belongs to, so a companion left from another save is never taken for
+// this one's.
+struct SaveLook {
+    SaveRecord record;   // the save it belongs to
+    QString costume;     // `costume`
+    QString picture;     // the body picture's file name
+    int16 scene = 0;     // `scene`
+    QString outing;      // `outing`
+    friend bool operator==(const SaveLook&, const SaveLook&) = default;
+};
+
+// The companion of the save file at `path` ("mirel.dat.look" beside
+// "mirel.dat"); its generations follow the save's ("mirel.dat.look.1").
+QString saveLookPath(const QString& path);
+// UTF-8 lines "save", "costume", "picture", "scene", "outing", each its key,
+// one space and its value, in this order, ended by CR LF. A file with a
+// missing, repeated or unknown key, a bad record or scene, or a line end
+// inside a value does not read.
+QByteArray formatSaveLook(const SaveLook& look);
+std::optional<SaveLook> parseSaveLook(QByteArrayView bytes);
+// Written with the same care as the save (a new file renamed over the old
+// one, three generations kept).
+SaveWriteResult writeSaveLookFile(const QString& path, const SaveLook& look);
+// The companion of generation `generation` of the save at `path`, when it
+// reads and belongs to `record`.
+std::optional<SaveLook> readSaveLookFile(const QString& path, int generation, const SaveRecord& record);
 
 }   // namespace mirel

@@ -88,12 +88,17 @@ std::optional<QByteArray> readLimited(const QString& path)
 // file that does not read as a save is not kept: it would push out one that
 // does. Each step leaves every generation whole: renames replace atomically,
 // and the newest is written beside its place and renamed there.
-QString keepGenerations(const QString& path)
+using ReadsBack = bool (*)(QByteArrayView);
+
+bool readsAsSave(QByteArrayView bytes) { return parseSaveRecord(bytes).record.has_value(); }
+bool readsAsLook(QByteArrayView bytes) { return parseSaveLook(bytes).has_value(); }
+
+QString keepGenerations(const QString& path, ReadsBack readsBack)
 {
     if (!QFileInfo(path).isFile())
         return {};
     const auto bytes = readLimited(path);
-    if (!bytes || !parseSaveRecord(*bytes).record)
+    if (!bytes || !readsBack(*bytes))
         return {};
     for (int g = kSaveGenerations - 1; g >= 1; --g) {
         const QByteArray from = QFile::encodeName(saveGenerationPath(path, g));
@@ -205,7 +210,10 @@ QStringList SaveFileLocation::readPaths() const
     return {inUserDir(), inProgramDir()};
 }
 
-SaveWriteResult writeSaveFile(const QString& path, const QByteArray& bytes, const std::function<bool()>& beforeRename)
+namespace {
+
+SaveWriteResult writeKeptFile(const QString& path, const QByteArray& bytes, ReadsBack readsBack,
+                              const std::function<bool()>& beforeRename)
 {
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir))
@@ -223,12 +231,19 @@ SaveWriteResult writeSaveFile(const QString& path, const QByteArray& bytes, cons
         return {false, QStringLiteral("the save was abandoned before it was complete")};
     }
     // Losing an earlier generation never stops the save itself.
-    if (const QString error = keepGenerations(path); !error.isEmpty())
+    if (const QString error = keepGenerations(path, readsBack); !error.isEmpty())
         qCWarning(lcFiles).noquote() << "cannot keep the previous save of" << path << "-" << error;
     if (!file.commit())   // syncs the new file, then renames it over the old one
         return {false, file.errorString()};
     syncDirectory(dir);
     return {true, {}};
+}
+
+}   // namespace
+
+SaveWriteResult writeSaveFile(const QString& path, const QByteArray& bytes, const std::function<bool()>& beforeRename)
+{
+    return writeKeptFile(path, bytes, readsAsSave, beforeRename);
 }
 
 SaveReadResult readSaveFile(const QStringList& paths)
@@ -242,18 +257,99 @@ SaveReadResult readSaveFile(const QStringList& paths)
     for (const QString& path : paths) {
         if (!QFileInfo(path).isFile())
             continue;
-        const SaveReadResult latest = readOne(path);
+        SaveReadResult latest = readOne(path);
+        latest.path = path;
         if (latest.record)
             return latest;
         for (int g = 1; g <= kSaveGenerations; ++g) {
             if (!QFileInfo(saveGenerationPath(path, g)).isFile())
                 continue;
             if (SaveReadResult earlier = readOne(saveGenerationPath(path, g)); earlier.record)
-                return {earlier.record, latest.error, g};
+                return {earlier.record, latest.error, g, path};
         }
         return latest;
     }
     return {std::nullopt, SaveReadError::Missing};
+}
+
+// ---- the companion file -----------------------------------------------------
+
+namespace {
+
+constexpr std::array<QByteArrayView, 5> kLookKeys{"save", "costume", "picture", "scene", "outing"};
+
+}   // namespace
+
+QString saveLookPath(const QString& path) { return path + QStringLiteral(".look"); }
+
+QByteArray formatSaveLook(const SaveLook& look)
+{
+    QByteArray record = formatSaveRecord(look.record);
+    record.chop(2);   // its CR LF
+    const std::array<QByteArray, 5> values{record, look.costume.toUtf8(), look.picture.toUtf8(),
+                                           QByteArray::number(look.scene), look.outing.toUtf8()};
+    QByteArray out;
+    for (std::size_t i = 0; i < kLookKeys.size(); ++i)
+        out += kLookKeys[i].toByteArray() + ' ' + values[i] + "\r\n";
+    return out;
+}
+
+std::optional<SaveLook> parseSaveLook(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            return std::nullopt;   // cut short: every line ends
+        QByteArrayView line = bytes.sliced(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.contains('\r'))
+            return std::nullopt;
+        lines << line;
+        start = end + 1;
+    }
+    if (lines.size() != qsizetype(kLookKeys.size()))
+        return std::nullopt;
+    std::array<QByteArrayView, 5> values;
+    for (std::size_t i = 0; i < kLookKeys.size(); ++i) {
+        const QByteArrayView line = lines[qsizetype(i)];
+        if (!line.startsWith(kLookKeys[i]) || line.size() <= kLookKeys[i].size() || line[kLookKeys[i].size()] != ' ')
+            return std::nullopt;
+        values[i] = line.sliced(kLookKeys[i].size() + 1);
+    }
+    const SaveReadResult record = parseSaveRecord(values[0]);
+    const auto scene = parseInteger(values[3]);
+    if (!record.record || !scene || *scene < 0 || *scene > 9)
+        return std::nullopt;
+    SaveLook look;
+    look.record = *record.record;
+    look.costume = QString::fromUtf8(values[1]);
+    look.picture = QString::fromUtf8(values[2]);
+    look.scene = static_cast<int16>(*scene);
+    look.outing = QString::fromUtf8(values[4]);
+    // Text that is not UTF-8 would not come back as it was written.
+    for (std::size_t i : {1u, 2u, 4u})
+        if (QString::fromUtf8(values[i]).toUtf8() != values[i])
+            return std::nullopt;
+    return look;
+}
+
+SaveWriteResult writeSaveLookFile(const QString& path, const SaveLook& look)
+{
+    return writeKeptFile(saveLookPath(path), formatSaveLook(look), readsAsLook, {});
+}
+
+std::optional<SaveLook> readSaveLookFile(const QString& path, int generation, const SaveRecord& record)
+{
+    const auto bytes = readLimited(saveGenerationPath(saveLookPath(path), generation));
+    if (!bytes)
+        return std::nullopt;
+    auto look = parseSaveLook(*bytes);
+    if (!look || look->record != record)
+        return std::nullopt;
+    return look;
 }
 
 }   // namespace mirel

@@ -63,6 +63,10 @@ struct ListBox : Control {
     int listIndex = -1;
     Color backColor{255, 255, 255};
     Color foreColor{0, 0, 0};
+    // The view shows every entry whole: from the bottom-right corner of the
+    // list's rectangle it grows left and up as far as its entries need
+    // (inside the window), and it is hidden while it is empty.
+    bool growsToItems = false;
 
     void clear()
     {

@@ -500,6 +500,32 @@ void FormView::setKeyboardOrder()
         order.front()->setFocus();
 }
 
+// A list that shows every entry whole: as wide as its widest entry and as
+// tall as all of them, grown from the bottom-right corner of its rectangle,
+// without scroll bars; hidden while it holds nothing.
+void FormView::fitToItems(QListWidget& w, const ListBox& list)
+{
+    w.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    w.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    w.setVisible(list.visible && w.count() > 0);
+    if (w.count() == 0)
+        return;
+    const int frame = 2 * w.frameWidth();
+    int width = 0, height = 0;
+    for (int i = 0; i < w.count(); ++i) {
+        width = std::max(width, w.sizeHintForColumn(0));
+        height += w.sizeHintForRow(i);
+    }
+    const QRect area = list.geometry;
+    const int fitW = std::max(area.width(), width + frame + 8);
+    const int fitH = std::max(area.height(), height + frame + 2);
+    QRect fitted(area.right() + 1 - fitW, area.bottom() + 1 - fitH, fitW, fitH);
+    const QRect client(QPoint(0, 0), model_.clientSize);
+    fitted.moveLeft(std::max(client.left(), fitted.left()));
+    fitted.moveTop(std::max(client.top(), fitted.top()));
+    w.setGeometry(fitted);
+}
+
 void FormView::refreshControl(Control& control, QWidget& widget)
 {
     widget.setVisible(control.visible);
@@ -550,6 +576,8 @@ void FormView::refreshControl(Control& control, QWidget& widget)
                              w.setFocus(Qt::OtherFocusReason);
                              w.selectionModel()->setCurrentIndex(w.model()->index(0, 0), QItemSelectionModel::NoUpdate);
                          }
+                         if (list.growsToItems)
+                             fitToItems(w, list);
                      },
                      [&widget](FileListBox& files) {
                          auto& w = static_cast<QListWidget&>(widget);

@@ -6,6 +6,8 @@
 #include "platform/form_model.h"
 
 #include <QWidget>
+
+class QListWidget;
 #include <functional>
 #include <map>
 #include <vector>
@@ -47,6 +49,7 @@ private:
     void setKeyboardOrder();
     void deliver(const std::function<void()>& handler, bool byKey = false);
     void refreshControl(Control& control, QWidget& widget);
+    void fitToItems(QListWidget& w, const ListBox& list);
     void bringUpToDate();
     std::vector<int> ownPainting() const;
 

@@ -15,11 +15,15 @@
 #include <string>
 
 #include "content/action_entries.h"
+#include "content/wardrobe_lookup.h"
 
 // The art tool's tables are read the way the tool reads them.
 #include "art/artdata.cpp"
 #include "art/composer.cpp"
 #include "art/figure.cpp"
+// And the action table's and the wardrobe's lookups, as the program has them.
+#include "content/action_entries.cpp"
+#include "content/wardrobe_lookup.cpp"
 
 namespace {
 
@@ -68,6 +72,64 @@ TEST(Poses, SleepingRowsShareNoPictureWithWakingRows)
                 ADD_FAILURE() << a.picture.toString().toStdString() << " shows both "
                               << a.label.toString().toStdString() << " and " << b.label.toString().toStdString();
         }
+}
+
+// Over every costume and every row she can wear it in, as the art's own
+// tables draw the picture: sitting (pose 4) she is seated, only asleep (8)
+// are her eyes shut, and seated she keeps the kind of lower garment her
+// costume has standing.
+TEST(Poses, EveryRowShowsHerPoseAndHerClothes)
+{
+    using namespace mirel::content;
+    const art::Composer art(kArt);
+    std::set<std::string> faults;
+    int checked = 0;
+    for (int costume = 1; costume <= kCostumeCount; ++costume) {
+        const WardrobeEntry& own = wardrobeEntry(costume);
+        const QString standing = QString::fromLatin1(own.picture);
+        const QString garment = art.lowerGarment(standing, true);
+        std::vector<std::pair<QString, int>> shown{{standing, own.scene}};
+        for (const ActionEntry& row : kActionEntries)
+            if (wears(row.costumes, costume))
+                shown.emplace_back(actionPicture(row, costume), actionScene(row, costume));
+        for (const auto& [picture, scene] : shown) {
+            const std::string where =
+                picture.toStdString() + " (" + std::to_string(costume) + ", pose " + std::to_string(scene) + ")";
+            const QString kind = art.figureKind(picture);
+            if (kind.isEmpty())
+                continue;   // a scene, not her figure
+            ++checked;
+            if (scene == Pose::Sitting && kind != "seated")
+                faults.insert(where + ": sitting, drawn " + kind.toStdString());
+            if (scene != Pose::Asleep && art.showsAsleep(picture))
+                faults.insert(where + ": awake, drawn asleep");
+            if (kind != "standing") {
+                const QString seated = art.lowerGarment(picture, false);
+                if (seated != garment)
+                    faults.insert(where + ": seated in " + seated.toStdString() + ", her costume has " +
+                                  garment.toStdString());
+            }
+        }
+    }
+    EXPECT_GT(checked, 300);
+    std::string all;
+    for (const auto& f : faults)
+        all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
+}
+
+// The garments are told apart as drawn.
+TEST(Poses, LowerGarmentsAreToldApart)
+{
+    const art::Composer art(kArt);
+    const struct {
+        const char* picture;
+        const char* garment;
+    } cases[] = {{"ho001.vzp", "skirt"},    {"ho002.vzp", "shorts"}, {"ho032.vzp", "trousers"},
+                 {"ho008.vzp", "leggings"}, {"ho028.vzp", "hakama"}, {"ho015.vzp", "long skirt"},
+                 {"ho021.vzp", "trousers"}, {"ho006.vzp", "skirt"},  {"ho031.vzp", "long skirt"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(art.lowerGarment(c.picture, true).toStdString(), c.garment) << c.picture;
 }
 
 QImage readPicture(const QString& name)

@@ -49,6 +49,7 @@ std::vector<Line> herLines()
         for (int i = 0; i < row.sayCount(); ++i)
             all.push_back({"action " + text(row.label), row.says[i]});
     all.push_back({"waking up", content::kWakeUp});
+    all.push_back({"woken to dress", content::kWokenToDress});
     for (const content::SpecialEntry& row : content::kSpecialEntries)
         for (int i = 0; i < row.sayCount(); ++i)
             all.push_back({"special " + text(row.label), row.says[i]});

@@ -63,6 +63,37 @@ TEST_F(FormViewTest, ListItemsAreShownLiterally)
     EXPECT_EQ(list->palette().color(QPalette::Base), QColor(192, 255, 192));
 }
 
+// A list that grows to its entries (the event window's photo shots) shows
+// each entry whole without scroll bars, grown left and up from its corner,
+// and nothing at all while it is empty.
+TEST_F(FormViewTest, AListThatGrowsToItsEntriesShowsEachWhole)
+{
+    Form1& f = game.form();
+    f.List1.geometry = QRect(528, 420, 97, 48);   // the event window's
+    f.List1.growsToItems = true;
+    f.List1.clear();
+    view = std::make_unique<FormView>(f, [this] { view->refresh(); });
+    auto* list = test::widgetAt<QListWidget>(*view, f.List1);
+    ASSERT_NE(list, nullptr);
+    for (const char* entry : {"ピースサイン", "お花といっしょに", "ジャンプ！", "ウインク", "ふりむいて", "戻る"})
+        f.List1.addItem(QString::fromUtf8(entry));
+    view->refresh();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry().bottomRight(), f.List1.geometry.bottomRight());
+    EXPECT_GT(list->height(), f.List1.geometry.height());
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect item = list->visualItemRect(list->item(i));
+        EXPECT_TRUE(list->viewport()->rect().contains(item.adjusted(0, 0, -1, -1)))
+            << list->item(i)->text().toStdString();
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()), list->viewport()->width());
+    }
+    f.List1.clear();
+    view->refresh();
+    EXPECT_FALSE(list->isVisible()) << "no empty box while she poses";
+}
+
 TEST_F(FormViewTest, HiddenControlsAreNotShown)
 {
     Form1& f = game.form();

@@ -44,6 +44,7 @@ TEST_F(MenuTest, SpecialEntriesAreOfferedExactlyWhileTheirGatesHold)
         {"in the yukata", 0, 0, 100, 0, 1, 0, {"ゲームで対戦", "夏祭りの約束"}},
         {"a present", 0, 0, 100, 0, 2, 1, {"ゲームで対戦", "プレゼントを開ける"}},
     };
+    game.time.setNow(QDateTime(QDate(2026, 7, 1), QTime(20, 0)));   // an evening: the stars are out
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         s().level = static_cast<byte>(c.level);

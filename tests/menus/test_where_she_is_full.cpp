@@ -4,6 +4,7 @@
 // action row.
 
 #include "content/action_entries.h"
+#include "content/menu_labels.h"
 #include "content/pose_idle_lines.h"
 #include "content/special_entries.h"
 #include "content/wardrobe_table.h"
@@ -136,6 +137,101 @@ TEST_F(WhereSheIs, NapTimeLeavesHerAsleep)
     s().scene = 0;
     s().outdoor = 1;
     EXPECT_FALSE(specialEntries().contains("お昼寝タイム"));
+}
+
+// Asleep, the idle rules still run in their order, but none of their
+// waking clips is heard: whatever her mood and the draw, the voice device
+// is never started, and her sleeping line is what stays.
+TEST_F(WhereSheIs, AsleepNoWakingClipIsHeard)
+{
+    for (const int mood : {20, 50, 80}) {
+        SCOPED_TRACE(mood);
+        s().costume = content::wardrobeLabel(8);
+        s().scene = 0;
+        choose("ひなたぼっこ");
+        ASSERT_EQ(s().scene, 8);
+        game.device("Form1.MMControl2").takeLog();
+        for (int reactions = 0; reactions < 8; ++reactions) {
+            s().mood = static_cast<int16>(mood);
+            s().linetext = "まだ";
+            for (int step = 0; step < 60 && s().linetext == "まだ"; ++step)
+                game.time.advance(500);
+            EXPECT_EQ(s().linetext, content::kPoseIdleLines.back().say.line);
+        }
+        EXPECT_FALSE(game.device("Form1.MMControl2").takeLog().contains("play"));
+        EXPECT_EQ(s().scene, 8);
+    }
+}
+
+// Nobody dresses her asleep: the wardrobe button wakes her first, back in
+// her own picture, and she says so; then the wardrobe dresses her as ever.
+TEST_F(WhereSheIs, TheWardrobeWakesHerFirst)
+{
+    s().costume = content::wardrobeLabel(8);
+    s().power = 20;
+    choose("お昼寝タイム");
+    ASSERT_EQ(s().scene, 8);
+
+    f().Command3_Click();
+    EXPECT_EQ(s().scene, content::wardrobeEntry(8).scene);
+    EXPECT_EQ(f().Picture1.loadedFile, QString::fromLatin1(content::wardrobeEntry(8).picture));
+    EXPECT_EQ(s().linetext, content::kWokenToDress.line);
+    EXPECT_EQ(s().faceno, content::kWokenToDress.face);
+
+    choose(content::wardrobeLabel(1));
+    EXPECT_EQ(s().costume, content::wardrobeLabel(1));
+    EXPECT_EQ(s().scene, content::wardrobeEntry(1).scene);
+
+    // Awake, the button only opens the wardrobe.
+    s().linetext = "そのまま";
+    f().Command3_Click();
+    EXPECT_EQ(s().linetext, "そのまま");
+}
+
+// The stars and the night breeze are offered in the evening and at night
+// only, by the program's clock.
+TEST_F(WhereSheIs, NightRowsWaitForTheEvening)
+{
+    const struct {
+        QTime time;
+        bool evening;
+    } cases[] = {{QTime(10, 0), false}, {QTime(17, 59), false}, {QTime(18, 0), true},
+                 {QTime(23, 30), true}, {QTime(4, 59), true},   {QTime(5, 0), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time.toString().toStdString());
+        game.time.setNow(QDateTime(QDate(2026, 7, 1), c.time));
+        s().scene = 0;
+        s().outdoor = 0;
+        s().level = 3;
+        s().power = 50;
+        s().costume = content::wardrobeLabel(content::Costume::Dress);
+        EXPECT_EQ(specialEntries().contains("星を見る"), c.evening);
+        s().level = 3;
+        fullForm(f()).Command5_Click();
+        EXPECT_EQ(f().List1.items.contains("夜風にあたる"), c.evening);
+        EXPECT_TRUE(f().List1.items.contains("ひと休み"));
+    }
+}
+
+// A talk that says she is home again (`outdoor` 0) brings her picture home
+// from the outing too.
+TEST_F(WhereSheIs, ATalkThatBringsHerHomeBringsHerPictureHome)
+{
+    s().level = 4;
+    s().power = 100;
+    s().costume = content::wardrobeLabel(1);
+    choose("花火を見に行く");
+    ASSERT_EQ(s().outdoor, 1);
+    choose(content::wardrobeLabel(2));   // at ease in another costume, still out
+    ASSERT_EQ(s().outdoor, 1);
+    s().level = 4;
+    f().Command2_Click();
+    ASSERT_TRUE(f().List1.items.contains(content::label::kLove.toString()));
+    choose(content::label::kLove.toString());
+    EXPECT_EQ(s().outdoor, 0);
+    const content::ActionEntry& home = *content::actionRow(2, content::kGoHomeLabel);
+    EXPECT_EQ(f().Picture1.loadedFile, content::actionPicture(home, 2));
+    EXPECT_EQ(s().scene, content::actionScene(home, 2));
 }
 
 // --- what can be reached at all ---------------------------------------------------

@@ -4,6 +4,7 @@
 #include "content/menu_labels.h"
 #include "content/save_texts.h"
 #include "content/sound_tables.h"
+#include "content/wardrobe_lookup.h"
 #include "forms/form1.h"
 #include "persistence/save_file.h"
 #include "support/full_edition.h"
@@ -179,6 +180,46 @@ TEST(MemoryLoad, BringsBackTheSevenValuesInTheHomeOutfitAndLeavesTheRestAlone)
     EXPECT_FALSE(game.form().Timer1.enabled());
 }
 
+// Out of doors at the snapshot, the memory load brings her back out there
+// (the picture, the costume, the place); at home at the snapshot she comes
+// back in the home outfit, as ever.
+TEST(MemoryLoad, OutOfDoorsAtTheSnapshotSheIsBackOutThere)
+{
+    test::GameFixture game;
+    game.startAndOpenMain();
+    GameState& s = game.state();
+    s.level = 2;
+    s.power = 100;
+    s.costume = content::wardrobeLabel(1);
+    game.form().List1.select("花火を見に行く");
+    game.form().List1_Click();
+    ASSERT_EQ(s.outdoor, 1);
+    const QString picture = game.form().Picture1.loadedFile;
+    chooseFromSystemMenu(game, label::kMemorySave);
+
+    game.form().List1.select("おうちに帰る");
+    game.form().List1_Click();
+    game.form().List1.select(content::wardrobeLabel(5));
+    game.form().List1_Click();
+    ASSERT_EQ(s.outdoor, 0);
+    fullForm(game.form()).Command8_Click();
+    EXPECT_EQ(s.outdoor, 1);
+    EXPECT_EQ(s.costume, content::wardrobeLabel(1));
+    EXPECT_EQ(game.form().Picture1.loadedFile, picture);
+    EXPECT_EQ(s.scene, content::Pose::OutOfDoors);
+    EXPECT_EQ(s.outing, "花火を見に行く");
+
+    game.form().List1.select("おうちに帰る");
+    game.form().List1_Click();
+    chooseFromSystemMenu(game, label::kMemorySave);
+    game.form().List1.select("花火を見に行く");
+    game.form().List1_Click();
+    fullForm(game.form()).Command8_Click();
+    EXPECT_EQ(s.outdoor, 0);
+    EXPECT_EQ(s.costume, "セーラー服");
+    EXPECT_EQ(game.form().Picture1.loadedFile, "ho001.vzp");
+}
+
 TEST_F(SaveGame, WritesTheValuesOfTheClickByteForByte)
 {
     test::GameFixture game(dir.path());
@@ -209,20 +250,18 @@ TEST_F(SaveGame, AGameSavedClosedAndLoadedGoesOnWithTheSameValuesAndSets)
     }
     test::GameFixture next(dir.path());
     next.startAndOpenMain();
-    next.state().costume = QStringLiteral("体操服");   // the load keeps costume and scene
+    next.state().costume = QStringLiteral("体操服");   // the load brings back the costume saved, at home
     next.state().scene = 3;
     chooseFromSystemMenu(next, label::kLoad);
     EXPECT_EQ(next.state().linetext, content::kLoadLine);
-    EXPECT_EQ(next.state().costume, "体操服");
-    EXPECT_EQ(next.state().scene, 3);
+    EXPECT_EQ(next.state().costume, "セーラー服");
+    EXPECT_EQ(next.state().scene, 0);
     Values charged = saved;
     charged.mood -= 1;
     test::GameFixture twin;
     twin.startAndOpenMain();
     twin.time.setNow(next.time.now());
     setValues(twin, charged);
-    twin.state().costume = QStringLiteral("体操服");
-    twin.state().scene = 3;
     twin.state().faceno = 1;
     twin.form().para();
     EXPECT_EQ(valuesOf(next), valuesOf(twin));
@@ -231,6 +270,59 @@ TEST_F(SaveGame, AGameSavedClosedAndLoadedGoesOnWithTheSameValuesAndSets)
     next.form().Command3_Click();
     EXPECT_TRUE(next.form().List1.items.contains("チャイナ服"));
     EXPECT_TRUE(next.form().List1.items.contains("巫女"));
+}
+
+// Out at the fireworks, saved, ended and loaded: she is out there again,
+// in the picture, the costume and at the place she was. A companion that
+// belongs to another save (or none) leaves her where she is, as the
+// numbers alone always did.
+TEST_F(SaveGame, ASavedOutingComesBackOnLoad)
+{
+    for (const char* picture : {"ho012.vzp", "ho01260.vzp", "ho01261.vzp", "ho002.vzp"})
+        test::writePicture(QDir(dir.path()), picture, test::codedPicture({404, 824}, 7));
+    {
+        test::GameFixture first(dir.path());
+        first.startAndOpenMain();
+        GameState& s = first.state();
+        s.level = 2;
+        s.power = 100;
+        s.costume = content::wardrobeLabel(1);
+        for (const char* row : {"花火を見に行く", "花火を見る"}) {
+            first.form().List1.select(QString::fromUtf8(row));
+            first.form().List1_Click();
+        }
+        ASSERT_EQ(s.outdoor, 1);
+        chooseFromSystemMenu(first, label::kSave);
+        ASSERT_TRUE(QFileInfo::exists(savePath() + ".look"));
+    }
+    const auto loadInto = [&](test::GameFixture& next) {
+        next.startAndOpenMain();
+        next.state().costume = QStringLiteral("体操服");
+        next.state().scene = 0;
+        chooseFromSystemMenu(next, label::kLoad);
+    };
+    {
+        test::GameFixture next(dir.path());
+        loadInto(next);
+        EXPECT_EQ(next.state().outdoor, 1);
+        EXPECT_EQ(next.state().costume, content::wardrobeLabel(1));
+        EXPECT_EQ(next.form().Picture1.loadedFile, "ho01261.vzp");
+        EXPECT_EQ(next.state().scene, content::Pose::OutOfDoors);
+        EXPECT_EQ(next.state().outing, "花火を見に行く");
+        next.state().level = 2;
+        fullForm(next.form()).Command5_Click();
+        EXPECT_EQ(next.form().List1.items, (QStringList{"花火を見る", "おうちに帰る"}));
+    }
+    // The numbers edited by hand: the companion is another save's.
+    writeFile(savePath(), " 50  50  50  50  0  1  0  0  0 \r\n");
+    {
+        test::GameFixture next(dir.path());
+        loadInto(next);
+        EXPECT_EQ(next.state().linetext, content::kLoadLine);
+        EXPECT_EQ(next.state().outdoor, 1);
+        EXPECT_EQ(next.state().costume, "体操服");
+        EXPECT_EQ(next.state().scene, 0);
+    }
 }
 
 TEST_F(SaveGame, ABadOrMissingFileChangesNothingAndSaysSo)

@@ -287,3 +287,65 @@ TEST_F(SaveFileOnDisk, ADamagedSaveReadsTheNewestGenerationThatReadsAndDeletesNo
 }
 
 }   // namespace
+
+namespace {
+
+// The companion file: where she is beside the nine numbers.
+const SaveLook kLook{kSample, QStringLiteral("浴衣"), QStringLiteral("ho01261.vzp"), 6,
+                     QStringLiteral("花火を見に行く")};
+
+TEST(SaveLook, ReadsBackWhatItWroteAndRejectsTheRest)
+{
+    const QByteArray written = formatSaveLook(kLook);
+    EXPECT_EQ(written, QByteArray("save  20  0  7  100  1  0  3  1  0 \r\ncostume ") + "浴衣" +
+                           "\r\npicture ho01261.vzp\r\nscene 6\r\nouting " + "花火を見に行く" + "\r\n");
+    EXPECT_EQ(parseSaveLook(written), kLook);
+    SaveLook home = kLook;
+    home.outing.clear();
+    home.scene = 0;
+    EXPECT_EQ(parseSaveLook(formatSaveLook(home)), home) << "an empty outing";
+    EXPECT_EQ(parseSaveLook(QByteArray(written).replace("\r\n", "\n")), kLook) << "plain line ends";
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } bad[] = {
+        {"empty", ""},
+        {"cut short", written.left(written.size() - 3)},
+        {"a key missing", QByteArray(written).replace("scene 6\r\n", "")},
+        {"keys out of order", QByteArray("save  20  0  7  100  1  0  3  1  0 \r\npicture ho01261.vzp\r\ncostume x\r\n"
+                                         "scene 6\r\nouting \r\n")},
+        {"an unknown key", QByteArray(written).replace("scene", "scena")},
+        {"a line too many", written + "outing x\r\n"},
+        {"no space after the key", QByteArray(written).replace("scene 6", "scene6")},
+        {"a bad record", QByteArray(written).replace("save  20", "save  x")},
+        {"a scene out of range", QByteArray(written).replace("scene 6", "scene 12")},
+        {"a CR inside a value", QByteArray(written).replace("ho01261", "ho\r01261")},
+        {"not UTF-8", QByteArray(written).replace("浴衣", "\xff\xfe")},
+    };
+    for (const auto& c : bad)
+        EXPECT_FALSE(parseSaveLook(c.bytes)) << c.name;
+}
+
+// The companion is kept as the save is: written whole, its generations beside
+// it; read only for the record it names.
+TEST_F(SaveFileOnDisk, TheCompanionKeepsGenerationsAndBelongsToItsRecord)
+{
+    SaveLook look = kLook;
+    for (int mood = 1; mood <= 3; ++mood) {
+        look.record.mood = int16(mood);
+        ASSERT_TRUE(writeSaveLookFile(path(), look).ok);
+    }
+    EXPECT_EQ(leftovers(), (QStringList{"mirel.dat.look", "mirel.dat.look.1", "mirel.dat.look.2"}));
+    for (int g = 0; g < 3; ++g) {
+        SaveRecord record = kSample;
+        record.mood = int16(3 - g);
+        const auto read = readSaveLookFile(path(), g, record);
+        ASSERT_TRUE(read) << g;
+        EXPECT_EQ(read->record.mood, 3 - g);
+        EXPECT_FALSE(readSaveLookFile(path(), g, kSample)) << "another save's companion";
+    }
+    EXPECT_FALSE(readSaveLookFile(path(), 3, kSample)) << "none";
+}
+
+}   // namespace

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -592,6 +593,92 @@ QString Composer::figureKind(const QString& picture) const
     return eyesShut ? "asleep" : "seated";
 }
 
+bool Composer::showsAsleep(const QString& picture) const
+{
+    const Block& pic = block("picture", picture);
+    QStringList faceParts;
+    if (const Entry* e = pic.last("expression"))
+        faceParts = e->args;
+    else if (pic.last("pose"))
+        for (const auto* e : block("face", pic.value("face", "01")).all("parts"))
+            faceParts += e->args;
+    return faceParts.contains("eyes_closed") || faceParts.contains("eyes_doze") || faceParts.contains("fx_zz");
+}
+
+namespace {
+
+// What covers her legs from the hips: to the ankles, trousers; to below the
+// knee-ish, leggings (spats); a short stretch belongs to shorts or a skirt.
+QString legsGarment(const Block& pic)
+{
+    double longest = 0;
+    for (const auto* e : pic.all("legwear"))
+        if (e->args.value(0).toDouble() <= 0.05)
+            longest = std::max(longest, e->args.value(1).toDouble());
+    if (longest >= 0.9)
+        return "trousers";
+    if (longest >= 0.35)
+        return "leggings";
+    return {};
+}
+
+}   // namespace
+
+QString Composer::lowerGarment(const QString& picture, bool standing) const
+{
+    const Block& pic = block("picture", picture);
+    if (!pic.last("pose"))
+        return {};
+    const auto lapKind = [&]() -> QString {
+        for (const auto* e : pic.all("lap")) {
+            const QString kind = option(e->args, "kind");
+            if (kind == "top")
+                continue;   // a top's hem over her lap, not what she wears below
+            if (!kind.isEmpty())
+                return kind == "long_skirt" ? "long skirt" : kind;
+            return option(e->args, "drape").isEmpty() ? "skirt" : "long skirt";
+        }
+        return {};
+    };
+    if (!standing && seatCut(picture) >= 0) {
+        const QString lap = lapKind();
+        return lap.isEmpty() ? legsGarment(pic) : lap;
+    }
+    // The costume's own layers: its skirt or its trousers, else a dress whose
+    // skirt is part of its top, else what covers her legs.
+    static const QHash<QString, QString> kUnder{
+        {"costume/uniform/skirt_pleated", "skirt"}, {"costume/uniform/skirt_plaid", "skirt"},
+        {"costume/dress/skirt_flare", "skirt"},     {"costume/dress/skirt_long", "long skirt"},
+        {"costume/kimono/hakama", "hakama"},        {"costume/gym/shorts", "shorts"},
+        {"costume/casual/jeans", "trousers"},       {"costume/sport/track_hips", "shorts"},
+        {"costume/world/dancer_hips", "shorts"},
+    };
+    static const QHash<QString, QString> kDresses{
+        {"costume/kimono/yukata", "long skirt"}, {"costume/kimono/furisode", "long skirt"},
+        {"costume/formal/gown", "long skirt"},   {"costume/world/qipao", "long skirt"},
+        {"costume/dress/onepiece", "skirt"},     {"costume/magic/magic_dress", "skirt"},
+        {"costume/magic/santa_dress", "skirt"},  {"costume/work/waitress_dress", "skirt"},
+        {"costume/work/maid_dress", "skirt"},    {"costume/play/cat_dress", "skirt"},
+        {"costume/fantasy/tunic", "skirt"},      {"costume/home/raincoat", "skirt"},
+        {"costume/winter/coat", "skirt"},
+    };
+    for (const auto* e : pic.all("layer")) {
+        const QString kind = kUnder.value(e->args.value(1));
+        if (kind.isEmpty())
+            continue;
+        // Shorts over trousers to the ankles are the top of the trousers.
+        if (kind == "shorts" && legsGarment(pic) == "trousers")
+            return "trousers";
+        return kind;
+    }
+    for (const auto* e : pic.all("layer"))
+        if (const QString kind = kDresses.value(e->args.value(1)); !kind.isEmpty())
+            return kind;
+    if (const QString lap = lapKind(); !lap.isEmpty())
+        return lap;   // a costume first drawn seated
+    return legsGarment(pic);
+}
+
 // A seated figure's skirt, dress or shorts over her lap: "lap <fill> <shade>
 // <t> [drape=<y>] [panel]". It covers her hips and runs along both thighs to
 // t (0 at the hips, 1 at the ankles); with drape it also falls from the lap to
@@ -610,10 +697,15 @@ QString Composer::lap(const Block& pic, const std::vector<Sample>* legs, const Q
         const double t = toD(e->args.value(2), "lap");
         QStringList pieces;
         const bool panel = flag(e->args, "panel");
-        const double add = panel ? -10 : 22;
+        // Shorts and culottes follow each thigh to their hem; a skirt spreads
+        // over both.
+        const bool shorts = option(e->args, "kind") == "shorts";
+        const double add = panel ? -10 : shorts ? 9 : 22;
         // The hips and the seat of the garment, or the top of a front panel.
         if (panel)
             pieces << "M164,384 L226,384 C236,400 244,416 248,432 L214,446 Q186,452 162,444 Q156,420 164,384 Z";
+        else if (shorts)
+            pieces << "M150,372 L240,372 C248,392 254,412 256,432 L240,458 Q196,468 150,462 Q140,440 146,400 Z";
         else
             pieces << "M146,370 L244,370 C254,392 262,414 266,436 L250,468 Q196,482 130,474 Q122,446 136,400 Z";
         for (int i = 0; i < 2; ++i)
@@ -658,15 +750,68 @@ QString Composer::lap(const Block& pic, const std::vector<Sample>* legs, const Q
             out += pathEl(p, line, line, 4.4);
         for (const auto& p : pieces)
             out += pathEl(p, fill);
-        // Shade: the underside of the thighs and the fold at the hip.
-        if (drapeShade.isEmpty())
-            out += pathEl(shadeBand(legs[0], 0.02, t, 1.0, add, 0.3), shade);
-        else
+        // Shade: the fall of a long skirt, the fold at the hip; between two
+        // shorts' legs a crease. (A band along the near thigh read as a dark
+        // patch on the lap.)
+        if (!drapeShade.isEmpty())
             out += pathEl(drapeShade, shade);
         if (!panel)
             out += pathEl("M150,404 Q176,430 206,436", "none", line, 1.3);
+        if (shorts)
+            out += pathEl(QString("M206,440 Q%1,%2 %3,%4")
+                              .arg(n1(pointAt(legs[0], t * 0.6).x()), n1(pointAt(legs[0], t * 0.6).y() + 2),
+                                   n1(pointAt(legs[0], t).x()), n1(pointAt(legs[0], t).y() + 4)),
+                          "none", shade, 1.6);
         for (const auto& f : folds)
             out += pathEl(f, "none", line, 1.3);
+        // Pleats and a check lie on the skirt over her lap, inside its
+        // outline (the seat and the thighs at their hems): pleats hang from
+        // the waist to the hem, a check crosses them.
+        const auto line2 = [](double xa, double ya, double xb, double yb) {
+            return QString("M%1,%2 L%3,%4").arg(n1(xa), n1(ya), n1(xb), n1(yb));
+        };
+        if (flag(e->args, "pleats"))
+            for (const double x : {170.0, 196.0, 222.0, 248.0})
+                out += pathEl(line2(x, x > 244 ? 398 : 380, x + 4, x > 244 ? 452 : 462), "none", shade, 1.8);
+        if (const QString check = option(e->args, "check"); !check.isEmpty()) {
+            const QString c = colors.value(check, check);
+            out += pathEl(line2(150, 396, 252, 396), "none", c, 2.0);
+            out += pathEl(line2(142, 420, 280, 420), "none", c, 2.0);
+            out += pathEl(line2(138, 444, 280, 444), "none", c, 2.0);
+            for (const double x : {176.0, 214.0})
+                out += pathEl(line2(x, 380, x + 2, 460), "none", c, 2.0);
+            out += pathEl(line2(252, 404, 254, 452), "none", c, 2.0);
+        }
+        // A flower pattern (a yukata's): small blossoms on the lap and down
+        // the drape.
+        if (const QString motif = option(e->args, "motif"); !motif.isEmpty()) {
+            const QString c = colors.value(motif, motif);
+            std::vector<QPointF> at{pointAt(legs[0], t * 0.45) + QPointF(-6, 4),
+                                    pointAt(legs[1], t * 0.85) + QPointF(-10, 10)};
+            if (const QString d = option(e->args, "drape"); !d.isEmpty()) {
+                const double hemY = toD(d, "drape");
+                const QPointF knee = pointAt(legs[1], std::min(t, 0.5));
+                at.emplace_back(knee.x() - 20, (knee.y() + hemY) / 2 - 10);
+                at.emplace_back(knee.x() - 54, hemY - 40);
+                at.emplace_back(knee.x() + 4, hemY - 22);
+            }
+            for (const QPointF& p : at)
+                out += pathEl(QString("M%1,%2 c-6,-8 2,-14 6,-6 c4,-8 12,-2 6,6 c8,2 4,10 -4,8 c-2,8 -10,6 -8,-2 "
+                                      "c-8,0 -8,-8 0,-6 Z")
+                                  .arg(n1(p.x()), n1(p.y())),
+                              c, line, 1.0);
+        }
+        // A band along the hem (a kimono's).
+        if (const QString band = option(e->args, "band"); !band.isEmpty() && !option(e->args, "drape").isEmpty()) {
+            const double hemY = toD(option(e->args, "drape"), "drape");
+            double right = 0;
+            for (int i = 0; i < 2; ++i)
+                right = std::max(right, pointAt(legs[i], std::min(t, 0.5)).x() + 30);
+            out += pathEl(QString("M%1,%2 L%3,%4 L%5,%6 L%7,%8 Z")
+                              .arg(n1(126), n1(hemY - 24), n1(right + 14), n1(hemY - 24), n1(right + 14), n1(hemY - 4),
+                                   n1(128), n1(hemY - 4)),
+                          colors.value(band, band));
+        }
         // The hem where the lap ends on the thighs.
         if (!option(e->args, "drape").isEmpty())
             continue;

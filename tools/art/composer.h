@@ -59,6 +59,15 @@ public:
     // "seated", "asleep" (seated with her eyes closed) or "standing"; empty
     // for a scene without a figure.
     QString figureKind(const QString& picture) const;
+    // Whether her face shows her asleep or dozing: eyes shut, or the "zz".
+    bool showsAsleep(const QString& picture) const;
+    // The kind of her lower garment as the picture draws it: "shorts",
+    // "skirt", "long skirt", "trousers", "leggings", "hakama", or empty
+    // when nothing says. `standing`: as the costume's layers draw it on a
+    // standing figure (a seated picture's laps aside); otherwise a seated
+    // picture's laps (their kind=, else a skirt, long with a drape) decide,
+    // then what she wears on her legs.
+    QString lowerGarment(const QString& picture, bool standing) const;
 
 private:
     QString part(const QString& name, const QHash<QString, QString>& colors) const;
