@@ -33,10 +33,36 @@ xvfb_start() {   # WORKDIR [WxHxDEPTH]: exports DISPLAY
 }
 
 xvfb_stop() {
+  wm_stop
   [ -n "$xvfb_pid" ] || return 0
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
+}
+
+# A real window manager on the server (openbox, with Debian's settings): it
+# frames, places and moves the windows as on a desktop. It counts as
+# started once it has named itself on the root window.
+wm_pid=""
+wm_start() {   # WORKDIR
+  require_commands openbox:openbox xprop:x11-utils
+  openbox --sm-disable >"$1/wm.log" 2>&1 &
+  wm_pid=$!
+  local deadline=$((SECONDS + 15))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if [ $SECONDS -ge $deadline ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+      echo "openbox did not start:" >&2
+      cat "$1/wm.log" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+wm_stop() {
+  [ -n "$wm_pid" ] || return 0
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
+  wm_pid=""
 }
 
 # The frame of a short real-window test: a private folder `work` (also the
