@@ -21,14 +21,17 @@ int distance(QRect a, QRect b)
 
 qint64 area(QRect r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
 
-// The window manager's frame around `window`, as Qt knows it (none before
-// the window has been framed).
+// The window manager's frame around `window`, as Qt knows it: none before
+// the window has been framed, nor while Qt is still learning of the frame
+// (it may show a frame smaller than the window for a moment).
 QMargins marginsOf(const QWidget& window)
 {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    const bool whole = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+    return whole ? margins : QMargins();
 }
 }   // namespace
 

@@ -3,10 +3,11 @@
 # (openbox) or without one. On a first start at 1920x1080 the main window
 # takes the opening window's place (centre on centre, inside the work
 # area), and the exit question and the settings window open centred over
-# it. The main window, then left half off that screen, comes back whole at
-# the next start on a 1280x800 screen, in the corner nearest to where it
-# was, and the opening window too; a first start at 1280x800 places them as
-# at 1920x1080. The program keeps its settings in the test's own folder.
+# it. At the next start each window comes back where it was. The main
+# window, then left half off that screen, comes back whole at the next
+# start on a 1280x800 screen, in the corner nearest to where it was, and
+# the opening window whole on that screen too; a first start at 1280x800
+# places them as at 1920x1080. The program keeps its settings in the test's own folder.
 # usage: placement.sh PROGRAM EDITION PROBE [openbox]   (EDITION: mirel1 or mirel)
 set -euo pipefail
 program=$1
@@ -144,6 +145,15 @@ gone_window() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 
 screen_start 1920x1080
 first_start 1920x1080
+opening_was=$opening_frame main_was=$(frame "$main")
+end_program
+
+step="the next start at 1920x1080: each window where it was"
+start_program
+until_true "the opening window came at $(frame "$opening_id"), not at $opening_was" \
+  test "$(frame "$opening_id")" = "$opening_was"
+open_main
+until_true "her window came at $(frame "$main"), not at $main_was" test "$(frame "$main")" = "$main_was"
 
 step="her window left half off the screen"
 read -r _ _ main_w main_h < <(frame "$main")
