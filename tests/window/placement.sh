@@ -32,17 +32,6 @@ until_true() {   # WHAT COMMAND...: polls COMMAND until it succeeds
   done
 }
 
-# A window's frame, "X Y W H": the window itself and the margins the window
-# manager's frame adds around it (_NET_FRAME_EXTENTS: left, right, top,
-# bottom; none without a window manager).
-frame() {
-  local x y w h l=0 r=0 t=0 b=0 extents
-  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                                              /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}')
-  extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
-  [ -z "$extents" ] || read -r l r t b <<<"$extents"
-  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
 # The work area of the screen, "X Y W H" (the whole screen without a
 # window manager).
 work_area() {
