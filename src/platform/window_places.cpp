@@ -130,17 +130,22 @@ void WindowPlaces::forget(QWidget& window)
 
 QRect WindowPlaces::frameAt(const QWidget& window, QPoint topLeft) const
 {
+    return QRect(topLeft, window.size().grownBy(marginsFor(window)));
+}
+
+QMargins WindowPlaces::marginsFor(const QWidget& window) const
+{
     const QMargins own = marginsOf(window);
-    return QRect(topLeft, window.size().grownBy(own.isNull() ? margins_ : own));
+    return own.isNull() ? margins_ : own;
 }
 
 void WindowPlaces::moveFrame(QWidget& window, QPoint topLeft) const
 {
-    // Once the window manager has framed the window, Qt moves it by its
-    // frame; before, it puts the window itself where it is asked, and the
-    // frame comes around it.
-    const bool framed = !marginsOf(window).isNull();
-    window.move(framed ? topLeft : topLeft + QPoint(margins_.left(), margins_.top()));
+    // The window itself goes inside the frame to be; Qt adds what it takes
+    // for the frame's margins at the moment to the place it is given.
+    const QMargins margins = marginsFor(window);
+    const QPoint inside = topLeft + QPoint(margins.left(), margins.top());
+    window.move(inside - (window.geometry().topLeft() - window.pos()));
 }
 
 void WindowPlaces::learnMargins(const QWidget& window)
@@ -154,8 +159,8 @@ void WindowPlaces::learnMargins(const QWidget& window)
 
 QPoint WindowPlaces::framePlace(const QWidget& window) const
 {
-    // Until Qt has been told of the frame, its place is the window's own.
-    return marginsOf(window).isNull() ? window.pos() - QPoint(margins_.left(), margins_.top()) : window.pos();
+    const QMargins margins = marginsFor(window);
+    return window.geometry().topLeft() - QPoint(margins.left(), margins.top());
 }
 
 void WindowPlaces::keep(const QWidget& window, const Followed& how)

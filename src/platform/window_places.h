@@ -85,8 +85,10 @@ private:
     };
     void follow(QWidget& window);
     void place(QWidget& window, const Followed& how);
-    // The frame `window` will have: its margins once they are known, else
-    // those of the program's other windows.
+    // The margins of the frame of `window`: its own once they are known,
+    // else those of the program's other windows.
+    QMargins marginsFor(const QWidget& window) const;
+    // The frame `window` has, or will have, at `topLeft`.
     QRect frameAt(const QWidget& window, QPoint topLeft) const;
     // Moves the frame of `window` to `topLeft`.
     void moveFrame(QWidget& window, QPoint topLeft) const;
