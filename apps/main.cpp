@@ -164,6 +164,23 @@ int main(int argc, char** argv)
     Autostart autostart(userConfigHome(),
                         {programName, profile.productName.toString(), QCoreApplication::applicationFilePath()});
     WindowPlaces places(userSettings);
+    // Her window: the event window while it shows in her place, else the
+    // main window, else the opening window before it; the windows that
+    // belong to her (the settings, the questions) open over it.
+    const auto herWindow = [&desktop, &program]() -> QWidget* {
+        FormView* main = desktop.viewOf(program.form1());
+        for (const auto& view : desktop.views())
+            if (view->isVisible() && view->model().name == QLatin1String("Form2"))
+                return view.get();
+        for (FormView* view : {main, desktop.viewOf(program.form3())})
+            if (view && view->isVisible())
+                return view;
+        return main;
+    };
+    messageBox.place = [&places, herWindow](QWidget& box) {
+        if (QWidget* her = herWindow())
+            places.placeOver(box, *her);
+    };
     SettingsForm settingsForm(userSettings, autostart, *sound, [&desktop](bool on) {
         for (const auto& view : desktop.views())
             if (showsHer(view->model()))
@@ -188,7 +205,9 @@ int main(int argc, char** argv)
 
     // The event window's close box runs its handler instead of closing it
     // behind the model's back (the settings window's too). Each window
-    // comes back where it was; the event window shows over her place.
+    // comes back where it was, the main window at first in the opening
+    // window's place; the event window shows over her place, the settings
+    // window over her window.
     desktop.viewCreated = [&](FormModel& form, FormView& view) {
         if (form.handlesCloseBox()) {
             new CloseBoxWatcher(view, [&form, refreshAll] {
@@ -199,6 +218,11 @@ int main(int argc, char** argv)
         FormView* main = desktop.viewOf(program.form1());
         if (form.name == QLatin1String("Form2") && main)
             places.over(view, *main);
+        else if (&form == &settingsForm)
+            places.over(view, herWindow);
+        else if (&form == &program.form1())
+            places.remember(view, form.name,
+                            [&desktop, &program]() -> QWidget* { return desktop.viewOf(program.form3()); });
         else
             places.remember(view, form.name);
         if (showsHer(form) && userSettings.stayInFront())

@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool x11-utils libx11-dev libxtst-dev desktop-file-utils appstream python3
   file     # run by CPack's Debian package generator
   trayer   # a tray host for the tray icon's real-window test
+  openbox  # a window manager for the real-window tests of where windows open
   qt6-wayland weston
   pulseaudio pulseaudio-utils   # a private sound server for the sound-server test and benchmark
   at-spi2-core dbus-daemon python3-pyatspi

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace mirel {
 
@@ -14,8 +15,9 @@ namespace {
 // opens), Escape answers No, Y and N (alone or with Alt) answer at once.
 class YesNoBox : public QMessageBox {
 public:
-    YesNoBox(const QString& text, const QString& title)
-        : QMessageBox(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow())
+    YesNoBox(const QString& text, const QString& title, std::function<void(QWidget&)> place)
+        : QMessageBox(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow()),
+          place_(std::move(place))
     {
         setTextFormat(Qt::PlainText);
         yes_ = addButton(QStringLiteral("はい"), QMessageBox::YesRole);
@@ -26,6 +28,12 @@ public:
     bool answeredYes() const { return clickedButton() == yes_; }
 
 protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);   // sizes the box
+        if (place_ && !e->spontaneous())
+            place_(*this);
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         // With Alt too, as a button's mnemonic.
@@ -40,13 +48,14 @@ protected:
 private:
     QPushButton* yes_;
     QPushButton* no_;
+    std::function<void(QWidget&)> place_;
 };
 
 }   // namespace
 
 bool MessageBoxQuestion::askYesNo(const QString& text, const QString& title)
 {
-    YesNoBox box(text, title);
+    YesNoBox box(text, title, place);
     box.exec();
     return box.answeredYes();
 }

@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
+
+class QWidget;
 
 namespace mirel {
 
@@ -16,6 +19,9 @@ public:
 class MessageBoxQuestion : public QuestionBox {
 public:
     bool askYesNo(const QString& text, const QString& title) override;
+    // Places each box, sized and about to show (over her window); unset,
+    // the box shows over the active window.
+    std::function<void(QWidget& box)> place;
 };
 
 // Answers from a queue given in advance; answers No when the queue is empty.

@@ -1,6 +1,7 @@
 #include "platform/user_settings.h"
 
 #include <QDir>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@ namespace {
 constexpr const char* kStayInFront = "window/stayInFront";
 constexpr const char* kVoiceVolume = "sound/voiceVolume";
 constexpr const char* kMusicVolume = "sound/musicVolume";
+constexpr const char* kFrameMargins = "window/frameMargins";
 QString placeKey(const QString& windowName) { return QStringLiteral("places/") + windowName; }
 }   // namespace
 
@@ -54,6 +56,28 @@ std::optional<QPoint> UserSettings::windowPlace(const QString& windowName) const
 void UserSettings::setWindowPlace(const QString& windowName, QPoint topLeft)
 {
     settings_.setValue(placeKey(windowName), topLeft);
+}
+
+std::optional<QMargins> UserSettings::frameMargins() const
+{
+    // Kept as "left, top, right, bottom".
+    const QStringList parts = settings_.value(kFrameMargins).toStringList();
+    if (parts.size() != 4)
+        return std::nullopt;
+    int m[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        m[i] = parts[i].toInt(&ok);
+        if (!ok || m[i] < 0 || m[i] > 200)
+            return std::nullopt;
+    }
+    return QMargins(m[0], m[1], m[2], m[3]);
+}
+
+void UserSettings::setFrameMargins(QMargins margins)
+{
+    settings_.setValue(kFrameMargins, QStringList{QString::number(margins.left()), QString::number(margins.top()),
+                                                  QString::number(margins.right()), QString::number(margins.bottom())});
 }
 
 }   // namespace mirel

@@ -4,6 +4,7 @@
 // $XDG_CONFIG_HOME): where each window was, whether her window stays in
 // front, how loud her voice and the music are. The game keeps none of it.
 
+#include <QMargins>
 #include <QPoint>
 #include <QSettings>
 #include <QString>
@@ -34,6 +35,10 @@ public:
     // last seen on the screen, frame included; none before it was.
     std::optional<QPoint> windowPlace(const QString& windowName) const;
     void setWindowPlace(const QString& windowName, QPoint topLeft);
+    // The margins of the frame the window manager puts around a window, as
+    // last seen; none before a frame was seen.
+    std::optional<QMargins> frameMargins() const;
+    void setFrameMargins(QMargins margins);
 
     // Writes what changed to the file now (it is written anyway when the
     // settings go).

@@ -101,29 +101,59 @@ TEST(UserSettings, LiveInTheConfigFolderTheEnvironmentNames)
     }
 }
 
-TEST(WindowPlaces, APlaceCountsWhileTheTopEdgeCanBeGrabbed)
+// Two screens side by side, the first with a panel along its bottom.
+const QList<ScreenArea> kTwoScreens{{{0, 0, 1280, 1024}, {0, 0, 1280, 992}},
+                                    {{1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}}};
+
+TEST(WindowPlaces, AWindowComesBackWhereItWasOrIntoTheNearestWorkArea)
 {
-    const QList<QRect> twoScreens{{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}};
-    const QSize window(765, 586);
+    const QSize window(767, 611);
     struct Case {
         const char* what;
-        QPoint topLeft;
-        bool kept;
+        QPoint topLeft, comesAt;
     } cases[] = {
-        {"inside the first screen", {100, 100}, true},
-        {"on the second screen", {2000, 300}, true},
-        {"across both screens", {900, 50}, true},
-        {"mostly off to the left, 64 pixels seen", {64 - 765, 200}, true},
-        {"63 pixels seen on the left", {63 - 765, 200}, false},
-        {"its top above the screen", {100, -1}, false},
-        {"its top 31 pixels from the bottom", {100, 1024 - 31}, false},
-        {"its top 32 pixels above the first screen's bottom", {100, 1024 - 32}, true},
-        {"below the first, beside the taller second", {100, 1040}, false},
-        {"where a screen was unplugged", {3300, 100}, false},
+        {"inside the first screen", {100, 100}, {100, 100}},
+        {"on the second screen", {2000, 300}, {2000, 300}},
+        {"across both screens, wholly on them", {900, 50}, {900, 50}},
+        {"over the first screen's panel, still on the screen", {100, 1024 - 611}, {100, 1024 - 611}},
+        {"half off the first screen's left", {-300, 200}, {0, 200}},
+        {"its top above the screen", {100, -1}, {100, 0}},
+        {"half off the first screen's bottom, into its work area", {100, 800}, {100, 992 - 611}},
+        {"below the first, beside the taller second: onto the first", {100, 1040}, {100, 992 - 611}},
+        {"half off the second screen's right", {3000, 900}, {3200 - 767, 1080 - 611}},
+        {"where a screen was unplugged, nearest the second", {3300, 100}, {3200 - 767, 100}},
+        {"far below both, nearest the first", {10, 5000}, {10, 992 - 611}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wholeOnScreens(QRect(c.topLeft, window), kTwoScreens), c.topLeft == c.comesAt) << c.what;
+        EXPECT_EQ(comeBack(QRect(c.topLeft, window), kTwoScreens), c.comesAt) << c.what;
+    }
+    // A place on a large screen, back on a smaller one.
+    const QList<ScreenArea> small{{{0, 0, 1280, 800}, {0, 0, 1280, 800}}};
+    EXPECT_EQ(comeBack(QRect({1700, 900}, window), small), QPoint(1280 - 767, 800 - 611));
+    EXPECT_EQ(comeBack(QRect({20, 30}, window), {}), QPoint(20, 30)) << "no screen known: left as it is";
+}
+
+TEST(WindowPlaces, AWindowThatBelongsToAnotherOpensCentredOverIt)
+{
+    const QSize settings(362, 246);
+    struct Case {
+        const char* what;
+        QRect anchor;
+        QPoint opensAt;
+    } cases[] = {
+        {"over her window", {200, 100, 767, 611}, {403, 283}},
+        {"her window in the top left corner", {0, 0, 300, 200}, {0, 0}},
+        {"her window over the panel: above it", {100, 900, 767, 124}, {303, 992 - 246}},
+        {"her window on the second screen", {2500, 400, 767, 611}, {2703, 583}},
+        {"her window across both: on the screen it covers most", {1000, 100, 767, 611}, {1280, 283}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(placeOnScreens(QRect(c.topLeft, window), twoScreens), c.kept) << c.what;
-    EXPECT_FALSE(placeOnScreens(QRect({0, 0}, window), {}));
+        EXPECT_EQ(centredOver(settings, c.anchor, kTwoScreens), c.opensAt) << c.what;
+    // The main window (larger) in the opening window's place.
+    const QRect opening(640, 290, 642, 501);
+    const QPoint main = centredOver({767, 611}, opening, {{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    EXPECT_EQ(QRect(main, QSize(767, 611)).center(), opening.center());
 }
 
 TEST(WindowPlaces, KeepOnScreenMovesAsLittleAsItCan)
@@ -143,22 +173,28 @@ TEST(WindowPlaces, AWindowComesBackWhereItWasAndAnotherOverIt)
     const QPoint moved = screen.topLeft() + QPoint(37, 41);
     {
         WindowPlaces places(settings);
-        QWidget window;
+        QWidget opening, window;
+        opening.resize(120, 80);
         window.resize(200, 150);
-        places.remember(window, "Form1");
+        opening.move(screen.topLeft() + QPoint(300, 200));
+        opening.show();
+        // A first start: in the opening window's place.
+        places.remember(window, "Form1", [&opening] { return &opening; });
         window.show();
+        EXPECT_EQ(window.frameGeometry().center(), opening.frameGeometry().center());
         window.move(moved);
         QCoreApplication::processEvents();
         EXPECT_EQ(settings.windowPlace("Form1"), moved);
     }
     WindowPlaces places(settings);
-    QWidget main, event;
+    QWidget opening, main, event;
+    opening.resize(120, 80);
     main.resize(200, 150);
     event.resize(100, 50);
-    places.remember(main, "Form1");
+    places.remember(main, "Form1", [&opening] { return &opening; });
     places.over(event, main);
     main.show();
-    EXPECT_EQ(main.pos(), moved);
+    EXPECT_EQ(main.pos(), moved) << "a place kept comes before the opening window's";
     main.hide();
     event.show();
     // Centred over her window (within the frame's margins, which are known
@@ -167,13 +203,39 @@ TEST(WindowPlaces, AWindowComesBackWhereItWasAndAnotherOverIt)
         << event.frameGeometry().center().x() << ',' << event.frameGeometry().center().y();
     EXPECT_FALSE(settings.windowPlace("Form2"));
 
-    // A place no screen shows any more is not taken.
+    // A place no screen shows any more: the window comes wholly on the screen.
     settings.setWindowPlace("Form3", screen.bottomRight() + QPoint(500, 500));
-    QWidget opening;
-    opening.resize(200, 150);
+    opening.hide();
     places.remember(opening, "Form3");
     opening.show();
-    EXPECT_TRUE(placeOnScreens(opening.frameGeometry(), {screen}));
+    EXPECT_EQ(opening.frameGeometry().bottomRight(), screen.bottomRight());
+}
+
+TEST(WindowPlaces, TheFrameKeptFromTheLastStartPlacesTheFirstWindow)
+{
+    QTemporaryDir dir;
+    UserSettings settings(dir.filePath("places.conf"));
+    EXPECT_FALSE(settings.frameMargins());
+    settings.setFrameMargins({1, 22, 1, 4});
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    settings.setWindowPlace("Form3", screen.bottomRight());
+    WindowPlaces places(settings);
+    QWidget opening;
+    opening.setWindowFlag(Qt::FramelessWindowHint);   // as a window before the manager frames it
+    opening.resize(120, 80);
+    places.remember(opening, "Form3");
+    opening.show();
+    // The window itself goes where the frame's inside will be, the frame
+    // kept whole on the screen.
+    EXPECT_EQ(opening.geometry().bottomRight(), screen.bottomRight() - QPoint(1, 4));
+
+    for (const char* kept : {"1, 2, 3", "a, b, c, d", "1, 2, 3, -4", "thick"}) {
+        QFile file(dir.filePath("edited.conf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[window]\nframeMargins=") + kept + "\n");
+        file.close();
+        EXPECT_FALSE(UserSettings(file.fileName()).frameMargins()) << kept;
+    }
 }
 
 TEST(Autostart, TheEntryStartsThisProgramAndPassesTheValidator)

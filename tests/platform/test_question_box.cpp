@@ -60,4 +60,27 @@ TEST(QuestionBox, ShowsJapaneseButtonsAndAnswersToYNEnterAndEscape)
     }
 }
 
+TEST(QuestionBox, IsPlacedSizedBeforeItShows)
+{
+    MessageBoxQuestion question;
+    QSize sizedAs;
+    QPoint seenAt;
+    question.place = [&sizedAs](QWidget& box) {
+        sizedAs = box.size();
+        box.move(123, 45);
+    };
+    QTimer::singleShot(0, [&seenAt] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            seenAt = box->pos();
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &escape);
+        }
+    });
+    EXPECT_FALSE(question.askYesNo(QStringLiteral("終了しますか？"), QStringLiteral("タイトル")));
+    // Laid out already: wide enough for both buttons and the text.
+    EXPECT_GT(sizedAs.width(), 150);
+    EXPECT_GT(sizedAs.height(), 60);
+    EXPECT_EQ(seenAt, QPoint(123, 45));
+}
+
 }   // namespace

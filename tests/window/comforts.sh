@@ -6,17 +6,18 @@
 # login, the voice's loudness); the tray's emblem hides and shows her
 # windows, switches her voice off through the system menu's entry and ends
 # her through the exit question. The program keeps its settings in the
-# test's own folder.
-# usage: comforts.sh PROGRAM EDITION PROBE   (EDITION: mirel1 or mirel)
+# test's own folder. With `openbox`, a window manager frames the windows.
+# usage: comforts.sh PROGRAM EDITION PROBE [openbox]   (EDITION: mirel1 or mirel)
 set -euo pipefail
 program=$1
 edition=$2
 probe=$3
+manager=${4:-}
 step_seconds=${MIREL_WALK_STEP_SECONDS:-20}
 source "$(dirname "$0")/geometry.sh"
 source "$(dirname "$0")/xvfb.sh"
 require_commands trayer:trayer xprop:x11-utils desktop-file-validate:desktop-file-utils
-window_test_frame "comforts-$edition"
+window_test_frame "comforts-$edition${manager:+-$manager}"
 export HOME=$work/home
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 unset DBUS_SESSION_BUS_ADDRESS   # the tray is the X one trayer holds
@@ -53,13 +54,16 @@ end_program() {   # by SIGTERM, as the session's end does
 }
 
 xvfb_start "$work" || exit 1
+[ -z "$manager" ] || wm_start "$work" || exit 1
 
 step="a first start, the main window moved by the window system"
 start_program
 xdotool windowmove --sync "$main" 203 117
 until_true "the main window did not move" test "$(where "$main")" = "203 117"
+read -r frame_x frame_y _ < <(frame "$main")   # the place kept is the frame's
 end_program
-grep -q '^Form1=@Point(203 117)$' "$conf" || fail "the place was not kept in $conf: $(cat "$conf" 2>/dev/null)"
+grep -q "^Form1=@Point($frame_x $frame_y)\$" "$conf" ||
+  fail "the place $frame_x $frame_y was not kept in $conf: $(cat "$conf" 2>/dev/null)"
 
 step="the next start: the main window where it was"
 start_program

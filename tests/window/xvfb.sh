@@ -33,10 +33,36 @@ xvfb_start() {   # WORKDIR [WxHxDEPTH]: exports DISPLAY
 }
 
 xvfb_stop() {
+  wm_stop
   [ -n "$xvfb_pid" ] || return 0
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
+}
+
+# A real window manager on the server (openbox, with Debian's settings): it
+# frames, places and moves the windows as on a desktop. It counts as
+# started once it has named itself on the root window.
+wm_pid=""
+wm_start() {   # WORKDIR
+  require_commands openbox:openbox xprop:x11-utils
+  openbox --sm-disable >"$1/wm.log" 2>&1 &
+  wm_pid=$!
+  local deadline=$((SECONDS + 15))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if [ $SECONDS -ge $deadline ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+      echo "openbox did not start:" >&2
+      cat "$1/wm.log" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+wm_stop() {
+  [ -n "$wm_pid" ] || return 0
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
+  wm_pid=""
 }
 
 # The frame of a short real-window test: a private folder `work` (also the
@@ -66,6 +92,17 @@ fail() {
   exit 1
 }
 
+# A window's frame, "X Y W H": the window itself and the margins the window
+# manager's frame adds around it (_NET_FRAME_EXTENTS: left, right, top,
+# bottom; none without a window manager).
+frame() {
+  local x y w h l=0 r=0 t=0 b=0 extents
+  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                                              /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}')
+  extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
+  [ -z "$extents" ] || read -r l r t b <<<"$extents"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
 # Both need $app (the program's pid), $step_seconds and a `fail` of the
 # sourcing script; wait_question also $main (the main window's id).
 wait_window() {   # NAME-REGEX → window id
