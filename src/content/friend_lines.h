@@ -3,6 +3,8 @@
 // self-introduction and her last line announces her costume set; the
 // bad-mood line replaces any line while the heroine is upset.
 
+#include "content/tones.h"
+
 #include <QStringView>
 #include <array>
 
@@ -16,7 +18,7 @@ inline constexpr std::array<QStringView, 11> kYuzuhaLines = {
     u"明日の小テスト、　ぜんぜん勉強してない・・・　ま、なんとかなるよね！",
     u"ミレルの好きな食べ物？　うーん、　たまごやきかなぁ",
     u"お休みの日は　お洋服を見に行くのが　大好きなんだ♪",
-    u"部活は手芸部だよ。　衣装を作るのって　すっごく楽しいの！",
+    u"部活は手芸部だよ。　衣装を作るのって　すっごくたのしいの！",
     u"ミレルと話してると、　なんだか元気になるよね！",
     u"この前ミレルと　駅前のクレープ屋さんへ。　おいしかったよ～",
     u"先生の話って、　長くて　ねむくなっちゃうよね・・・",
@@ -24,6 +26,12 @@ inline constexpr std::array<QStringView, 11> kYuzuhaLines = {
     u"そうだ、手芸部の衣装、　ミレルにあげるね！　巫女さんにねこみみに♪",
 };
 inline constexpr QStringView kYuzuhaBadMoodLine = u"ねえ、さっきミレル　泣いてたよ・・・　なにかあったの？";
+// Their tones (a friend's line keeps the face and the clip as they were).
+inline constexpr std::array<Tone, 11> kYuzuhaTones = {
+    Tone::Cheerful, Tone::Calm,     Tone::Playful, Tone::Curious, Tone::Cheerful, Tone::Cheerful,
+    Tone::Cheerful, Tone::Cheerful, Tone::Tired,   Tone::Calm,    Tone::Cheerful,
+};
+inline constexpr Tone kYuzuhaBadMoodTone = Tone::Troubled;
 
 // ななえ: calm and bookish, grew up abroad; her set is the costumes of
 // the world (china dress, exotic, dress).
@@ -38,6 +46,10 @@ inline constexpr std::array<QStringView, 8> kNanaeLines = {
     u"よかったら受け取って。　世界の衣装のセットよ。　ミレルに似合うと思うの",
 };
 inline constexpr QStringView kNanaeBadMoodLine = u"ミレル、さっき　すごく怒っていたわよ。　何をしたの？";
+inline constexpr std::array<Tone, 8> kNanaeTones = {
+    Tone::Calm, Tone::Playful, Tone::Calm, Tone::Calm, Tone::Troubled, Tone::Playful, Tone::Calm, Tone::Calm,
+};
+inline constexpr Tone kNanaeBadMoodTone = Tone::Troubled;
 
 // The friends' pictures, shown in the heroine's place during a visit.
 inline constexpr QStringView kYuzuhaPicture = u"yuzuha01.vzp";

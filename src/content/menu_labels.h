@@ -2,6 +2,8 @@
 // The entries of the command list. The dispatch recognises an entry by exact
 // string equality, so every menu and every section uses these constants.
 
+#include "content/tones.h"
+
 #include <QStringView>
 
 namespace mirel::content::label {
@@ -47,5 +49,7 @@ inline constexpr QStringView kJustPause = u"ポーズしただけ";
 
 // The line of the "back" entry.
 inline constexpr QStringView kBackLine = u"戻りました・・・";
+inline constexpr int kBackLineFace = 20;
+inline constexpr Tone kBackLineTone = Tone::Calm;
 
 }   // namespace mirel::content::label

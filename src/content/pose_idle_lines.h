@@ -32,7 +32,7 @@ inline constexpr std::array kOutdoorIdleLines = {
     PoseIdleLine{Pose::OutOfDoors,
                  4,
                  4,
-                 {u"ちょっと　歩きつかれちゃった・・・　そろそろ帰る？", 10, 15, Tone::Tired},
+                 {u"うーん、ちょっと　歩きつかれたかな・・・　そろそろ帰ろっか", 10, 15, Tone::Pensive},
                  {0, 0, 0, -1}},
 };
 
@@ -41,14 +41,14 @@ inline constexpr std::array kPoseIdleLines = {
     PoseIdleLine{Pose::Shy, 1, 2, {u"・・・えへへ、　なんだか　てれちゃうね", 16, 26, Tone::Shy}, {0, 1, 0, 0}},
     PoseIdleLine{Pose::Shy, 3, 4, {u"そろそろ　ふつうにしてても　いい？", 14, 3, Tone::Curious}, {0, 1, 0, 0}},
     PoseIdleLine{
-        Pose::Sitting, 1, 2, {u"ふう・・・　のんびりするのも　たまにはいいね", 20, 15, Tone::Calm}, {0, 0, 0, 2}},
+        Pose::Sitting, 1, 2, {u"うふふっ、のんびりするのも　たまにはいいね", 20, 11, Tone::Calm}, {0, 0, 0, 2}},
     PoseIdleLine{Pose::Sitting,
                  3,
                  4,
                  {u"ねえねえ、きいて！　きのう、　おもしろい夢を見たの", 12, 14, Tone::Inviting},
                  {1, 0, 0, 0}},
     PoseIdleLine{
-        Pose::Active, 1, 2, {u"はあ、はあ・・・　ちょっと　がんばりすぎたかも", 10, 15, Tone::Tired}, {0, 0, 0, -2}},
+        Pose::Active, 1, 2, {u"うーん、ちょっと　がんばりすぎたかも・・・", 10, 15, Tone::Pensive}, {0, 0, 0, -2}},
     PoseIdleLine{Pose::Active, 3, 4, {u"ふう、　けっこう　がんばったでしょ？", 6, 25, Tone::Proud}, {1, 0, 0, -1}},
     PoseIdleLine{Pose::Asleep,
                  1,
@@ -58,7 +58,7 @@ inline constexpr std::array kPoseIdleLines = {
 };
 
 // Platonic edition: the only pose it reaches is the shy one (after the
-// tug at her sleeve), and it has no menu to leave it: she says she is fine
+// tap at her side), and it has no menu to leave it: she says she is fine
 // and stands as before. Its clips are among those the platonic edition has.
 inline constexpr std::array kPlatonicPoseIdleLines = {
     PoseIdleLine{Pose::Shy, 1, 4, {u"えへへ、てれちゃった。　もう　だいじょうぶだよ", 16, 26, Tone::Shy}, {}, true},

@@ -37,8 +37,13 @@ enum class Tone : std::uint8_t {
     Eating,      // a meal
     Thanks,      // thank you
     Inviting,    // "hey, listen", "let's play"
+    Pensive,     // thoughtful or a little down: "hmm, I see"
+    Sorry,       // regretful, making up
+    Brave,       // trying hard after a bump or a scare
+    Sheepish,    // an embarrassed laugh: lost, fell, got it wrong
+    Tickled,     // a happy surprise or a happy protest: "what, for me?!"
 };
-inline constexpr int kToneCount = static_cast<int>(Tone::Inviting) + 1;
+inline constexpr int kToneCount = static_cast<int>(Tone::Tickled) + 1;
 
 using ToneSet = std::uint32_t;
 static_assert(kToneCount <= 32);
@@ -102,7 +107,7 @@ constexpr Tone clipTone(int clip)
     case 12: return Tone::Loving;      // だーいすきっ！
     case 13: return Tone::Cheerful;    // やっほーっ！
     case 14: return Tone::Inviting;    // ねえねえ、きいて！
-    case 15: return Tone::Tired;       // うーん、そっかあ。
+    case 15: return Tone::Pensive;     // うーん、そっかあ。
     case 16: return Tone::Eager;       // うんっ、がんばるっ！
     case 17: return Tone::Bored;       // もう、つまんないっ！
     case 18: return Tone::Cross;       // いいかげんにしてよっ！
@@ -119,14 +124,14 @@ constexpr Tone clipTone(int clip)
     case 31: return Tone::Shy;         // にあうかな？えへへっ。
     case 32: return Tone::Cheerful;    // わあっ、かわいいっ！
     case 33: return Tone::Bored;       // まあまあ、かな！
-    case 34: return Tone::Curious;     // なにこれー、へんなのー！
+    case 34: return Tone::Startled;    // なにこれー、へんなのー！
     case 35: return Tone::Flustered;   // ちょっと、はずかしいよお。
     case 36: return Tone::Shy;         // どきどきしちゃう。
-    case 37: return Tone::Flustered;   // みちゃだめーっ！
+    case 37: return Tone::Flustered;   // てれちゃうよーっ！
     case 41: return Tone::Sad;         // にあわないよ。
     case 42: return Tone::Sad;         // もう、おわりにするの？
     case 43: return Tone::Loving;      // ずーっと、いっしょだよ。
-    case 44: return Tone::Flustered;   // どこみてるのっ！
+    case 44: return Tone::Flustered;   // はずかしいってばっ！
     case 45: return Tone::Cheerful;    // ふんふふーん。
     case 46: return Tone::Flustered;   // もう、ばかあっ！
     case 51: return Tone::Leaving;     // いってきまーすっ！
@@ -151,29 +156,34 @@ constexpr ToneFit toneFit(Tone t)
     using enum Tone;
     switch (t) {
     case Unset: return {0, 0};
-    case Cheerful: return {tones(Cheerful, Calm, Proud, Playful, Eager), tones(Cheerful, Calm, Playful, Proud)};
-    case Calm: return {tones(Calm, Cheerful, Tired, Loving), tones(Calm, Cheerful, Tired)};
-    case Loving: return {tones(Loving, Shy, Calm), tones(Loving, Shy, Calm)};
-    case Shy: return {tones(Shy, Flustered, Loving), tones(Shy, Flustered)};
-    case Flustered: return {tones(Flustered, Startled, Shy), tones(Flustered, Startled, Shy)};
+    case Cheerful: return {tones(Cheerful, Calm, Proud, Playful, Eager, Shy), tones(Cheerful, Calm, Playful, Proud)};
+    case Calm: return {tones(Calm, Cheerful, Tired, Loving), tones(Calm, Cheerful)};
+    case Loving: return {tones(Loving, Shy, Calm, Cheerful), tones(Loving, Shy, Calm)};
+    case Shy: return {tones(Shy, Flustered, Loving, Cheerful, Calm), tones(Shy, Flustered)};
+    case Flustered: return {tones(Flustered, Startled, Shy), tones(Flustered, Startled, Shy, Troubled)};
     case Startled: return {tones(Startled, Flustered, Troubled), tones(Startled, Flustered)};
-    case Cross: return {tones(Cross, Flustered, Troubled), tones(Cross, Flustered, Bored, Startled, Tired)};
-    case Sad: return {tones(Sad, Troubled), tones(Sad, Tired, Troubled)};
-    case Troubled: return {tones(Troubled, Startled, Sad), tones(Troubled, Tired, Startled, Flustered)};
-    case Tired: return {tones(Tired, Troubled, Calm, Sleepy), tones(Tired, Troubled, Calm)};
+    case Cross: return {tones(Cross, Flustered, Troubled, Bored), tones(Cross, Flustered, Bored, Startled, Pensive)};
+    case Sad: return {tones(Sad, Troubled), tones(Sad, Pensive, Troubled)};
+    case Troubled: return {tones(Troubled, Startled, Sad), tones(Troubled, Pensive, Startled, Flustered)};
+    case Tired: return {tones(Tired, Troubled, Calm, Sleepy), tones(Troubled, Calm)};
     case Sleepy: return {tones(Sleepy, Tired), 0};
-    case Curious: return {tones(Curious, Calm, Cheerful), tones(Curious)};
-    case Eager: return {tones(Eager, Cheerful, Proud), tones(Eager, Cheerful, Proud)};
-    case Playful: return {tones(Playful, Cheerful, Proud), tones(Playful, Cheerful, Calm, Proud, Shy)};
+    case Curious: return {tones(Curious, Calm, Cheerful, Troubled), tones(Curious, Cheerful)};
+    case Eager: return {tones(Eager, Cheerful, Proud, Calm, Shy), tones(Eager, Cheerful, Proud, Shy)};
+    case Playful: return {tones(Playful, Cheerful, Proud), tones(Playful, Cheerful, Calm, Proud, Shy, Bored, Cross)};
     case Proud: return {tones(Proud, Cheerful, Playful), tones(Proud, Cheerful, Playful)};
-    case Bored: return {tones(Bored, Cross), tones(Bored)};
+    case Bored: return {tones(Bored, Cross, Sad), tones(Bored)};
     case Agreeing: return {tones(Cheerful, Calm), tones(Agreeing)};
     case Posing: return {tones(Cheerful, Proud, Playful, Shy), tones(Posing)};
     case Leaving: return {tones(Cheerful, Eager, Calm), tones(Leaving)};
     case Home: return {tones(Cheerful, Calm), tones(Home, Cheerful)};
     case Eating: return {tones(Cheerful, Calm), tones(Eating)};
     case Thanks: return {tones(Shy, Cheerful, Calm), tones(Thanks, Shy)};
-    case Inviting: return {tones(Cheerful, Calm, Playful, Eager), tones(Inviting)};
+    case Inviting: return {tones(Cheerful, Calm, Playful, Eager, Tired), tones(Inviting)};
+    case Pensive: return {tones(Curious, Calm, Sad, Troubled, Eager), tones(Pensive)};
+    case Sorry: return {tones(Flustered, Sad, Troubled, Shy), tones(Pensive, Flustered, Troubled, Sad)};
+    case Brave: return {tones(Troubled, Sad, Eager, Startled), tones(Eager)};
+    case Sheepish: return {tones(Flustered, Shy, Troubled), tones(Playful, Shy, Troubled)};
+    case Tickled: return {tones(Cheerful, Shy, Playful, Startled), tones(Startled, Flustered, Playful)};
     }
     return {0, 0};
 }
@@ -193,7 +203,8 @@ constexpr const char* toneName(Tone t)
     constexpr const char* names[] = {"unset",    "cheerful", "calm",    "loving",   "shy",    "flustered",
                                      "startled", "cross",    "sad",     "troubled", "tired",  "sleepy",
                                      "curious",  "eager",    "playful", "proud",    "bored",  "agreeing",
-                                     "posing",   "leaving",  "home",    "eating",   "thanks", "inviting"};
+                                     "posing",   "leaving",  "home",    "eating",   "thanks", "inviting",
+                                     "pensive",  "sorry",    "brave",   "sheepish", "tickled"};
     static_assert(std::size(names) == kToneCount);
     return names[static_cast<int>(t)];
 }

@@ -3,6 +3,7 @@
 // K8b; and the pictures of the one-piece dress in its other colour.
 
 #include "content/poses.h"
+#include "content/tones.h"
 
 #include <QString>
 #include <QStringView>
@@ -15,6 +16,8 @@ inline constexpr int kCostumeCommentK8b = 24;
 
 // Comment K`k` (1..23, or kCostumeCommentK8b); empty outside.
 QString costumeCommentLine(int k);
+// Its tone; Unset outside.
+Tone costumeCommentTone(int k);
 
 inline constexpr QStringView kColourVariantPicture = u"ho00601.vzp";
 inline constexpr int kColourVariantScene = Pose::Graceful;   // at ease, as the dress's own

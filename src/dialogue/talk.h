@@ -25,7 +25,8 @@ struct TalkEdition {
     bool loveDrawsAffection;   // love talk adds draw(5) to a low affection, else 1
     int fortuneDraw;           // the fortune's pool
     bool (*refusesSeriousTalk)(int affection);
-    bool secretTalk;   // the further talk topic (code 3)
+    bool secretTalk;    // the further talk topic (code 3)
+    bool fullWording;   // false: the platonic edition's own wording where it has one
 };
 
 // Each edition's, defined in its own file.
@@ -43,7 +44,7 @@ public:
     // Entry k of a pool: its line, face and clip.
     void say(TalkPool pool, int k)
     {
-        const content::TalkRow* row = content::talkRow(pool, k);
+        const content::TalkRow* row = content::talkRowOf(pool, k, kTalkEdition.fullWording);
         if (!row)
             return;
         s_.linetext = QString::fromUtf16(row->line);
@@ -60,7 +61,7 @@ public:
     void take(TalkPool pool, int k)
     {
         say(pool, k);
-        if (const content::TalkRow* row = content::talkRow(pool, k)) {
+        if (const content::TalkRow* row = content::talkRowOf(pool, k, kTalkEdition.fullWording)) {
             add(s_.mood, row->mood);
             add(s_.power, row->power);
         }

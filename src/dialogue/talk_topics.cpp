@@ -46,12 +46,16 @@ void Talk::secretTalk()
     } else if (s_.scene >= 1) {
         say(s_.scene == content::Pose::Sitting ? TalkPool::SecretSitting : TalkPool::SecretPosed, d <= 4 ? 1 : 2);
     }
+    // Once you are close she confides, but only at home and at ease; out of
+    // doors or in a pose her answer keeps the secret for later.
+    const bool atHomeAtEase = s_.outdoor == 0 && (s_.scene == 0 || s_.scene == content::Pose::Graceful);
+    const int close = atHomeAtEase ? 1 : 3;
     if (s_.level >= 4 && !asleep)
-        say(TalkPool::SecretClose, 1);
+        say(TalkPool::SecretClose, close);
     if (s_.level >= 4 && d >= 3) {
         // A confidence ends the talk: nothing else changes.
         if (!asleep)
-            say(TalkPool::SecretClose, 2);
+            say(TalkPool::SecretClose, close + 1);
         return;
     }
     add(s_.hvalue, 1);

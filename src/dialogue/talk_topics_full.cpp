@@ -13,6 +13,7 @@ const TalkEdition kTalkEdition{
     .fortuneDraw = 11,
     .refusesSeriousTalk = [](int affection) { return affection == 0; },
     .secretTalk = true,
+    .fullWording = true,
 };
 
 void Talk::quarrel()

@@ -13,6 +13,7 @@ const TalkEdition kTalkEdition{
     .fortuneDraw = 10,
     .refusesSeriousTalk = [](int affection) { return affection <= 1; },
     .secretTalk = false,
+    .fullWording = false,
 };
 
 void Talk::quarrel()

@@ -133,7 +133,7 @@ protected:
         for (int k = 1; k <= entries; ++k) {
             reset(1);
             const Outcome o = turnAt(1, entries, k);
-            EXPECT_EQ(o.line, content::talkLine(content::TalkPool::Daily, k)) << AT(k);
+            EXPECT_EQ(o.line, content::talkLineOf(content::TalkPool::Daily, k, editions == Editions::Full)) << AT(k);
             EXPECT_TRUE(o.face >= 1 && o.face <= 30) << AT(k) << ": face " << o.face;
             EXPECT_LE(o.clips.size(), 1) << AT(k);
             if (!o.clips.isEmpty()) {
@@ -172,7 +172,7 @@ protected:
 
     // Fortune, where the edition draws among `entries`: entry 7 plays a
     // second clip; every entry costs power and opens a costume set.
-    void expectFortuneEntries(int entries)
+    void expectFortuneEntries(Editions editions, int entries)
     {
         constexpr Row fortune[11] = {{5, 25, 1},       {4, kNoClip, -3}, {6, kNoClip}, {16, kNoClip, 2},
                                      {16, 11, 1},      {14, kNoClip},    {5, 10},      {17, kNoClip, -3},
@@ -180,7 +180,7 @@ protected:
         for (int k = 1; k <= entries; ++k) {
             reset(1);
             const Outcome o = turnAt(8, entries, k);
-            EXPECT_EQ(o.line, content::talkLine(content::TalkPool::Fortune, k)) << AT(k);
+            EXPECT_EQ(o.line, content::talkLineOf(content::TalkPool::Fortune, k, editions == Editions::Full)) << AT(k);
             EXPECT_EQ(o.face, fortune[k - 1].face) << AT(k);
             EXPECT_EQ(o.clips, k == 7 ? clips({10, 25}) : clipOf(fortune[k - 1].clip)) << AT(k);
             EXPECT_EQ((std::array{o.mood, o.power, o.sets}), (std::array{fortune[k - 1].mood, -1, 1})) << AT(k);
@@ -227,7 +227,7 @@ protected:
             cases.push_back({1, [costume](GameState& s) { s.costume = costume; }});
         }
         for (const auto& setUp : {at(0, 40, 10, 0, 2), at(0, 40, 10, 0, 4), at(0, 40, 10, 0, 5), at(0, 40, 10, 1, 6),
-                                  at(0, 40, 10, 0, 8), at(4, 40, 10, 0, 0)})
+                                  at(0, 40, 10, 0, 8), at(4, 40, 10, 0, 0), at(4, 40, 10, 1, 6)})
             cases.push_back({3, setUp});
         cases.push_back({11, at(0, 40, 0, 0, 0)});
 

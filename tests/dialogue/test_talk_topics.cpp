@@ -6,6 +6,7 @@
 #include "content/sound_tables.h"
 #include "content/talk_lines.h"
 #include "content/wardrobe_lookup.h"
+#include "dialogue/talk.h"
 #include "dialogue/talk_topics_support.h"
 
 #include <gtest/gtest.h>
@@ -171,7 +172,7 @@ TEST_F(TalkTopics, LoveEntriesAndTheAffectionStep)
         game.state().affection = 3;
         game.state().outdoor = 1;
         const Outcome o = turnAt(7, 10, k);
-        EXPECT_EQ(o.line, content::talkLine(TalkPool::Love, k)) << AT(k);
+        EXPECT_EQ(o.line, content::talkLineOf(TalkPool::Love, k, talk::kTalkEdition.fullWording)) << AT(k);
         EXPECT_EQ(o.face, love[k - 1].face) << AT(k);
         EXPECT_EQ(o.clips, clips({love[k - 1].clip})) << AT(k);
         EXPECT_EQ((std::array{o.mood, o.hvalue, o.outdoor}), (std::array{1, -4, 0})) << AT(k);

@@ -89,6 +89,19 @@ TEST_F(TalkTopics, SecretTalkAwayFromTheEverydayPoseAndItsEarlyEnd)
             EXPECT_EQ((std::array{o.hvalue, o.mood, o.power}), (std::array{0, 0, 0})) << AT(k);
         }
     }
+    // Close to you but out of doors, or in a pose at home, she keeps the
+    // secret for home: the same faces, clips and changes, other words.
+    for (const auto& [scene, outdoor] : {std::pair{6, 1}, std::pair{0, 1}, std::pair{4, 0}, std::pair{2, 0}}) {
+        for (int k = 1; k <= 8; ++k) {
+            SCOPED_TRACE(testing::Message() << "scene " << scene << ", outdoor " << outdoor);
+            reset(4);
+            game.state().scene = static_cast<int16>(scene);
+            game.state().outdoor = static_cast<byte>(outdoor);
+            const Outcome o = turnAt(3, 8, k);
+            EXPECT_EQ(o.face, 9) << AT(k);
+            EXPECT_EQ(o.line, content::talkLine(TalkPool::SecretClose, k <= 2 ? 3 : 4)) << AT(k);
+        }
+    }
 }
 
 // At home away from the everyday pose she answers by what she is doing,
@@ -185,7 +198,7 @@ TEST_F(TalkTopics, LoveAddsOneToALowAffection)
 
 TEST_F(TalkTopics, FortuneEntriesAndEntrySevensTwoClips)
 {
-    expectFortuneEntries(11);
+    expectFortuneEntries(Editions::Full, 11);
     // The last eleventh of the seconds: entry 11.
     reset(1);
     EXPECT_EQ(turnAt(8, 11, 11).line, content::talkLine(TalkPool::Fortune, 11));
@@ -242,11 +255,11 @@ TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
     const std::map<TalkPool, int> expected = {
         {TalkPool::Daily, 34},        {TalkPool::DailyCostume, 15},  {TalkPool::DailyState, 3},
         {TalkPool::Secret, 8},        {TalkPool::SecretOutside, 6},  {TalkPool::SecretSitting, 2},
-        {TalkPool::SecretPosed, 2},   {TalkPool::SecretAsleep, 2},   {TalkPool::SecretClose, 2},
+        {TalkPool::SecretPosed, 2},   {TalkPool::SecretAsleep, 2},   {TalkPool::SecretClose, 4},
         {TalkPool::Praise, 6},        {TalkPool::PraisePlatonic, 0}, {TalkPool::Quarrel, 8},
         {TalkPool::Advice, 18},       {TalkPool::AdvicePlatonic, 2}, {TalkPool::Love, 10},
         {TalkPool::Fortune, 11},      {TalkPool::Play, 9},           {TalkPool::Serious, 18},
-        {TalkPool::SeriousRefusal, 1},
+        {TalkPool::SeriousRefusal, 1}, {TalkPool::PlatonicOwn, 0},
     };
     // clang-format on
     EXPECT_EQ(entriesSaidPerPool(), expected);

@@ -26,7 +26,7 @@ TEST_F(TalkTopics, DailyTalkDrawsAmong33FromStageOne)
 {
     // The last thirty-fourth of the seconds gives entry 33.
     reset(1);
-    EXPECT_EQ(turnAt(1, 34, 34).line, content::talkLine(TalkPool::Daily, 33));
+    EXPECT_EQ(turnAt(1, 34, 34).line, content::talkLineOf(TalkPool::Daily, 33, false));
 }
 
 // There is no clip 55: the clip before it plays again.
@@ -105,7 +105,7 @@ TEST_F(TalkTopics, LoveAddsTheSecondDrawToALowAffection)
 
 TEST_F(TalkTopics, FortuneEntriesAndEntrySevensTwoClips)
 {
-    expectFortuneEntries(10);
+    expectFortuneEntries(Editions::Platonic, 10);
     // The last eleventh of the seconds: entry 10, for 11 does not exist.
     reset(1);
     EXPECT_EQ(turnAt(8, 11, 11).line, content::talkLine(TalkPool::Fortune, 10));
@@ -136,6 +136,7 @@ TEST(TalkLines, EveryReachableEntryOfThePlatonicEditionHasALine)
         {TalkPool::PraisePlatonic, 1},
         {TalkPool::AdvicePlatonic, 3},
         {TalkPool::Fortune, 10},
+        {TalkPool::PlatonicOwn, 9},
         // The full edition's own lines are never taken here.
         {TalkPool::Secret, 0},
         {TalkPool::SecretOutside, 0},
@@ -145,19 +146,20 @@ TEST(TalkLines, EveryReachableEntryOfThePlatonicEditionHasALine)
 }
 
 // Every entry of every pool she can end a turn on, counted exactly: the
-// full edition's own lines never, quarrel entry 5 and daily entry 34 never.
+// full edition's own lines never, quarrel entry 5 and daily entry 34 never,
+// and the entries it words its own way only in its own words.
 TEST_F(TalkTopics, EveryLineOfEveryPoolCanBeDrawn)
 {
     // Two tips of the platonic edition are the full edition's word for word.
     // clang-format off
     const std::map<TalkPool, int> expected = {
-        {TalkPool::Daily, 33},        {TalkPool::DailyCostume, 15},  {TalkPool::DailyState, 2},
+        {TalkPool::Daily, 32},        {TalkPool::DailyCostume, 15},  {TalkPool::DailyState, 2},
         {TalkPool::Secret, 0},        {TalkPool::SecretOutside, 0},  {TalkPool::SecretSitting, 0},
         {TalkPool::SecretPosed, 0},   {TalkPool::SecretAsleep, 0},   {TalkPool::SecretClose, 0},
         {TalkPool::Praise, 5},        {TalkPool::PraisePlatonic, 1}, {TalkPool::Quarrel, 7},
-        {TalkPool::Advice, 2},        {TalkPool::AdvicePlatonic, 3}, {TalkPool::Love, 10},
-        {TalkPool::Fortune, 10},      {TalkPool::Play, 9},           {TalkPool::Serious, 18},
-        {TalkPool::SeriousRefusal, 1},
+        {TalkPool::Advice, 2},        {TalkPool::AdvicePlatonic, 3}, {TalkPool::Love, 3},
+        {TalkPool::Fortune, 9},       {TalkPool::Play, 9},           {TalkPool::Serious, 18},
+        {TalkPool::SeriousRefusal, 1}, {TalkPool::PlatonicOwn, 9},
     };
     // clang-format on
     EXPECT_EQ(entriesSaidPerPool(), expected);
