@@ -29,6 +29,7 @@
 #include "forms/edition_profile.h"
 
 #include <QFont>
+#include <QFile>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -442,6 +443,20 @@ TEST(HerLines, SpellingsFollowTheGlossary)
         if (l.givenByRules)
             continue;
         EXPECT_EQ(otherSpellings(l.say.line), QStringList{}) << l.where << ": " << text(l.say.line);
+    }
+}
+
+// The conversation files the program ships are her lines too.
+TEST(HerLines, TheShippedConversationFilesFollowTheGlossary)
+{
+    for (const char* name : {"hitorigoto.utf8.csv", "setsumei.utf8.csv"}) {
+        QFile file(QStringLiteral(MIREL_SOURCE_DIR "/tools/text/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        int number = 0;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            ++number;
+            EXPECT_EQ(otherSpellings(line), QStringList{}) << name << ":" << number << ": " << line.toStdString();
+        }
     }
 }
 
