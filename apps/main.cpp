@@ -9,6 +9,7 @@
 #include "forms/settings_form.h"
 #include "forms/tray.h"
 #include "platform/autostart.h"
+#include "forms/motion.h"
 #include "platform/folder_watcher.h"
 #include "platform/form_view.h"
 #include "platform/qt_timer_service.h"
@@ -20,6 +21,7 @@
 #include "platform/single_instance.h"
 #include "platform/sound_module.h"
 #include "platform/user_settings.h"
+#include "platform/voice_watch.h"
 #include "platform/window_places.h"
 
 #include <QApplication>
@@ -152,7 +154,9 @@ int main(int argc, char** argv)
         setPack(std::make_shared<Pack>(programDir, packDir));
     }
 
-    Program program(Ports{timers, clock, *sound, desktop.questions(), programDir,
+    // Her mouth follows what her voice device is told.
+    VoiceWatch voiceWatch(*sound, QStringLiteral("Form1.MMControl2"));
+    Program program(Ports{timers, clock, voiceWatch, desktop.questions(), programDir,
                           [&desktop] {
                               desktop.end();
                               QCoreApplication::exit(0);
@@ -170,6 +174,10 @@ int main(int argc, char** argv)
                 keepInFront(*view, on);
     });
     settingsForm.applyVolumes();   // kept until the sound system is there
+    // Her mouth and her small moves over her view, unless the user stills them.
+    HerMotion motion(program, voiceWatch, densityForRatio(app.devicePixelRatio()));
+    settingsForm.motionChanged = [&motion](bool on) { motion.setEnabled(on); };
+    settingsForm.applyMotion();
     const auto openSettings = [&settingsForm, &desktop] {
         settingsForm.open();
         desktop.setTucked(false);
@@ -204,6 +212,7 @@ int main(int argc, char** argv)
         if (showsHer(form) && userSettings.stayInFront())
             keepInFront(view, true);
         if (&form == &program.form1()) {
+            view.setPictureMotion(QStringLiteral("Picture2"), &motion);
             auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), &view);
             QObject::connect(shortcut, &QShortcut::activated, &view, openSettings);
         }
