@@ -83,17 +83,18 @@ TEST(Motion, NothingMovesWithHerVoiceOffOrTheMotionSwitchedOff)
 {
     struct Case {
         const char* name;
-        const char* before;   // run before the clip that would move her mouth
+        const char* before;   // run before a touch, a line with a clip
+        bool moves;
     };
-    for (const Case c : {Case{"voice off", "tray voice\nwait 3000\n"},
-                         Case{"motion off", "settings open\nset Check3 0\nsettings close\n"}}) {
+    for (const Case c : {Case{"as she starts", "", true}, Case{"voice off", "tray voice\nwait 3000\n", false},
+                         Case{"motion off", "settings open\nset Check3 0\nsettings close\n", false}}) {
         SCOPED_TRACE(c.name);
         Driven d;
         d.run(kOpen);
+        d.run(QStringLiteral("wait 3000\n"));
         d.run(c.before);
-        d.run(QStringLiteral("wait 3000\ndone MMControl1\n"));
-        d.run(QStringLiteral("mousedown Picture2 1 130 60\n"));   // a touch: a line with a clip
-        EXPECT_TRUE(d.watch(1500).first.isEmpty());
+        d.run(QStringLiteral("mousedown Picture2 1 130 60\n"));
+        EXPECT_EQ(d.watch(1500).second > 0, c.moves);
         EXPECT_FALSE(d.scenario.motion()->ticking());
     }
 }

@@ -46,10 +46,15 @@ TEST(MotionFull, AStartledTouchStartsHerBackForAMoment)
 
     run(QStringLiteral("mousedown Picture2 1 %1 %2\n").arg(v.x).arg(v.y));
     ASSERT_EQ(scenario.program()->state.linetext, startled.line.toString());
+    // MIREL_MOTION_FRAMES=DIR keeps the frames there, to be looked at.
+    const QString keep = qEnvironmentVariable("MIREL_MOTION_FRAMES");
     QRect moved;
     for (int t = 0; t < 300; t += HerMotion::kFrameMs) {
         run(QStringLiteral("wait %1").arg(HerMotion::kFrameMs));
-        moved |= differing(movedImage(form.Picture2, scenario.motion()->frame()), form.Picture2.image);
+        const QImage frame = movedImage(form.Picture2, scenario.motion()->frame());
+        moved |= differing(frame, form.Picture2.image);
+        if (!keep.isEmpty())
+            frame.save(QStringLiteral("%1/startled%2.png").arg(keep).arg(t / HerMotion::kFrameMs, 2, 10, QChar('0')));
     }
     // Her whole figure, not her mouth alone.
     EXPECT_GT(moved.width(), 200);
