@@ -135,7 +135,12 @@ int main(int argc, char** argv)
     Desktop desktop(messageBox);
     const auto refreshAll = [&desktop] { desktop.refresh(); };
 
-    QtTimerService timers(refreshAll);
+    // Her motion's ticks repaint her view alone (it is made further down).
+    std::unique_ptr<HerMotion> motion;
+    QtTimerService timers([&desktop, &motion] {
+        if (!(motion && motion->takeOwnTick()))
+            desktop.refresh();
+    });
     SystemClock clock;
     // The sound system comes up on a worker once the first window shows;
     // until then the devices keep what they are told.
@@ -175,8 +180,12 @@ int main(int argc, char** argv)
     });
     settingsForm.applyVolumes();   // kept until the sound system is there
     // Her mouth and her small moves over her view, unless the user stills them.
-    HerMotion motion(program, voiceWatch, densityForRatio(app.devicePixelRatio()));
-    settingsForm.motionChanged = [&motion](bool on) { motion.setEnabled(on); };
+    motion = std::make_unique<HerMotion>(program, voiceWatch, densityForRatio(app.devicePixelRatio()));
+    motion->moved = [&desktop, &program] {
+        if (FormView* view = desktop.viewOf(program.form1()))
+            view->repaintMotion();
+    };
+    settingsForm.motionChanged = [&motion](bool on) { motion->setEnabled(on); };
     settingsForm.applyMotion();
     const auto openSettings = [&settingsForm, &desktop] {
         settingsForm.open();
@@ -212,7 +221,7 @@ int main(int argc, char** argv)
         if (showsHer(form) && userSettings.stayInFront())
             keepInFront(view, true);
         if (&form == &program.form1()) {
-            view.setPictureMotion(QStringLiteral("Picture2"), &motion);
+            view.setPictureMotion(QStringLiteral("Picture2"), motion.get());
             auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), &view);
             QObject::connect(shortcut, &QShortcut::activated, &view, openSettings);
         }
@@ -249,5 +258,6 @@ int main(int argc, char** argv)
     FolderWatcher conversationFiles(program.form1().File1, {programDir, userDir}, refreshAll);
     const int rc = app.exec();
     desktop.discardViews();   // the views go before the windows they show
+    motion.reset();           // and her motion before her window and its timers
     return rc;
 }

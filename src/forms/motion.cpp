@@ -84,7 +84,12 @@ HerMotion::HerMotion(Program& program, VoiceWatch& voice, int density)
 {
     timer_.setEnabled(false);
     timer_.setInterval(kFrameMs);
-    timer_.tick = [this] { update(); };
+    timer_.tick = [this] {
+        update();
+        if (moved && !changed_.isEmpty())
+            moved();
+        ownTick_ = true;
+    };
     form1_.lineShown = [this] { lineShown(); };
     voice_.played = [this](const QString& file) { voicePlayed(file); };
     voice_.stopped = [this] { voiceStopped(); };
@@ -131,6 +136,7 @@ void HerMotion::lineShown()
     tone_ = tone;
     moveStart_ = form1_.ports().clock.now();
     startTicking();
+    update();
 }
 
 void HerMotion::voicePlayed(const QString& fileName)
@@ -214,8 +220,24 @@ void HerMotion::update()
     if (!same)
         changed_ |= before | after;
     frame_ = std::move(next);
-    if (openings_.empty() && tone_ == Tone::Unset && timer_.running())
-        timer_.setEnabled(false);
+    if (openings_.empty() && tone_ == Tone::Unset) {
+        if (timer_.running())
+            timer_.setEnabled(false);
+        return;
+    }
+    // A clip alone wakes the timer only where her mouth changes shape (or
+    // the clip ends); a move, every frame.
+    int nextMs = kFrameMs;
+    if (tone_ == Tone::Unset) {
+        const qint64 elapsed = std::max<qint64>(0, clipStart_.msecsTo(now));
+        const size_t step = size_t(elapsed / kFrameMs);
+        size_t change = step + 1;
+        while (change < openings_.size() && openings_[change] == openings_[step])
+            ++change;
+        nextMs = int(std::max<qint64>(1, qint64(change) * kFrameMs - elapsed));
+    }
+    if (timer_.running() && timer_.interval() != nextMs)
+        timer_.setInterval(nextMs);
 }
 
 }   // namespace mirel

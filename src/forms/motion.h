@@ -44,6 +44,12 @@ public:
     // Whether its timer runs (something moves).
     bool ticking() const { return timer_.running(); }
 
+    // Runs when a tick changed the frame: the view repaints it.
+    std::function<void()> moved;
+    // Whether the tick that just ran was the motion's (once): the windows
+    // need not be brought up to date after it, the view repainted its part.
+    bool takeOwnTick() { return std::exchange(ownTick_, false); }
+
     const MotionFrame& frame() const override { return frame_; }
     QRect takeChanged() override;
 
@@ -62,6 +68,7 @@ private:
     int density_;
     Timer timer_;
     bool enabled_ = true;
+    bool ownTick_ = false;
 
     // The clip that plays: its openings and when it started.
     std::vector<MouthOpening> openings_;

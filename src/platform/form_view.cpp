@@ -614,6 +614,14 @@ void FormView::setPictureMotion(const QString& picture, PictureMotion* motion)
     }
 }
 
+void FormView::repaintMotion()
+{
+    for (auto& [control, widget] : widgets_)
+        if (auto* view = dynamic_cast<PictureView*>(widget); view && view->motion)
+            if (const QRect changed = view->motion->takeChanged(); !changed.isEmpty())
+                view->update(changed);
+}
+
 void FormView::refresh()
 {
     // A window that is not shown is brought up to date when it shows; until

@@ -30,6 +30,8 @@ public:
     // Shows the picture box `picture` moved by `motion` (nullptr: as it is);
     // each refresh repaints what the motion changed.
     void setPictureMotion(const QString& picture, PictureMotion* motion);
+    // Repaints what the motions changed, and nothing else.
+    void repaintMotion();
 
     // Runs with each new caption of an announced label, as the screen
     // reader is told of it.
