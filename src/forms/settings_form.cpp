@@ -17,7 +17,7 @@ void plainLabel(Label& label, QStringView caption)
 
 SettingsForm::SettingsForm(UserSettings& settings, Autostart& autostart, SoundSystem& sound,
                            std::function<void(bool)> stayInFrontChanged)
-    : Check1("Check1", {16, 16, 328, 24}), Check2("Check2", {16, 48, 328, 24}), Check3("Check3", {16, 176, 224, 24}),
+    : Check1("Check1", {16, 16, 328, 24}), Check2("Check2", {16, 48, 328, 24}), Check3("Check3", {16, 216, 328, 24}),
       Label1("Label1", {16, 92, 96, 20}), Label2("Label2", {16, 128, 96, 20}), Label3("Label3", {296, 92, 48, 20}),
       Label4("Label4", {296, 128, 48, 20}), Slider1("Slider1", {112, 88, 176, 28}),
       Slider2("Slider2", {112, 124, 176, 28}), Command1("Command1", {256, 172, 88, 32}), settings_(settings),
@@ -25,7 +25,9 @@ SettingsForm::SettingsForm(UserSettings& settings, Autostart& autostart, SoundSy
 {
     name = QStringLiteral("Settings");
     caption = content::kSettingsCaption.toString();
-    clientSize = {360, 220};
+    // Her motion's box last, below the close button: Tab reaches it after
+    // every control that was there before it.
+    clientSize = {360, 252};
     backColor = kBack;
     Check1.caption = content::kStayInFront.toString();
     Check2.caption = content::kStartAtLogin.toString();
