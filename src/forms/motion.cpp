@@ -112,7 +112,17 @@ void HerMotion::setEnabled(bool on)
     update();
 }
 
-QRect HerMotion::takeChanged() { return std::exchange(changed_, QRect()); }
+QRect HerMotion::takeChanged()
+{
+    follow();
+    return std::exchange(changed_, QRect());
+}
+
+void HerMotion::follow()
+{
+    if (!frame_.still() || timer_.running())
+        update();
+}
 
 // Her middle shot of her own picture, in the main window: no friend in her
 // place, no outing's scene, no other shot.

@@ -51,6 +51,10 @@ public:
     bool takeOwnTick() { return std::exchange(ownTick_, false); }
 
     const MotionFrame& frame() const override { return frame_; }
+    // Brings the frame up to date with what the window shows now (another
+    // shot, an outing, a friend's visit), between ticks; the view does it
+    // at every refresh.
+    void follow();
     QRect takeChanged() override;
 
 private:

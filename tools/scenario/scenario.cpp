@@ -351,6 +351,7 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
         const QString path = rest.mid(rest.indexOf("Picture2") + 8).trimmed();
         // The fine image is kept on a dense screen only (a scale factor above 1).
         // The plain picture shows her motion as the view paints it.
+        motion_->follow();
         const QImage image = command == "png" ? movedImage(form1.Picture2, motion_->frame()) : form1.Picture2.fineImage;
         if (image.isNull())
             throw ScenarioError("the view has no fine image: the screen is not dense");
