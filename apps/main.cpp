@@ -9,6 +9,7 @@
 #include "forms/settings_form.h"
 #include "forms/tray.h"
 #include "platform/autostart.h"
+#include "forms/motion.h"
 #include "platform/folder_watcher.h"
 #include "platform/form_view.h"
 #include "platform/qt_timer_service.h"
@@ -20,6 +21,7 @@
 #include "platform/single_instance.h"
 #include "platform/sound_module.h"
 #include "platform/user_settings.h"
+#include "platform/voice_watch.h"
 #include "platform/window_places.h"
 
 #include <QApplication>
@@ -133,7 +135,12 @@ int main(int argc, char** argv)
     Desktop desktop(messageBox);
     const auto refreshAll = [&desktop] { desktop.refresh(); };
 
-    QtTimerService timers(refreshAll);
+    // Her motion's ticks repaint her view alone (it is made further down).
+    std::unique_ptr<HerMotion> motion;
+    QtTimerService timers([&desktop, &motion] {
+        if (!(motion && motion->takeOwnTick()))
+            desktop.refresh();
+    });
     SystemClock clock;
     // The sound system comes up on a worker once the first window shows;
     // until then the devices keep what they are told.
@@ -152,7 +159,9 @@ int main(int argc, char** argv)
         setPack(std::make_shared<Pack>(programDir, packDir));
     }
 
-    Program program(Ports{timers, clock, *sound, desktop.questions(), programDir,
+    // Her mouth follows what her voice device is told.
+    VoiceWatch voiceWatch(*sound, QStringLiteral("Form1.MMControl2"));
+    Program program(Ports{timers, clock, voiceWatch, desktop.questions(), programDir,
                           [&desktop] {
                               desktop.end();
                               QCoreApplication::exit(0);
@@ -187,6 +196,14 @@ int main(int argc, char** argv)
                 keepInFront(*view, on);
     });
     settingsForm.applyVolumes();   // kept until the sound system is there
+    // Her mouth and her small moves over her view, unless the user stills them.
+    motion = std::make_unique<HerMotion>(program, voiceWatch, densityForRatio(app.devicePixelRatio()));
+    motion->moved = [&desktop, &program] {
+        if (FormView* view = desktop.viewOf(program.form1()))
+            view->repaintMotion();
+    };
+    settingsForm.motionChanged = [&motion](bool on) { motion->setEnabled(on); };
+    settingsForm.applyMotion();
     const auto openSettings = [&settingsForm, &desktop] {
         settingsForm.open();
         desktop.setTucked(false);
@@ -228,6 +245,7 @@ int main(int argc, char** argv)
         if (showsHer(form) && userSettings.stayInFront())
             keepInFront(view, true);
         if (&form == &program.form1()) {
+            view.setPictureMotion(QStringLiteral("Picture2"), motion.get());
             auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), &view);
             QObject::connect(shortcut, &QShortcut::activated, &view, openSettings);
         }
@@ -264,5 +282,6 @@ int main(int argc, char** argv)
     FolderWatcher conversationFiles(program.form1().File1, {programDir, userDir}, refreshAll);
     const int rc = app.exec();
     desktop.discardViews();   // the views go before the windows they show
+    motion.reset();           // and her motion before her window and its timers
     return rc;
 }

@@ -9,6 +9,8 @@ namespace mirel::content {
 inline constexpr QStringView kSettingsCaption = u"設定";
 inline constexpr QStringView kStayInFront = u"いつも手前に表示する";
 inline constexpr QStringView kStartAtLogin = u"ログインしたら起動する";
+// The settings window's box that lets her move (her mouth, her small moves).
+inline constexpr QStringView kMotion = u"動き";
 inline constexpr QStringView kVoiceVolume = u"音声の音量";
 inline constexpr QStringView kMusicVolume = u"演奏の音量";
 inline constexpr QStringView kCloseSettings = u"閉じる";

@@ -6,6 +6,10 @@
 
 namespace mirel {
 
+namespace content {
+struct Say;
+}
+
 class Reactions {
 public:
     virtual void serihu() = 0;   // shows `linetext` in the speech label
@@ -14,6 +18,9 @@ public:
     virtual void voice() = 0;    // plays clip `voiceno`
     virtual void music() = 0;    // plays the main music
     virtual void para() = 0;     // the turn's parameter rules and gauges
+    // A row of her content set her line (`linetext`): its tone is there for
+    // her motion to see. Changes nothing.
+    virtual void spoken(const content::Say& /*say*/) {}
 
 protected:
     ~Reactions() = default;

@@ -6,6 +6,7 @@ void speak(GameState& state, Reactions& reactions, const content::Say& say)
 {
     state.linetext = say.line.toString();
     state.faceno = static_cast<byte>(say.face);
+    reactions.spoken(say);
     if (say.voice == content::kNoClip)
         return;
     state.voiceno = static_cast<int16>(say.voice);

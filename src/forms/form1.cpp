@@ -1,5 +1,6 @@
 #include "forms/form1.h"
 
+#include "content/say.h"
 #include "content/system_texts.h"
 #include "content/touch_lines.h"
 #include "core/idle_intervals.h"
@@ -212,6 +213,8 @@ void Form1::buttonClick(const QString& button)
 }
 
 // Her view tells a screen reader what she wears.
+void Form1::spoken(const content::Say& say) { lastSaid_ = {say.line.toString(), say.tone}; }
+
 void Form1::describe() { Picture2.accessibleDescription = state_.costume; }
 
 void Form1::buttonMouseDown(const QString& button, int mouseButton)

@@ -14,6 +14,7 @@
 #include "behaviour/idle_timer.h"
 #include "behaviour/parameters.h"
 #include "behaviour/touch.h"
+#include "content/tones.h"
 #include "core/game_state.h"
 #include "core/main_window_fields.h"
 #include "core/ports.h"
@@ -67,7 +68,13 @@ public:
     void Picture2_mousedown(int button, int x, int y) { touch_.Picture2_mousedown(button, x, y); }
 
     // Procedures.
-    void serihu() override { speech_.serihu(); }
+    void serihu() override
+    {
+        speech_.serihu();
+        if (lineShown)
+            lineShown();
+    }
+    void spoken(const content::Say& say) override;
     void para() override { parameters_.para(); }
     void face() override { picture_.face(); }
     void camera() override { picture_.camera(); }
@@ -88,6 +95,16 @@ public:
     void toggleSlowLines() { switches_.toggleSlowLines(); }                      // 56
 
     const QString& fileInForce() const { return conversation_.fileInForce; }
+
+    // Her last line set by a row of her content, with its tone (her
+    // motion's; no rule reads it).
+    struct SaidLine {
+        QString line;
+        content::Tone tone = content::Tone::Unset;
+    };
+    const SaidLine& lastSaid() const { return lastSaid_; }
+    // Runs after each line shown in the speech label (her motion's).
+    std::function<void()> lineShown;
 
     void describe() override;
 
@@ -135,6 +152,7 @@ protected:
 
 private:
     void placeControls();
+    SaidLine lastSaid_;
     void closeMenu();
     void setStartParameters();
 

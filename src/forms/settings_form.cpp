@@ -17,18 +17,21 @@ void plainLabel(Label& label, QStringView caption)
 
 SettingsForm::SettingsForm(UserSettings& settings, Autostart& autostart, SoundSystem& sound,
                            std::function<void(bool)> stayInFrontChanged)
-    : Check1("Check1", {16, 16, 328, 24}), Check2("Check2", {16, 48, 328, 24}), Label1("Label1", {16, 92, 96, 20}),
-      Label2("Label2", {16, 128, 96, 20}), Label3("Label3", {296, 92, 48, 20}), Label4("Label4", {296, 128, 48, 20}),
-      Slider1("Slider1", {112, 88, 176, 28}), Slider2("Slider2", {112, 124, 176, 28}),
-      Command1("Command1", {256, 172, 88, 32}), settings_(settings), autostart_(autostart), sound_(sound),
-      stayInFrontChanged_(std::move(stayInFrontChanged))
+    : Check1("Check1", {16, 16, 328, 24}), Check2("Check2", {16, 48, 328, 24}), Check3("Check3", {16, 216, 328, 24}),
+      Label1("Label1", {16, 92, 96, 20}), Label2("Label2", {16, 128, 96, 20}), Label3("Label3", {296, 92, 48, 20}),
+      Label4("Label4", {296, 128, 48, 20}), Slider1("Slider1", {112, 88, 176, 28}),
+      Slider2("Slider2", {112, 124, 176, 28}), Command1("Command1", {256, 172, 88, 32}), settings_(settings),
+      autostart_(autostart), sound_(sound), stayInFrontChanged_(std::move(stayInFrontChanged))
 {
     name = QStringLiteral("Settings");
     caption = content::kSettingsCaption.toString();
-    clientSize = {360, 220};
+    // Her motion's box last, below the close button: Tab reaches it after
+    // every control that was there before it.
+    clientSize = {360, 252};
     backColor = kBack;
     Check1.caption = content::kStayInFront.toString();
     Check2.caption = content::kStartAtLogin.toString();
+    Check3.caption = content::kMotion.toString();
     plainLabel(Label1, content::kVoiceVolume);
     plainLabel(Label2, content::kMusicVolume);
     plainLabel(Label3, {});
@@ -37,7 +40,7 @@ SettingsForm::SettingsForm(UserSettings& settings, Autostart& autostart, SoundSy
     Slider2.accessibleDescription = content::kMusicVolume.toString();
     Command1.caption = content::kCloseSettings.toString();
     for (Control* c : std::initializer_list<Control*>{&Check1, &Check2, &Label1, &Slider1, &Label3, &Label2, &Slider2,
-                                                      &Label4, &Command1})
+                                                      &Label4, &Check3, &Command1})
         addControl(*c);
 
     Check1.change = [this] {
@@ -55,6 +58,12 @@ SettingsForm::SettingsForm(UserSettings& settings, Autostart& autostart, SoundSy
         reading_ = true;
         Check2.setChecked(autostart_.enabled());
         reading_ = false;
+    };
+    Check3.change = [this] {
+        if (reading_)
+            return;
+        settings_.setMotion(Check3.checked());
+        applyMotion();
     };
     Slider1.change = [this] {
         showFigures();
@@ -79,9 +88,16 @@ void SettingsForm::applyVolumes()
     sound_.setVolume(SoundKind::Music, settings_.musicVolume());
 }
 
+void SettingsForm::applyMotion()
+{
+    if (motionChanged)
+        motionChanged(settings_.motion());
+}
+
 void SettingsForm::read()
 {
     reading_ = true;
+    Check3.setChecked(settings_.motion());
     Check1.setChecked(settings_.stayInFront());
     Check2.setChecked(autostart_.enabled());
     Slider1.setValue(settings_.voiceVolume());

@@ -22,6 +22,7 @@ public:
 
     CheckBox Check1;                        // stay in front
     CheckBox Check2;                        // start at login
+    CheckBox Check3;                        // her motion
     Label Label1, Label2, Label3, Label4;   // the volumes' names and figures
     Slider Slider1;                         // voice volume
     Slider Slider2;                         // music volume
@@ -36,6 +37,11 @@ public:
     void buttonClick(const QString& button) override;
     bool handlesCloseBox() const override { return true; }
     void closeBox() override { close(); }
+
+    // Runs with each new value of the motion box, and with the kept value
+    // when `applyMotion` is called (at start).
+    std::function<void(bool)> motionChanged;
+    void applyMotion();
     bool closesOnEscape() const override { return true; }
 
 private:

@@ -189,6 +189,7 @@ public:
     }
     std::function<void(int, int, int)> pressed;
     std::uint64_t seenVersion = ~0ull;   // the picture's version the last refresh saw
+    PictureMotion* motion = nullptr;     // what moves over the picture, if anything
 
     // Shows the cursor file `file` over the box (the default arrow when it
     // is empty or cannot be read).
@@ -210,6 +211,10 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), toQColor(model_.backColor));
+        if (motion && !motion->frame().still()) {
+            paintMoved(p, model_, motion->frame(), devicePixelRatioF() > 1);
+            return;
+        }
         if (!model_.fineImage.isNull() && devicePixelRatioF() > 1) {
             // The fine image over the image's own rectangle: at a ratio of 2
             // pixel for pixel, at a fractional ratio smoothly brought down.
@@ -612,8 +617,10 @@ void FormView::refreshControl(Control& control, QWidget& widget)
                          w.setAccessibleName(picture.accessibleDescription);
                          // Only what changed is painted again (her eyes at a blink, not
                          // the whole view).
-                         const QRect changed = picture.changedSince(w.seenVersion);
+                         QRect changed = picture.changedSince(w.seenVersion);
                          w.seenVersion = picture.version;
+                         if (w.motion)
+                             changed |= w.motion->takeChanged();
                          if (!changed.isEmpty())
                              w.update(changed);
                          w.showCursor(inFolder(model_.fileFolder,
@@ -621,6 +628,26 @@ void FormView::refreshControl(Control& control, QWidget& widget)
                      },
                      [](Control&) {},
                  });
+}
+
+void FormView::setPictureMotion(const QString& picture, PictureMotion* motion)
+{
+    for (auto& [control, widget] : widgets_) {
+        if (control->name != picture)
+            continue;
+        if (auto* view = dynamic_cast<PictureView*>(widget)) {
+            view->motion = motion;
+            view->update();
+        }
+    }
+}
+
+void FormView::repaintMotion()
+{
+    for (auto& [control, widget] : widgets_)
+        if (auto* view = dynamic_cast<PictureView*>(widget); view && view->motion)
+            if (const QRect changed = view->motion->takeChanged(); !changed.isEmpty())
+                view->update(changed);
 }
 
 void FormView::refresh()

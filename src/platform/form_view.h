@@ -4,6 +4,7 @@
 // view from the models. No rule lives here.
 
 #include "platform/form_model.h"
+#include "platform/picture_motion.h"
 
 #include <QWidget>
 
@@ -28,6 +29,11 @@ public:
     // made on the screen's side and its widgets styled. Shows nothing.
     void prepare();
     FormModel& model() const { return model_; }
+    // Shows the picture box `picture` moved by `motion` (nullptr: as it is);
+    // each refresh repaints what the motion changed.
+    void setPictureMotion(const QString& picture, PictureMotion* motion);
+    // Repaints what the motions changed, and nothing else.
+    void repaintMotion();
 
     // Runs with each new caption of an announced label, as the screen
     // reader is told of it.

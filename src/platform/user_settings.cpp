@@ -9,6 +9,7 @@ namespace mirel {
 
 namespace {
 constexpr const char* kStayInFront = "window/stayInFront";
+constexpr const char* kMotion = "view/motion";
 constexpr const char* kVoiceVolume = "sound/voiceVolume";
 constexpr const char* kMusicVolume = "sound/musicVolume";
 constexpr const char* kFrameMargins = "window/frameMargins";
@@ -32,6 +33,8 @@ UserSettings::UserSettings(const QString& path) : settings_(path, QSettings::Ini
 
 bool UserSettings::stayInFront() const { return settings_.value(kStayInFront, false).toBool(); }
 void UserSettings::setStayInFront(bool on) { settings_.setValue(kStayInFront, on); }
+bool UserSettings::motion() const { return settings_.value(kMotion, true).toBool(); }
+void UserSettings::setMotion(bool on) { settings_.setValue(kMotion, on); }
 
 int UserSettings::volume(const char* key) const
 {

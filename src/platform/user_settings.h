@@ -25,6 +25,9 @@ public:
 
     bool stayInFront() const;
     void setStayInFront(bool on);
+    // Her mouth and her small moves; on until the user turns them off.
+    bool motion() const;
+    void setMotion(bool on);
     // 0..100; 100 until the user sets it.
     int voiceVolume() const;
     void setVoiceVolume(int percent);

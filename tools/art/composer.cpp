@@ -545,6 +545,8 @@ QString Composer::figure(const Block& pic, const QString& faceOverride, const QH
     else
         for (const auto* e : block("face", faceName).all("parts"))
             faceParts += e->args;
+    if (!mouth_.isEmpty())
+        faceParts.replaceInStrings(QRegularExpression("^mouth_.*"), mouth_);
     for (const auto& fp : faceParts) {
         const bool over = fp.startsWith("brows") || fp.startsWith("fx");
         layers[over ? SlotBrows : SlotFace] += part("face/" + fp, colors);

@@ -53,6 +53,9 @@ public:
     // whatever hangs from it come from "lap" entries, drawn in both passes.
     QString document(const QString& picture, const QString& face = {}, bool lowerPass = false) const;
     QSize pictureSize(const QString& picture) const;
+    // Draws every face with the mouth part `part` (e.g. "mouth_talk_open")
+    // in place of its own mouth; empty: each face's own (mouths.cpp).
+    void setMouth(const QString& part) { mouth_ = part; }
     // The row where a seated figure's lower pass begins, or -1 for a
     // picture whose figure stands (or that has no figure).
     int seatCut(const QString& picture) const;
@@ -78,6 +81,7 @@ private:
     const Block& block(const QString& type, const QString& name) const;
 
     QString src_;
+    QString mouth_;
     std::vector<Block> poses_, faces_, pictures_, palettes_;
     mutable QHash<QString, QString> partCache_;
 };

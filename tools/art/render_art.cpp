@@ -12,10 +12,15 @@
 //       lays images side by side (for review);
 //   render_art --sheet <program dir> <out.png>
 //       lays every picture of a program directory onto one review sheet;
+//   render_art --mouths <source dir> <program dir>
+//       writes every face's talking mouths and their twins (mouths.h);
+//   render_art --mouth-sheet <program dir> <out.png>
+//       lays every face beside its talking mouths onto one review sheet;
 //   render_art --places <source dir> <out.h>
 //       writes the C++ table of where her hands, shoulders, hair clip and
 //       headwear are on every body picture, for the touches.
 #include "composer.h"
+#include "mouths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -269,6 +274,10 @@ int main(int argc, char** argv)
             return montage(args.mid(1));
         if (args.value(0) == "--sheet" && args.size() == 3)
             return contactSheet(args[1], args[2]);
+        if (args.value(0) == "--mouths" && args.size() == 3)
+            return art::renderMouths(args[1], args[2]);
+        if (args.value(0) == "--mouth-sheet" && args.size() == 3)
+            return art::mouthSheet(args[1], args[2]);
         if (args.value(0) == "--places" && args.size() == 3)
             return writePlaces(args[1], args[2]);
         if (args.size() >= 2 && !args[0].startsWith("--"))

@@ -38,6 +38,7 @@ Scenario::Scenario(QString programDir) : programDir_(std::move(programDir)) {}
 
 Scenario::~Scenario()
 {
+    motion_.reset();
     program_.reset();
     if (!packDir_.isEmpty())
         setPack(nullptr);
@@ -56,6 +57,10 @@ SettingsForm& Scenario::openSettings()
     if (!settings_) {
         settings_ = std::make_unique<SettingsHome>(sound_);
         settings_->form.applyVolumes();
+        settings_->form.motionChanged = [this](bool on) {
+            if (motion_)
+                motion_->setEnabled(on);
+        };
     }
     settings_->form.open();
     return settings_->form;
@@ -75,12 +80,12 @@ void Scenario::runSettingsCommand(const QString& command, const QStringList& arg
         return;
     }
     if (command == "set") {
-        expectArgs(args, 2, "set Check1|Check2 0|1 | set Slider1|Slider2 VALUE");
+        expectArgs(args, 2, "set Check1|Check2|Check3 0|1 | set Slider1|Slider2 VALUE");
         SettingsForm* form = settings();
         Control* control = form ? form->control(args[0]) : nullptr;
         auto* box = dynamic_cast<CheckBox*>(control);
         auto* slider = dynamic_cast<Slider*>(control);
-        if (!form && QRegularExpression("^(Check[12]|Slider[12])$").match(args[0]).hasMatch()) {
+        if (!form && QRegularExpression("^(Check[123]|Slider[12])$").match(args[0]).hasMatch()) {
             notes << "note: the settings window is not open; set ignored\n";
             return;
         }
@@ -196,7 +201,11 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
         const int density = densityForRatio(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
         if (!packDir_.isEmpty())
             setPack(std::make_shared<Pack>(programDir_, packDir_));
-        program_ = std::make_unique<Program>(Ports{time_, time_, sound_, questions_, programDir_, {}, {}, density});
+        program_ =
+            std::make_unique<Program>(Ports{time_, time_, voiceWatch_, questions_, programDir_, {}, {}, density});
+        motion_ = std::make_unique<HerMotion>(*program_, voiceWatch_, density);
+        if (settings_)
+            motion_->setEnabled(settings_->form.Check3.checked());
         program_->start();
         return;
     }
@@ -341,7 +350,9 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
             throw ScenarioError(QStringLiteral("usage: %1 Picture2 PATH").arg(command).toStdString());
         const QString path = rest.mid(rest.indexOf("Picture2") + 8).trimmed();
         // The fine image is kept on a dense screen only (a scale factor above 1).
-        const QImage& image = command == "png" ? form1.Picture2.image : form1.Picture2.fineImage;
+        // The plain picture shows her motion as the view paints it.
+        motion_->follow();
+        const QImage image = command == "png" ? movedImage(form1.Picture2, motion_->frame()) : form1.Picture2.fineImage;
         if (image.isNull())
             throw ScenarioError("the view has no fine image: the screen is not dense");
         if (!image.save(path, "PNG"))

@@ -3,11 +3,13 @@
 // settable clock, recording sound devices and scripted answers, one command
 // line at a time. Its vocabulary and its dump format stay stable.
 
+#include "forms/motion.h"
 #include "forms/program.h"
 #include "forms/settings_form.h"
 #include "platform/question_box.h"
 #include "platform/recording_sound.h"
 #include "platform/virtual_time.h"
+#include "platform/voice_watch.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -38,6 +40,8 @@ public:
     Program* program() { return program_.get(); }
     VirtualTime& time() { return time_; }
     RecordingSoundSystem& sound() { return sound_; }
+    // Her motion over the view, once the program has started.
+    HerMotion* motion() { return motion_.get(); }
     // The settings window, once a script has opened it; its settings live
     // in a folder of its own that goes with the driver.
     SettingsForm* settings() { return settings_ ? &settings_->form : nullptr; }
@@ -60,9 +64,11 @@ private:
     QString packDir_;   // the user's pack folder; empty: none
     VirtualTime time_;
     RecordingSoundSystem sound_;
+    VoiceWatch voiceWatch_{sound_, QStringLiteral("Form1.MMControl2")};
     ScriptedQuestion questions_;
     std::unique_ptr<Program> program_;
     std::unique_ptr<SettingsHome> settings_;
+    std::unique_ptr<HerMotion> motion_;   // goes before the program
 };
 
 }   // namespace mirel
