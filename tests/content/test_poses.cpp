@@ -20,6 +20,10 @@
 // The art tool's tables are read the way the tool reads them.
 #include "art/artdata.cpp"
 #include "art/composer.cpp"
+#include "art/composer_figure.cpp"
+#include "art/composer_kinds.cpp"
+#include "art/composer_lap.cpp"
+#include "art/composer_places.cpp"
 #include "art/figure.cpp"
 // And the action table's and the wardrobe's lookups, as the program has them.
 #include "content/action_entries.cpp"
