@@ -4,6 +4,7 @@
 #include "dialogue/conversation.h"
 
 #include "content/file_lines.h"
+#include "content/poses.h"
 #include "content/user_line_codes.h"
 #include "core/draw.h"
 
@@ -59,8 +60,12 @@ void Conversation::pickuserline()
     s.mood -= 1;
     if (code && *code >= 0 && *code <= 255) {
         if (const auto reserved = content::reservedLineCode(static_cast<int>(*code))) {
-            s.voiceno = static_cast<int16>(reserved->voiceno);
-            reactions_.voice();
+            // Asleep (only her own rows put her to sleep) the line shows,
+            // but its clip is not heard, as with her idle lines.
+            if (s.scene != content::Pose::Asleep) {
+                s.voiceno = static_cast<int16>(reserved->voiceno);
+                reactions_.voice();
+            }
             s.faceno = static_cast<byte>(reserved->faceno);
         }
     }

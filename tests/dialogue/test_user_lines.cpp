@@ -3,6 +3,7 @@
 #include "content/file_lines.h"
 #include "content/system_texts.h"
 #include "content/menu_labels.h"
+#include "content/poses.h"
 #include "dialogue/conversation_file.h"
 #include "dialogue/speech_support.h"
 #include "platform/folder_watcher.h"
@@ -153,6 +154,40 @@ TEST_F(UserLines, EveryReservedCodePlaysItsClipWithItsFace)
     EXPECT_EQ(s().faceno, 114);
     EXPECT_EQ(s().voiceno, 24);
     EXPECT_TRUE(clips().isEmpty());
+}
+
+// Asleep (pose 8) her user lines still show with their faces, through the
+// talk list and through the idle timer alike, but no clip is heard; awake
+// again, the reserved code plays its clip.
+TEST_F(UserLines, AsleepAReservedCodeShowsItsFaceWithoutItsClip)
+{
+    for (const bool byIdleTimer : {false, true}) {
+        SCOPED_TRACE(byIdleTimer ? "idle timer" : "talk list");
+        choose(QStringLiteral("【順番】.csv"));
+        s().scene = content::Pose::Asleep;
+        s().voiceno = 33;
+        f().com2 = 1;
+        game->device("Form1.MMControl2").takeLog();
+        const auto say = [&] {
+            if (!byIdleTimer)
+                return f().pickuserline();
+            s().idleticks = 1;
+            f().Timer1_Timer();
+        };
+        say();   // code 5
+        EXPECT_EQ(s().linetext, "zero");
+        say();   // code 91: face 10, clip 6 when awake
+        EXPECT_EQ(s().linetext, "one");
+        EXPECT_EQ(s().faceno, 10);
+        EXPECT_EQ(s().voiceno, 33);
+        EXPECT_TRUE(clips().isEmpty()) << clips().join(' ').toStdString();
+
+        s().scene = content::Pose::AtEase;
+        s().userlineindex = 1;
+        say();
+        EXPECT_EQ(s().voiceno, 6);
+        EXPECT_EQ(clips(), QStringList{"mirel06.wav"});
+    }
 }
 
 TEST_F(UserLines, RandomOrderTakesTheRecordOfTheSecondAndRepeatsItWithinIt)
