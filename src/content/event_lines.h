@@ -39,6 +39,32 @@ inline constexpr Outing kLunch{
     {Tone::Eating, Tone::Eating, Tone::Eating},
 };
 
+// The outings show her in what she wears. They set out from a costume's own
+// pose (the track suit at ease, or a dress at ease); for each body picture
+// she can set out in, the dog walk's and the lunch's picture of her in it.
+// Any other picture keeps the outing's own, in the track suit.
+struct OutingClothes {
+    QStringView worn, walk, lunch;
+};
+inline constexpr OutingClothes kOutingClothes[] = {
+    {u"ho013.vzp", u"i01.vzp", u"i02.vzp"},
+    {u"ho006.vzp", u"i01_ho006.vzp", u"i02_ho006.vzp"},
+    {u"ho00601.vzp", u"i01_ho00601.vzp", u"i02_ho00601.vzp"},
+    {u"ho015.vzp", u"i01_ho015.vzp", u"i02_ho015.vzp"},
+    {u"ho031.vzp", u"i01_ho031.vzp", u"i02_ho031.vzp"},
+    {u"ho020.vzp", u"i01_ho020.vzp", u"i02_ho020.vzp"},
+};
+
+// The picture of outing `o` while she wears the body picture `worn`.
+inline QStringView outingPicture(const Outing& o, QStringView worn)
+{
+    const bool lunch = o.eventno == kLunch.eventno;
+    for (const OutingClothes& row : kOutingClothes)
+        if (row.worn == worn)
+            return lunch ? row.lunch : row.walk;
+    return o.picture;
+}
+
 // The event window.
 inline constexpr QStringView kEventCaption = u"イベント画面";
 inline constexpr QStringView kPowerCaption = u"ＰＯＷＥＲ";

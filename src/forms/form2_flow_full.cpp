@@ -55,7 +55,7 @@ void Form2::mireluevent()
         eventline = o.lines[1].toString();
     if (state_.eventflag == 3)
         eventline = o.lines[2].toString();
-    loadWindowPicture(o.picture.toString());
+    loadWindowPicture(content::outingPicture(o, main_.Picture1.loadedFile).toString());
     state_.voiceno = static_cast<int16>(o.voiceno);
     voice();
     eventserihu();

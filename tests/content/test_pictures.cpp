@@ -25,6 +25,7 @@
 // The content test program links only Qt: the wardrobe and the action
 // menu's tables are headers.
 #include "content/action_entries.h"
+#include "content/event_lines.h"
 #include "content/wardrobe_lines.h"
 #include "content/wardrobe_table.h"
 
@@ -121,8 +122,9 @@ TEST(Pictures, EveryPictureDecodesByContentAtItsSize)
         expected.push_back({b, 404, 824});
     expected.push_back({"yuzuha01.vzp", 404, 824});
     expected.push_back({"nanae01.vzp", 404, 824});
-    expected.push_back({"i01.vzp", 637, 479});
-    expected.push_back({"i02.vzp", 637, 479});
+    for (const auto& row : mirel::content::kOutingClothes)   // the outings in each dress she sets out in
+        for (const QStringView outing : {row.walk, row.lunch})
+            expected.push_back({outing.toString().toStdString(), 637, 479});
     for (const char* photo : {"i03.vzp", "i04.vzp", "i05.vzp"})   // the photo walk in the flower park
         expected.push_back({photo, 637, 479});
     for (const auto& f : facePictures())

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "content/action_entries.h"
+#include "content/event_lines.h"
 #include "content/wardrobe_lookup.h"
 
 // The art tool's tables are read the way the tool reads them.
@@ -122,6 +123,43 @@ TEST(Poses, EveryRowShowsHerPoseAndHerClothes)
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
 }
 
+// The outings draw her in what she wears: the figure set into each outing's
+// scene is the worn costume's own picture in another pose, with its colours,
+// its layers and its kind of lower garment.
+TEST(Poses, TheOutingsDrawHerInTheCostumeSheWears)
+{
+    const art::Composer art(kArt);
+    std::vector<art::Block> blocks = art::resolveBases(art::readBlocks(kArt + "/data/pictures.txt"));
+    const auto named = [&](QStringView name) -> const art::Block& {
+        for (const art::Block& b : blocks)
+            if (b.type == "picture" && b.name == name)
+                return b;
+        throw std::runtime_error("no picture " + name.toString().toStdString());
+    };
+    // Her clothes as a picture draws them: its colours and costume layers.
+    const auto clothes = [](const art::Block& b) {
+        QStringList out;
+        for (const char* key : {"color", "layer", "sleeves", "legwear", "shoes"})
+            for (const art::Entry* e : b.all(key))
+                if (QString(key) != "layer" || e->args.value(0) != "bg")
+                    out << QString(key) + " " + e->args.join(' ');
+        return out;
+    };
+    for (const auto& row : mirel::content::kOutingClothes) {
+        const art::Block& worn = named(row.worn);
+        for (const QStringView outing : {row.walk, row.lunch}) {
+            SCOPED_TRACE(outing.toString().toStdString());
+            const art::Entry* inset = named(outing).last("inset");
+            ASSERT_NE(inset, nullptr);
+            const QString figure = inset->args.value(0);
+            const QStringList drawn = clothes(named(figure));
+            for (const QString& piece : clothes(worn))
+                EXPECT_TRUE(drawn.contains(piece)) << piece.toStdString();
+            EXPECT_EQ(art.lowerGarment(figure, true), art.lowerGarment(row.worn.toString(), true));
+        }
+    }
+}
+
 // The garments are told apart as drawn.
 TEST(Poses, LowerGarmentsAreToldApart)
 {
@@ -134,6 +172,17 @@ TEST(Poses, LowerGarmentsAreToldApart)
                  {"ho021.vzp", "trousers"}, {"ho006.vzp", "skirt"},  {"ho031.vzp", "long skirt"}};
     for (const auto& c : cases)
         EXPECT_EQ(art.lowerGarment(c.picture, true).toStdString(), c.garment) << c.picture;
+    // Seated, by their laps: the hakama is its own kind, not a long skirt.
+    const struct {
+        const char* picture;
+        const char* garment;
+    } seated[] = {{"ho02840.vzp", "hakama"},
+                  {"ho01540.vzp", "long skirt"},
+                  {"ho00840.vzp", "leggings"},
+                  {"ho00240.vzp", "shorts"},
+                  {"ho00040.vzp", "skirt"}};
+    for (const auto& c : seated)
+        EXPECT_EQ(art.lowerGarment(c.picture, false).toStdString(), c.garment) << c.picture;
 }
 
 QImage readPicture(const QString& name)

@@ -63,6 +63,12 @@ public:
         time.advance(100);
     }
 
+    // Writes one more coded picture into the program folder.
+    void addPicture(QStringView name, QSize size, int tag)
+    {
+        writePicture(QDir(dir_.path()), name.toString(), codedPicture(size, tag));
+    }
+
     VirtualTime time;
     SharedLogSound sound;
     ScriptedQuestion questions;

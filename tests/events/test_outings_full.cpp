@@ -107,6 +107,31 @@ TEST(Outing, HandsOverToAFreshEventWindowInItsOrder)
     }
 }
 
+// The outings show her in what she wears: in each body picture she can set
+// out in, the dog walk and the lunch are drawn in it; in any other (here the
+// start's uniform, the other tests) they keep the track suit's.
+TEST(Outing, ThePictureShowsHerInWhatSheWears)
+{
+    for (const content::OutingClothes& row : content::kOutingClothes) {
+        SCOPED_TRACE(row.worn.toString().toStdString());
+        OutingGame game;
+        game.addPicture(row.worn, {404, 824}, 2);
+        game.addPicture(row.walk, {637, 479}, 71);
+        game.addPicture(row.lunch, {637, 479}, 72);
+        const struct {
+            QStringView entry, picture;
+            int tag;
+        } outings[] = {{label::kDogWalk, row.walk, 71}, {label::kLunch, row.lunch, 72}};
+        for (const auto& outing : outings) {
+            ASSERT_TRUE(game.form1().Picture1.loadPicture(row.worn.toString()));
+            game.choose(outing.entry);
+            EXPECT_EQ(game.form2()->Picture.loadedFile, outing.picture.toString());
+            EXPECT_EQ(qBlue(game.form2()->Picture.image.pixel(400, 300)), outing.tag);
+            game.goBack();
+        }
+    }
+}
+
 TEST(Outing, TheLineFollowsTheSecondOfTheDay)
 {
     for (const OutingCase& c : kOutings) {

@@ -39,13 +39,16 @@ enum Slot {
 
 inline Slot slotNamed(const QString& s)
 {
-    static const QHash<QString, Slot> names = {
-        {"bg", SlotBg},         {"hairback", SlotHairBack}, {"back", SlotBack},
-        {"behind", SlotBehind}, {"legs", SlotLegs},         {"legwear", SlotLegwear},
-        {"shoes", SlotShoes},   {"under", SlotUnder},       {"torsoskin", SlotTorsoSkin},
-        {"torso", SlotTorso},   {"arms", SlotArms},         {"over", SlotOver},
-        {"head", SlotHead},     {"face", SlotFace},         {"hair", SlotHair},
-        {"brows", SlotBrows},   {"hat", SlotHat},           {"front", SlotFront}};
+    static const QHash<QString, Slot> names = {{"bg", SlotBg},           {"hairback", SlotHairBack},
+                                               {"back", SlotBack},       {"lap", SlotLap},
+                                               {"behind", SlotBehind},   {"legs", SlotLegs},
+                                               {"legwear", SlotLegwear}, {"shoes", SlotShoes},
+                                               {"under", SlotUnder},     {"torsoskin", SlotTorsoSkin},
+                                               {"torso", SlotTorso},     {"arms", SlotArms},
+                                               {"over", SlotOver},       {"head", SlotHead},
+                                               {"face", SlotFace},       {"hair", SlotHair},
+                                               {"brows", SlotBrows},     {"hat", SlotHat},
+                                               {"front", SlotFront}};
     if (!names.contains(s))
         throw std::runtime_error("unknown layer slot " + s.toStdString());
     return names.value(s);

@@ -138,10 +138,12 @@ QString Composer::figure(const Block& pic, const QString& faceOverride, const QH
         arms.push_back(l);
     }
     for (auto& arm : arms) {
-        const auto samples = sampleChain(arm.chain);
-        // A sharply bent arm is drawn in two pieces, the forearm over the
-        // upper arm; a straighter one as one smooth piece.
+        // A sharply bent arm is drawn in two straight pieces, the forearm
+        // over the upper arm, whose round end is the elbow (a rounded fold
+        // of a wide sleeve would overlap itself in hooks); a straighter one
+        // as one smooth piece.
         const bool split = bendAngle(arm.chain) > 70;
+        const auto samples = sampleChain(arm.chain, 1.5, split ? 0.5 : 9.0);
         const double elbowT = [&] {
             const double a = QLineF(arm.chain.joints[0], arm.chain.joints[1]).length();
             const double b = QLineF(arm.chain.joints[1], arm.chain.joints[2]).length();
@@ -170,10 +172,13 @@ QString Composer::figure(const Block& pic, const QString& faceOverride, const QH
             if (!(e->args.contains("L") || e->args.contains("R")) || e->args.contains(side))
                 sleeves.push_back(e);
 
+        QString hanging;   // a sleeve hanging from the elbow, over the forearm's start
         for (const auto& [a, b] : pieces) {
-            const Cap startCap = Cap::Open;   // joins the shoulder or the upper arm
+            const Cap startCap = Cap::Open;   // joins the shoulder or the upper arm's round end
             tube(a, b, 1, 0, skin, skinShade, startCap, Cap::Round, lw);
-            // Sleeves: "sleeves <t> <colour> [from= shade= scale= add= cuff= cufflen= stripe= L|R]".
+            // A sleeve's forearm ends round at the elbow, over the upper arm.
+            const Cap sleeveStart = a > 0 ? Cap::Round : startCap;
+            // Sleeves: "sleeves <t> <colour> [from= shade= scale= add= cuff= cufflen= stripe= hang= L|R]".
             for (const auto* e : sleeves) {
                 const double t1 = toD(e->args.value(0), "sleeve");
                 const double t0 = option(e->args, "from", "0").toDouble();   // gloves start below the shoulder
@@ -186,10 +191,35 @@ QString Composer::figure(const Block& pic, const QString& faceOverride, const QH
                 const double end = std::min(t1, b);
                 const bool hemHere = t1 <= b;
                 const double start = std::max(a, t0);
-                tube(start, end, scale, add, fill, shade, t0 > a ? Cap::Flat : startCap,
-                     hemHere && t1 < 1 ? Cap::Flat : Cap::Round, lw);
+                const double hang = option(e->args, "hang", "0").toDouble();
+                tube(start, end, scale, add, fill, shade, t0 > a ? Cap::Flat : sleeveStart,
+                     hemHere && hang > 0 ? Cap::Open
+                     : hemHere && t1 < 1 ? Cap::Flat
+                                         : Cap::Round,
+                     lw);
                 if (!hemHere)
                     continue;
+                if (hang > 0) {
+                    // A kimono's sleeve on a raised forearm: it slides to the
+                    // elbow and hangs from there, over where the forearm leaves it.
+                    const QPointF p = pointAt(samples, t1);
+                    double w = samples.front().w;
+                    for (const Sample& sm : samples)
+                        if (sm.s <= t1 * samples.back().s)
+                            w = sm.w;
+                    const double h = (w * scale + add) / 2, r = std::min(h, 16.0);
+                    const double top = p.y() - 4, bottom = p.y() + hang;
+                    const QString sides = QString("M%1,%2 L%1,%3 Q%1,%4 %5,%4 L%6,%4 Q%7,%4 %7,%3 L%7,%2")
+                                              .arg(n1(p.x() + h), n1(top), n1(bottom - r), n1(bottom),
+                                                   n1(p.x() + h - r), n1(p.x() - h + r), n1(p.x() - h));
+                    hanging += pathEl(sides + " Z", fill);
+                    if (shade != "none")   // the side away from the light
+                        hanging += pathEl(QString("M%1,%2 L%3,%2 L%3,%4 Q%3,%5 %6,%5 L%1,%5 Z")
+                                              .arg(n1(p.x() + h * 0.45), n1(top + 4), n1(p.x() + h), n1(bottom - r),
+                                                   n1(bottom), n1(p.x() + h - r)),
+                                          shade);
+                    hanging += pathEl(sides, "none", line, lw);
+                }
                 const QString cuff = option(e->args, "cuff");
                 if (!cuff.isEmpty()) {
                     const double len = option(e->args, "cufflen", "0.06").toDouble();
@@ -203,6 +233,7 @@ QString Composer::figure(const Block& pic, const QString& faceOverride, const QH
                 }
             }
         }
+        out += hanging;
         if (arm.hand != "none") {
             const QPointF w = samples.back().p;
             const QPointF d = directionAt(samples, 0.97);
@@ -251,7 +282,10 @@ QString Composer::figure(const Block& pic, const QString& faceOverride, const QH
         layers[over ? SlotBrows : SlotFace] += part("face/" + fp, colors);
     }
 
-    // --- costume layers -------------------------------------------------
+    // --- the lap and the costume layers ---------------------------------
+    // What lies on her lap (a "lap" layer: a book held in her hands) comes
+    // over it.
+    layers[SlotLap] += lap(pic, legs, colors);
     for (const auto* e : pic.all("layer")) {
         const Slot slot = slotNamed(e->args.value(0));
         // The lower pass of a seated figure leaves out what is drawn standing.
@@ -259,7 +293,6 @@ QString Composer::figure(const Block& pic, const QString& faceOverride, const QH
             continue;
         layers[slot] += part(e->args.value(1), colors);
     }
-    layers[SlotLap] += lap(pic, legs, colors);
 
     QString svg;
     for (int s = 0; s < SlotCount; ++s)

@@ -11,7 +11,8 @@ namespace art {
 // A seated figure's skirt, dress or shorts over her lap: "lap <fill> <shade>
 // <t> [drape=<y>] [panel]". It covers her hips and runs along both thighs to
 // t (0 at the hips, 1 at the ankles); with drape it also falls from the lap to
-// row y (a long skirt, a hakama); a panel is narrower, an apron over the lap.
+// row y (a long skirt, a hakama); a panel is narrower, an apron over the lap;
+// kind=shorts follows each thigh, kind=hakama falls pleated and split.
 // The pieces are drawn as one: first all their outlines, then all their
 // fills, so only the outline of the whole shows.
 QString Composer::lap(const Block& pic, const std::vector<Sample>* legs, const QHash<QString, QString>& colors) const
@@ -29,6 +30,9 @@ QString Composer::lap(const Block& pic, const std::vector<Sample>* legs, const Q
         // Shorts and culottes follow each thigh to their hem; a skirt spreads
         // over both.
         const bool shorts = option(e->args, "kind") == "shorts";
+        // A hakama falls from the knees in two wide, pleated legs with a
+        // straight hem, tied high over the top.
+        const bool hakama = option(e->args, "kind") == "hakama";
         const double add = panel ? -10 : shorts ? 9 : 22;
         // The hips and the seat of the garment, or the top of a front panel.
         if (panel)
@@ -39,8 +43,8 @@ QString Composer::lap(const Block& pic, const std::vector<Sample>* legs, const Q
             pieces << "M146,370 L244,370 C254,392 262,414 266,436 L250,468 Q196,482 130,474 Q122,446 136,400 Z";
         for (int i = 0; i < 2; ++i)
             pieces << outline(legs[i], 0, t, 1.0, add, Cap::Flat, Cap::Flat).fill;
-        QString drapeShade;
-        QStringList folds;
+        QString drapeShade, split, splitGap;
+        QStringList folds, pleats;
         if (const QString d = option(e->args, "drape"); !d.isEmpty()) {
             const double hemY = toD(d, "drape");
             // From the seat's edge on the left to beyond the knees on the
@@ -59,7 +63,8 @@ QString Composer::lap(const Block& pic, const std::vector<Sample>* legs, const Q
             const double x0 = right + flare, x1 = left - flare / 2;
             for (int w = 1; w <= waves; ++w) {
                 const double xa = x0 + (x1 - x0) * (w - 0.5) / waves, xb = x0 + (x1 - x0) * w / waves;
-                p += QString(" Q%1,%2 %3,%4").arg(n1(xa), n1(hemY + (w % 2 ? 6 : -2)), n1(xb), n1(hemY));
+                const double wave = hakama ? 0 : w % 2 ? 6 : -2;
+                p += QString(" Q%1,%2 %3,%4").arg(n1(xa), n1(hemY + wave), n1(xb), n1(hemY));
             }
             p += QString(" C%1,%2 %3,%4 %5,%6 Z")
                      .arg(n1(left - 6), n1((450 + hemY) / 2), n1(left - 2), n1(470), n1(left), n1(450));
@@ -69,11 +74,23 @@ QString Composer::lap(const Block& pic, const std::vector<Sample>* legs, const Q
                     .arg(n1(right - 6), n1(top + 8), n1(right + 6), n1(top + 20), n1(right + 10), n1((top + hemY) / 2),
                          n1(right + flare - 2), n1(hemY - 2), n1(right + flare - 22), n1(hemY), n1(right - 12),
                          n1((top + hemY) / 2), n1(right - 16), n1(top + 30), n1(right - 6), n1(top + 8));
-            for (const double fx : {0.28, 0.52, 0.74})
-                folds << QString("M%1,%2 Q%3,%4 %5,%6")
-                             .arg(n1(left + (right - left) * fx), n1(top + 30 + (1 - fx) * 20),
-                                  n1(left + (right - left) * fx - 4), n1((top + hemY) / 2 + 20),
-                                  n1(left + (right - left) * fx + 2 - fx * 6), n1(hemY - 6));
+            if (hakama) {
+                // The pleats run straight down each leg; between the legs
+                // the split opens at the hem.
+                for (const double fx : {0.14, 0.3, 0.46, 0.74, 0.9}) {
+                    const double x = left + (right + flare - left) * fx;
+                    pleats << QString("M%1,%2 L%3,%4").arg(n1(x + 6), n1(top + 24), n1(x), n1(hemY - 2));
+                }
+                const double xs = left + (right + flare - left) * 0.6;
+                split = QString("M%1,%2 L%3,%4").arg(n1(xs - 2), n1(top + 36), n1(xs + 2), n1(hemY - 18));
+                splitGap = QString("M%1,%2 L%3,%4 L%5,%6 Z")
+                               .arg(n1(xs - 6), n1(hemY + 1), n1(xs + 2), n1(hemY - 20), n1(xs + 10), n1(hemY + 1));
+            } else
+                for (const double fx : {0.28, 0.52, 0.74})
+                    folds << QString("M%1,%2 Q%3,%4 %5,%6")
+                                 .arg(n1(left + (right - left) * fx), n1(top + 30 + (1 - fx) * 20),
+                                      n1(left + (right - left) * fx - 4), n1((top + hemY) / 2 + 20),
+                                      n1(left + (right - left) * fx + 2 - fx * 6), n1(hemY - 6));
         }
         for (const auto& p : pieces)
             out += pathEl(p, line, line, 4.4);
@@ -93,6 +110,17 @@ QString Composer::lap(const Block& pic, const std::vector<Sample>* legs, const Q
                           "none", shade, 1.6);
         for (const auto& f : folds)
             out += pathEl(f, "none", line, 1.3);
+        for (const auto& f : pleats)
+            out += pathEl(f, "none", shade, 2.0);
+        if (!split.isEmpty()) {
+            out += pathEl(split, "none", line, 1.8);
+            out += pathEl(splitGap, line, line, 1.2);
+        }
+        if (hakama) {   // the band tied high at the waist, and its bow
+            out += pathEl("M152,346 L238,346 L244,372 L146,372 Z", fill, line, 1.8);
+            out += pathEl("M178,372 Q186,388 195,372 Q204,388 212,372", "none", shade, 5);
+            out += pathEl("M178,372 Q186,388 195,372 Q204,388 212,372", "none", line, 1.2);
+        }
         // Pleats and a check lie on the skirt over her lap, inside its
         // outline (the seat and the thighs at their hems): pleats hang from
         // the waist to the hem, a check crosses them.
