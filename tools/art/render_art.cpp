@@ -178,7 +178,10 @@ int contactSheet(const QString& dir, const QString& outPath)
     const int faceRows = (faces.size() + faceCols - 1) / faceCols;
     const int ew = 318, eh = 240;
     const int width = std::max(cols * (bw + gap), faceCols * (fw + gap)) + gap;
-    const int height = bodyRows * (bh + label + gap) + (eh + label + gap) + faceRows * (fh + label + gap) + gap;
+    const int eventCols = (width - gap) / (ew + gap);   // the outings in each costume take rows of their own
+    const int eventRows = (events.size() + eventCols - 1) / eventCols;
+    const int height =
+        bodyRows * (bh + label + gap) + eventRows * (eh + label + gap) + faceRows * (fh + label + gap) + gap;
     QImage sheet(width, height, QImage::Format_RGB32);
     sheet.fill(QColor(60, 60, 66));
     QPainter p(&sheet);
@@ -200,9 +203,11 @@ int contactSheet(const QString& dir, const QString& outPath)
         place(bodies[i], QRect(gap + c * (bw + gap), y + row * (bh + label + gap), bw, bh));
     }
     y += bodyRows * (bh + label + gap);
-    for (int i = 0; i < events.size(); ++i)
-        place(events[i], QRect(gap + i * (ew + gap), y, ew, eh));
-    y += eh + label + gap;
+    for (int i = 0; i < events.size(); ++i) {
+        const int c = i % eventCols, row = i / eventCols;
+        place(events[i], QRect(gap + c * (ew + gap), y + row * (eh + label + gap), ew, eh));
+    }
+    y += eventRows * (eh + label + gap);
     for (int i = 0; i < faces.size(); ++i) {
         const int c = i % faceCols, row = i / faceCols;
         place(faces[i], QRect(gap + c * (fw + gap), y + row * (fh + label + gap), fw, fh));
