@@ -38,6 +38,8 @@ Scenario::Scenario(QString programDir) : programDir_(std::move(programDir)) {}
 
 Scenario::~Scenario()
 {
+    if (settings_)
+        settings_->comforts.follow(nullptr);
     motion_.reset();
     program_.reset();
     if (!packDir_.isEmpty())
@@ -45,10 +47,8 @@ Scenario::~Scenario()
 }
 
 Scenario::SettingsHome::SettingsHome(SoundSystem& sound)
-    : settings(home.filePath(QStringLiteral("settings.conf"))),
-      autostart(home.path(),
-                {QStringLiteral("scenario"), QStringLiteral("scenario"), QCoreApplication::applicationFilePath()}),
-      form(settings, autostart, sound)
+    : comforts(home.filePath(QStringLiteral("settings.conf")), home.path(),
+               {QStringLiteral("scenario"), QStringLiteral("scenario"), QCoreApplication::applicationFilePath()}, sound)
 {
 }
 
@@ -56,14 +56,10 @@ SettingsForm& Scenario::openSettings()
 {
     if (!settings_) {
         settings_ = std::make_unique<SettingsHome>(sound_);
-        settings_->form.applyVolumes();
-        settings_->form.motionChanged = [this](bool on) {
-            if (motion_)
-                motion_->setEnabled(on);
-        };
+        settings_->comforts.follow(motion_.get());
     }
-    settings_->form.open();
-    return settings_->form;
+    settings_->comforts.form.open();
+    return settings_->comforts.form;
 }
 
 // The settings window and the tray menu's entries.
@@ -76,7 +72,7 @@ void Scenario::runSettingsCommand(const QString& command, const QStringList& arg
         else if (args[0] != "close")
             throw ScenarioError("usage: settings open|close");
         else if (settings_)
-            settings_->form.close();
+            settings_->comforts.form.close();
         return;
     }
     if (command == "set") {
@@ -205,7 +201,7 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
             std::make_unique<Program>(Ports{time_, time_, voiceWatch_, questions_, programDir_, {}, {}, density});
         motion_ = std::make_unique<HerMotion>(*program_, voiceWatch_, density);
         if (settings_)
-            motion_->setEnabled(settings_->form.Check3.checked());
+            settings_->comforts.follow(motion_.get());
         program_->start();
         return;
     }

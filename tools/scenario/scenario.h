@@ -3,9 +3,9 @@
 // settable clock, recording sound devices and scripted answers, one command
 // line at a time. Its vocabulary and its dump format stay stable.
 
+#include "forms/comforts.h"
 #include "forms/motion.h"
 #include "forms/program.h"
-#include "forms/settings_form.h"
 #include "platform/question_box.h"
 #include "platform/recording_sound.h"
 #include "platform/virtual_time.h"
@@ -44,7 +44,7 @@ public:
     HerMotion* motion() { return motion_.get(); }
     // The settings window, once a script has opened it; its settings live
     // in a folder of its own that goes with the driver.
-    SettingsForm* settings() { return settings_ ? &settings_->form : nullptr; }
+    SettingsForm* settings() { return settings_ ? &settings_->comforts.form : nullptr; }
 
 private:
     Program& requireProgram();
@@ -55,9 +55,7 @@ private:
     struct SettingsHome {
         explicit SettingsHome(SoundSystem& sound);
         QTemporaryDir home;
-        UserSettings settings;
-        Autostart autostart;
-        SettingsForm form;
+        Comforts comforts;
     };
 
     QString programDir_;
