@@ -1,4 +1,4 @@
-// The program: argument parsing, one heroine at a time, the windows composed
+// The program: its argument (--desktop), one heroine at a time, the windows composed
 // (forms/windowed_program.h) and the event loop. Compiled once and linked
 // into both programs: the edition's library decides which one it is.
 
@@ -33,7 +33,8 @@ int main(int argc, char** argv)
     // Pictures, sounds and conversation files are found beside the program.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
-    WindowedProgram program(app);
+    // --desktop: she stands on the desktop (and does at the next starts).
+    WindowedProgram program(app, QCoreApplication::arguments().contains(QStringLiteral("--desktop")));
     program.start();
     instance.listen([&program] { program.raise(); });
     return app.exec();

@@ -10,6 +10,10 @@ Comforts::Comforts(const QString& settingsPath, const QString& configHome, Autos
       })
 {
     form.applyVolumes();   // kept until the sound system is there
+    form.desktopChanged = [this](bool on) {
+        if (desktopChanged)
+            desktopChanged(on);
+    };
     form.motionChanged = [this](bool on) {
         if (motion_)
             motion_->setEnabled(on);

@@ -30,6 +30,11 @@ public:
     void follow(HerMotion* motion);
     // Runs with each new value of the stay-in-front box.
     std::function<void(bool)> stayInFrontChanged;
+    // The desktop mode switched from anywhere (the command line, the tray,
+    // her menu): kept, shown by the settings window's box, and
+    // `desktopChanged` runs when it changes.
+    void setDesktopMode(bool on) { form.Check4.setChecked(on); }
+    std::function<void(bool)> desktopChanged;
 
 private:
     HerMotion* motion_ = nullptr;

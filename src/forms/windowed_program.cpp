@@ -112,8 +112,8 @@ QString userDataFolder(const QString& programDir)
 // voice device is told. The user's comforts around her: where the windows
 // were, her window in front, the loudness, the start at login
 // (~/.config/<program>/).
-WindowedProgram::WindowedProgram(QApplication& app)
-    : app_(app), programDir_(QCoreApplication::applicationDirPath()), timers_([this] {
+WindowedProgram::WindowedProgram(QApplication& app, bool desktop)
+    : app_(app), desktopAsked_(desktop), programDir_(QCoreApplication::applicationDirPath()), timers_([this] {
           if (!(motion_ && motion_->takeOwnTick()))
               desktop_.refresh();
       }),
@@ -129,7 +129,7 @@ WindowedProgram::WindowedProgram(QApplication& app)
                 {editionProfile().programName.toString(), editionProfile().productName.toString(),
                  QCoreApplication::applicationFilePath()},
                 *sound_),
-      places_(comforts_.settings),
+      places_(comforts_.settings), figure_(program_, &comforts_.settings),
       // The end of the session (SIGTERM, SIGHUP) or Ctrl+C ends her as "はい"
       // to the exit question does, without asking.
       quitOnSignal_([this] {
@@ -145,6 +145,8 @@ WindowedProgram::WindowedProgram(QApplication& app)
         for (const auto& view : desktop_.views())
             if (showsHer(view->model()))
                 keepInFront(*view, on);
+        if (figureWindow_)
+            keepInFront(*figureWindow_, on);
     };
     // Her mouth and her small moves over her view, unless the user stills them.
     motion_ = std::make_unique<HerMotion>(program_, voiceWatch_, densityForRatio(app.devicePixelRatio()));
@@ -153,11 +155,20 @@ WindowedProgram::WindowedProgram(QApplication& app)
             view->repaintMotion();
     };
     comforts_.follow(motion_.get());
+    // She stands on the desktop, or in her window again, at once.
+    comforts_.desktopChanged = [this](bool on) { figure_.setOn(on); };
+    figure_.switched = [this](bool on) { switchDesktop(on); };
+    comforts_.form.desktopLookChanged = [this] {
+        figure_.place();
+        desktop_.refresh();
+    };
     desktop_.viewCreated = [this](FormModel& form, FormView& view) { viewCreated(form, view); };
 }
 
 WindowedProgram::~WindowedProgram()
 {
+    desktop_.setStandIn(nullptr, nullptr);
+    figureWindow_.reset();
     desktop_.discardViews();   // the views go before the windows they show
     comforts_.follow(nullptr);
     motion_.reset();   // and her motion before her window and its timers
@@ -168,6 +179,8 @@ WindowedProgram::~WindowedProgram()
 // (the settings, the questions) open over it.
 QWidget* WindowedProgram::herWindow()
 {
+    if (figureWindow_ && figureWindow_->isVisible())
+        return figureWindow_.get();
     FormView* main = desktop_.viewOf(program_.form1());
     for (const auto& view : desktop_.views())
         if (view->isVisible() && view->model().name == QLatin1String("Form2"))
@@ -230,6 +243,9 @@ void WindowedProgram::start()
 {
     program_.start();
     desktop_.show(program_);
+    if (desktopAsked_)
+        comforts_.setDesktopMode(true);
+    figure_.setOn(comforts_.settings.desktopMode());
     std::vector<QWidget*> windows;
     for (const auto& view : desktop_.views())
         windows.push_back(view.get());
@@ -252,6 +268,28 @@ void WindowedProgram::afterFirstPaint()
     QApplication::setWindowIcon(emblem);
     tray_ = std::make_unique<Tray>(
         program_, desktop_, emblem, [this] { openSettings(); }, [this] { desktop_.refresh(); });
+    tray_->addDesktopSwitch([this] { return figure_.on(); }, [this](bool on) { comforts_.setDesktopMode(on); });
+}
+
+// Her figure on the desktop stands in for her window, or her window comes
+// back; her figure's window is made the first time.
+void WindowedProgram::switchDesktop(bool on)
+{
+    if (on && !figureWindow_) {
+        FigureMenuEntries entries{
+            [this] { openSettings(); },
+            [this] { comforts_.setDesktopMode(false); },
+            [this] {
+                desktop_.setTucked(false);
+                askToQuit(program_, desktop_.questions());
+            },
+        };
+        figureWindow_ = std::make_unique<FigureWindow>(figure_, &comforts_.settings, std::move(entries),
+                                                       [this] { desktop_.refresh(); });
+        if (comforts_.settings.stayInFront())
+            keepInFront(*figureWindow_, true);
+    }
+    desktop_.setStandIn(on ? &program_.form1() : nullptr, on ? figureWindow_.get() : nullptr);
 }
 
 }   // namespace mirel

@@ -6,6 +6,8 @@
 
 #include "forms/comforts.h"
 #include "forms/desktop.h"
+#include "forms/desktop_figure.h"
+#include "forms/figure_window.h"
 #include "forms/motion.h"
 #include "forms/program.h"
 #include "forms/tray.h"
@@ -27,7 +29,9 @@ namespace mirel {
 class WindowedProgram {
 public:
     // Everything is made and wired; nothing shows before `start`.
-    explicit WindowedProgram(QApplication& app);
+    // `desktop`: she stands on the desktop from now on (kept, as the
+    // settings window's box keeps it).
+    WindowedProgram(QApplication& app, bool desktop);
     ~WindowedProgram();
     WindowedProgram(const WindowedProgram&) = delete;
     WindowedProgram& operator=(const WindowedProgram&) = delete;
@@ -43,8 +47,10 @@ private:
     void openSettings();
     void viewCreated(FormModel& form, FormView& view);
     void afterFirstPaint();
+    void switchDesktop(bool on);
 
     QApplication& app_;
+    bool desktopAsked_;
     QString programDir_;
     MessageBoxQuestion messageBox_;
     Desktop desktop_{messageBox_};
@@ -57,6 +63,8 @@ private:
     Program program_;
     Comforts comforts_;
     WindowPlaces places_;
+    DesktopFigure figure_;
+    std::unique_ptr<FigureWindow> figureWindow_;
     std::unique_ptr<Tray> tray_;
     std::unique_ptr<QObject> afterFirstPaint_;
     QuitOnSignal quitOnSignal_;
