@@ -58,7 +58,7 @@ FigureWindow::FigureWindow(DesktopFigure& figure, UserSettings* settings, Figure
     balloon_->setFont(font);
     balloon_->setFixedWidth(speech.geometry.width());
     balloon_->setStyleSheet(QStringLiteral("QLabel { background: rgb(%1,%2,%3); color: rgb(%4,%5,%6); "
-                                           "border: 2px solid rgb(%4,%5,%6); border-radius: 12px; }")
+                                           "border: 2px solid rgb(%4,%5,%6); }")
                                 .arg(speech.backColor.r)
                                 .arg(speech.backColor.g)
                                 .arg(speech.backColor.b)
