@@ -22,13 +22,9 @@ constexpr int kBalloonMs = 8000;
 // Her head's row on the body picture, where the balloon points.
 constexpr int kHeadRow = 110;
 
-// The entry's name for a button: its name for screen readers, else its caption.
-QString buttonName(const CommandButton& button)
-{
-    if (!button.accessibleDescription.isEmpty())
-        return button.accessibleDescription;
-    return button.caption.isEmpty() ? button.name : button.caption;
-}
+// The entry's name for a button: the name screen readers hear for it in
+// her window, its caption.
+QString buttonName(const CommandButton& button) { return button.caption.isEmpty() ? button.name : button.caption; }
 
 }   // namespace
 
