@@ -222,7 +222,9 @@ void WindowedProgram::viewCreated(FormModel& form, FormView& view)
         });
     }
     FormView* main = desktop_.viewOf(program_.form1());
-    if (form.name == QLatin1String("Form2") && main)
+    if (form.name == QLatin1String("Form2") && figure_.on() && figureWindow_)
+        places_.over(view, *figureWindow_);   // beside her on the desktop
+    else if (form.name == QLatin1String("Form2") && main)
         places_.over(view, *main);
     else if (&form == &comforts_.form)
         places_.over(view, [this] { return herWindow(); });
