@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils libx11-dev libxtst-dev desktop-file-utils appstream python3
+  libxext-dev   # the shape extension: the real-window test reads her window's shape
   file     # run by CPack's Debian package generator
   trayer   # a tray host for the tray icon's real-window test
   openbox  # a window manager for the real-window tests of where windows open

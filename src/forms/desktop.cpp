@@ -43,7 +43,7 @@ void Desktop::prepareViews()
 void Desktop::addView(FormModel& form)
 {
     views_.push_back(std::make_unique<FormView>(form, [this] { refresh(); }));
-    if (tucked_)
+    if (tucked_ || &form == standInFor_)
         views_.back()->setTucked(true);
     if (viewCreated)
         viewCreated(form, *views_.back());
@@ -70,6 +70,18 @@ void Desktop::refresh()
     for (auto& view : views_)
         if (!view->model().visible)
             view->refresh();
+    if (standIn_)
+        standIn_->refresh(standInFor_->visible && !tucked_);
+}
+
+void Desktop::setStandIn(const FormModel* form, StandIn* standIn)
+{
+    if (standIn_ && standIn_ != standIn)
+        standIn_->refresh(false);
+    standInFor_ = standIn ? form : nullptr;
+    standIn_ = standIn;
+    setTucked(tucked_);
+    refresh();
 }
 
 void Desktop::keep(FormModel& form)
@@ -86,7 +98,9 @@ void Desktop::setTucked(bool tucked)
         return;
     tucked_ = tucked;
     for (auto& view : views_)
-        view->setTucked(tucked);
+        view->setTucked(tucked || &view->model() == standInFor_);
+    if (standIn_)
+        standIn_->refresh(standInFor_->visible && !tucked_);
 }
 
 FormView* Desktop::viewOf(const FormModel& form) const
@@ -109,6 +123,8 @@ void Desktop::raiseShown()
         view->raise();
         view->activateWindow();
     }
+    if (standIn_)
+        standIn_->raise();
 }
 
 void Desktop::end()
@@ -116,6 +132,8 @@ void Desktop::end()
     ended_ = true;
     for (auto& view : views_)
         view->hide();
+    if (standIn_)
+        standIn_->refresh(false);
 }
 
 }   // namespace mirel

@@ -13,6 +13,16 @@
 
 namespace mirel {
 
+// A window that shows in the place of a window's view (her figure on the
+// desktop, in the main window's place).
+class StandIn {
+public:
+    virtual ~StandIn() = default;
+    // Brings the window up to date, shown or hidden.
+    virtual void refresh(bool shown) = 0;
+    virtual void raise() = 0;
+};
+
 class Desktop {
 public:
     // Questions go to `asker` once every view shows what the handler has
@@ -45,6 +55,9 @@ public:
     // Tucks every window away, or brings them back as the windows say.
     void setTucked(bool tucked);
     bool tucked() const { return tucked_; }
+    // While set, the view of `form` stays hidden and `standIn` shows,
+    // hides and comes to the front in its place; nullptr: the view again.
+    void setStandIn(const FormModel* form, StandIn* standIn);
     // The view of `form`, or nullptr before it has one.
     FormView* viewOf(const FormModel& form) const;
     // Drops every view; the windows they showed may go after this.
@@ -72,6 +85,8 @@ private:
     std::vector<FormModel*> withoutView_;   // windows not shown yet, their views not made
     bool ended_ = false;
     bool tucked_ = false;
+    const FormModel* standInFor_ = nullptr;
+    StandIn* standIn_ = nullptr;
 };
 
 }   // namespace mirel

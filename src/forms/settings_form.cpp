@@ -2,6 +2,8 @@
 
 #include "content/comfort_texts.h"
 
+#include <algorithm>
+
 namespace mirel {
 
 namespace {
@@ -20,14 +22,17 @@ SettingsForm::SettingsForm(UserSettings& settings, Autostart& autostart, SoundSy
     : Check1("Check1", {16, 16, 328, 24}), Check2("Check2", {16, 48, 328, 24}), Check3("Check3", {16, 216, 328, 24}),
       Label1("Label1", {16, 92, 96, 20}), Label2("Label2", {16, 128, 96, 20}), Label3("Label3", {296, 92, 48, 20}),
       Label4("Label4", {296, 128, 48, 20}), Slider1("Slider1", {112, 88, 176, 28}),
-      Slider2("Slider2", {112, 124, 176, 28}), Command1("Command1", {256, 172, 88, 32}), settings_(settings),
+      Slider2("Slider2", {112, 124, 176, 28}), Command1("Command1", {256, 172, 88, 32}),
+      Check4("Check4", {16, 256, 328, 24}), Check5("Check5", {16, 288, 328, 24}), Label5("Label5", {16, 324, 96, 20}),
+      Label6("Label6", {268, 324, 76, 20}), Slider3("Slider3", {112, 320, 148, 28}), settings_(settings),
       autostart_(autostart), sound_(sound), stayInFrontChanged_(std::move(stayInFrontChanged))
 {
     name = QStringLiteral("Settings");
     caption = content::kSettingsCaption.toString();
     // Her motion's box last, below the close button: Tab reaches it after
-    // every control that was there before it.
-    clientSize = {360, 252};
+    // every control that was there before it; the desktop mode's boxes and
+    // her height there come after the close button, below it.
+    clientSize = {360, 360};
     backColor = kBack;
     Check1.caption = content::kStayInFront.toString();
     Check2.caption = content::kStartAtLogin.toString();
@@ -39,8 +44,16 @@ SettingsForm::SettingsForm(UserSettings& settings, Autostart& autostart, SoundSy
     Slider1.accessibleDescription = content::kVoiceVolume.toString();
     Slider2.accessibleDescription = content::kMusicVolume.toString();
     Command1.caption = content::kCloseSettings.toString();
-    for (Control* c : std::initializer_list<Control*>{&Check1, &Check2, &Label1, &Slider1, &Label3, &Label2, &Slider2,
-                                                      &Label4, &Check3, &Command1})
+    Check4.caption = content::kDesktopMode.toString();
+    Check5.caption = content::kBalloonFades.toString();
+    plainLabel(Label5, content::kFigureHeight);
+    plainLabel(Label6, {});
+    Slider3.max = 2;
+    Slider3.largeChange = 1;
+    Slider3.accessibleDescription = content::kFigureHeight.toString();
+    for (Control* c :
+         std::initializer_list<Control*>{&Check1, &Check2, &Label1, &Slider1, &Label3, &Label2, &Slider2, &Label4,
+                                         &Check3, &Command1, &Check4, &Check5, &Label5, &Slider3, &Label6})
         addControl(*c);
 
     Check1.change = [this] {
@@ -64,6 +77,28 @@ SettingsForm::SettingsForm(UserSettings& settings, Autostart& autostart, SoundSy
             return;
         settings_.setMotion(Check3.checked());
         applyMotion();
+    };
+    Check4.change = [this] {
+        if (reading_)
+            return;
+        settings_.setDesktopMode(Check4.checked());
+        if (desktopChanged)
+            desktopChanged(Check4.checked());
+    };
+    Check5.change = [this] {
+        if (reading_)
+            return;
+        settings_.setBalloonFades(Check5.checked());
+        if (desktopLookChanged)
+            desktopLookChanged();
+    };
+    Slider3.change = [this] {
+        showFigures();
+        if (reading_)
+            return;
+        settings_.setFigureHeight(Slider3.value());
+        if (desktopLookChanged)
+            desktopLookChanged();
     };
     Slider1.change = [this] {
         showFigures();
@@ -102,6 +137,9 @@ void SettingsForm::read()
     Check2.setChecked(autostart_.enabled());
     Slider1.setValue(settings_.voiceVolume());
     Slider2.setValue(settings_.musicVolume());
+    Check4.setChecked(settings_.desktopMode());
+    Check5.setChecked(settings_.balloonFades());
+    Slider3.setValue(settings_.figureHeight());
     reading_ = false;
     showFigures();
 }
@@ -110,6 +148,8 @@ void SettingsForm::showFigures()
 {
     Label3.caption = QString::number(Slider1.value()) + '%';
     Label4.caption = QString::number(Slider2.value()) + '%';
+    static constexpr QStringView kHeights[] = {content::kHeightSmall, content::kHeightAsDrawn, content::kHeightLarge};
+    Label6.caption = kHeights[std::clamp(Slider3.value(), 0, 2)].toString();
 }
 
 void SettingsForm::open()

@@ -27,6 +27,10 @@ public:
     Slider Slider1;                         // voice volume
     Slider Slider2;                         // music volume
     CommandButton Command1;                 // close
+    CheckBox Check4;                        // she stands on the desktop
+    CheckBox Check5;                        // her balloon fades
+    Label Label5, Label6;                   // her height's name and size
+    Slider Slider3;                         // her height on the desktop: 0 small, 1 as drawn, 2 large
 
     // Applies the kept volumes to the sound system (at start).
     void applyVolumes();
@@ -42,6 +46,10 @@ public:
     // when `applyMotion` is called (at start).
     std::function<void(bool)> motionChanged;
     void applyMotion();
+    // Runs with each new value of the desktop box.
+    std::function<void(bool)> desktopChanged;
+    // Runs after her height or the balloon's fading changed.
+    std::function<void()> desktopLookChanged;
     bool closesOnEscape() const override { return true; }
 
 private:

@@ -82,6 +82,19 @@ Tray::~Tray() = default;
 
 bool Tray::shown() const { return icon_ && icon_->isVisible(); }
 
+void Tray::addDesktopSwitch(std::function<bool()> on, std::function<void(bool)> set)
+{
+    if (!menu_)
+        return;
+    desktopOn_ = std::move(on);
+    desktopMode_ = new QAction(content::kTrayDesktop.toString(), menu_.get());
+    desktopMode_->setCheckable(true);
+    connect(desktopMode_, &QAction::triggered, this,
+            [this, set = std::move(set)](bool checked) { run([set, checked] { set(checked); }); });
+    menu_->insertAction(menu_->actions().value(1), desktopMode_);
+    update();
+}
+
 // The entries say what they will do now.
 void Tray::update()
 {
@@ -91,6 +104,8 @@ void Tray::update()
                             form1.state().scene != content::Pose::Visit;
     voice_->setEnabled(switchable);
     music_->setEnabled(switchable);
+    if (desktopMode_)
+        desktopMode_->setChecked(desktopOn_());
     voice_->setChecked(form1.state().voiceoff == 0);
     music_->setChecked(form1.state().musicoff == 0);
 }

@@ -38,6 +38,9 @@ public:
     ~Tray() override;
 
     bool shown() const;
+    // An entry that switches the desktop mode at once: `on` says whether it
+    // is on, `set` switches it.
+    void addDesktopSwitch(std::function<bool()> on, std::function<void(bool)> set);
 
 private:
     void update();
@@ -51,6 +54,8 @@ private:
     QAction* showHide_ = nullptr;
     QAction* voice_ = nullptr;
     QAction* music_ = nullptr;
+    QAction* desktopMode_ = nullptr;
+    std::function<bool()> desktopOn_;
 };
 
 }   // namespace mirel

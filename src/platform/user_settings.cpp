@@ -13,7 +13,17 @@ constexpr const char* kMotion = "view/motion";
 constexpr const char* kVoiceVolume = "sound/voiceVolume";
 constexpr const char* kMusicVolume = "sound/musicVolume";
 constexpr const char* kFrameMargins = "window/frameMargins";
+constexpr const char* kDesktopMode = "desktop/on";
+constexpr const char* kFigureHeight = "desktop/height";
+constexpr const char* kBalloonFades = "desktop/balloonFades";
 QString placeKey(const QString& windowName) { return QStringLiteral("places/") + windowName; }
+
+// A screen's name as a key: QSettings takes '/' and '\\' as groups.
+QString desktopPlaceKey(QString screenName)
+{
+    screenName.replace('/', '_').replace('\\', '_');
+    return QStringLiteral("desktopPlaces/") + (screenName.isEmpty() ? QStringLiteral("screen") : screenName);
+}
 }   // namespace
 
 QString userConfigHome()
@@ -35,6 +45,33 @@ bool UserSettings::stayInFront() const { return settings_.value(kStayInFront, fa
 void UserSettings::setStayInFront(bool on) { settings_.setValue(kStayInFront, on); }
 bool UserSettings::motion() const { return settings_.value(kMotion, true).toBool(); }
 void UserSettings::setMotion(bool on) { settings_.setValue(kMotion, on); }
+
+bool UserSettings::desktopMode() const { return settings_.value(kDesktopMode, false).toBool(); }
+void UserSettings::setDesktopMode(bool on) { settings_.setValue(kDesktopMode, on); }
+
+int UserSettings::figureHeight() const
+{
+    bool ok = false;
+    const int v = settings_.value(kFigureHeight, 1).toInt(&ok);
+    return ok ? std::clamp(v, 0, 2) : 1;
+}
+void UserSettings::setFigureHeight(int height) { settings_.setValue(kFigureHeight, std::clamp(height, 0, 2)); }
+
+bool UserSettings::balloonFades() const { return settings_.value(kBalloonFades, false).toBool(); }
+void UserSettings::setBalloonFades(bool on) { settings_.setValue(kBalloonFades, on); }
+
+std::optional<QPoint> UserSettings::desktopPlace(const QString& screenName) const
+{
+    const QVariant v = settings_.value(desktopPlaceKey(screenName));
+    if (v.userType() != QMetaType::QPoint)
+        return std::nullopt;
+    return v.toPoint();
+}
+
+void UserSettings::setDesktopPlace(const QString& screenName, QPoint topLeft)
+{
+    settings_.setValue(desktopPlaceKey(screenName), topLeft);
+}
 
 int UserSettings::volume(const char* key) const
 {

@@ -28,6 +28,20 @@ public:
     // Her mouth and her small moves; on until the user turns them off.
     bool motion() const;
     void setMotion(bool on);
+    // She stands on the desktop instead of in her window; off at first.
+    bool desktopMode() const;
+    void setDesktopMode(bool on);
+    // Her height on the desktop: 0 small, 1 as drawn (the default), 2 large.
+    int figureHeight() const;
+    void setFigureHeight(int height);
+    // Her line's balloon fades after a while; off at first (it stays until
+    // the next line).
+    bool balloonFades() const;
+    void setBalloonFades(bool on);
+    // Where she was left on the desktop of the screen `screenName`: the top
+    // left corner of her figure's window; none before she was moved there.
+    std::optional<QPoint> desktopPlace(const QString& screenName) const;
+    void setDesktopPlace(const QString& screenName, QPoint topLeft);
     // 0..100; 100 until the user sets it.
     int voiceVolume() const;
     void setVoiceVolume(int percent);

@@ -39,7 +39,7 @@ QList<ScreenArea> screenAreas()
 {
     QList<ScreenArea> areas;
     for (QScreen* screen : QGuiApplication::screens())
-        areas.append({screen->geometry(), screen->availableGeometry()});
+        areas.append({screen->geometry(), screen->availableGeometry(), screen->name()});
     return areas;
 }
 

@@ -27,6 +27,7 @@ namespace mirel {
 struct ScreenArea {
     QRect whole;
     QRect workArea;
+    QString name = {};
 };
 
 // The screens of the desktop.

@@ -201,7 +201,7 @@ TEST(ScenarioComforts, SettingsAndTrayEntriesByScript)
     EXPECT_EQ(last["state"]["voiceoff"].toInt(), 1);
     EXPECT_EQ(last["devices"]["Form1.MMControl2"]["log"].toArray(), QJsonArray{"close"});
 
-    for (const char* bad : {"set Slider3 5", "set Check1 2", "tray dance", "settings"}) {
+    for (const char* bad : {"set Slider4 5", "set Check1 2", "tray dance", "settings"}) {
         const test::ScriptRun wrong =
             test::runScript(QStringLiteral("start\nclick Form3\nsettings open\n") + bad + '\n');
         EXPECT_EQ(wrong.rc, 2) << bad;

@@ -9,6 +9,11 @@
 //                                    r,g,b, arrays of strings one per line (of
 //                                    several paths: on one line, tab between)
 //   shot WID OUT.png [X Y W H]       saves the window (or WID "root": the screen)
+//   shape WID                        prints how many rectangles make the
+//                                    window's bounding shape (1: none set)
+//   under X Y                        prints the id of the top-level window
+//                                    whose shape holds the screen point X,Y
+//                                    (what the pointer there is over)
 //   same WID X Y W H PNG [EX EY EW EH]   the region shows PNG (its opaque
 //                                    pixels; of a larger PNG the top left
 //                                    part), except the rectangle EX..;
@@ -48,6 +53,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -385,6 +391,32 @@ int run(const QStringList& a)
         const QImage image = grab(a[1], a.size() > 3 ? rectArg(a, 3) : QRect());
         if (!image.save(a[2], "PNG"))
             fail(2, QStringLiteral("cannot write %1").arg(a[2]));
+        return 0;
+    }
+    if (command == "shape" || command == "under") {
+        need(command == "shape" ? 1 : 2);
+        Display* dpy = XOpenDisplay(nullptr);
+        if (!dpy)
+            fail(2, QStringLiteral("cannot open the X display"));
+        if (command == "shape") {
+            int count = 0, ordering = 0;
+            XRectangle* rects = XShapeGetRectangles(dpy, static_cast<Window>(a[1].toULong(nullptr, 0)), ShapeBounding,
+                                                    &count, &ordering);
+            if (rects)
+                XFree(rects);
+            out << count << '\n';
+            return count > 0 ? 0 : 1;
+        }
+        // The pointer goes there; the server says which top-level window
+        // (a child of the root) it is over.
+        const Window root = DefaultRootWindow(dpy);
+        XWarpPointer(dpy, None, root, 0, 0, 0, 0, number(a[1]), number(a[2]));
+        XSync(dpy, False);
+        Window rootReturn = 0, child = 0;
+        int rx = 0, ry = 0, wx = 0, wy = 0;
+        unsigned int buttons = 0;
+        XQueryPointer(dpy, root, &rootReturn, &child, &rx, &ry, &wx, &wy, &buttons);
+        out << QStringLiteral("0x%1").arg(quint64(child), 0, 16) << '\n';
         return 0;
     }
     if (command == "same") {

@@ -16,11 +16,14 @@
 //       writes every face's talking mouths and their twins (mouths.h);
 //   render_art --mouth-sheet <program dir> <out.png>
 //       lays every face beside its talking mouths onto one review sheet;
+//   render_art --outlines <source dir> <program dir>
+//       writes her outline beside every body picture (outlines.h);
 //   render_art --places <source dir> <out.h>
 //       writes the C++ table of where her hands, shoulders, hair clip and
 //       headwear are on every body picture, for the touches.
 #include "composer.h"
 #include "mouths.h"
+#include "outlines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -283,6 +286,8 @@ int main(int argc, char** argv)
             return art::renderMouths(args[1], args[2]);
         if (args.value(0) == "--mouth-sheet" && args.size() == 3)
             return art::mouthSheet(args[1], args[2]);
+        if (args.value(0) == "--outlines" && args.size() == 3)
+            return art::renderOutlines(args[1], args[2]);
         if (args.value(0) == "--places" && args.size() == 3)
             return writePlaces(args[1], args[2]);
         if (args.size() >= 2 && !args[0].startsWith("--"))

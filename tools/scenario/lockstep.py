@@ -21,6 +21,12 @@ exits 1. It exits 0 when every walk agrees, 2 on bad usage.
                             replayed alone with --seed S+k --walks 1
     --keep DIR              where a failing walk's script is written
                             (default: the current folder)
+    --desktop               the NEW driver runs with her on the desktop
+                            (`desktop on` after `start`)
+    --mask KEY              a top-level field of the dumps left out of the
+                            comparison (default: `desktop`, the desktop
+                            mode's own field, which older drivers lack);
+                            give --mask '' to compare every field
     -v                      one line per walk
 
 A walk sets the clock first (ordinary days and the special times: night,
@@ -275,6 +281,19 @@ def short_diff(old_line, new_line, limit=20):
     return lines[:limit] + (["  ... %d more" % (len(lines) - limit)] if len(lines) > limit else [])
 
 
+def comparable(line, masked):
+    """The dump line without its masked top-level fields."""
+    if line is None or not masked:
+        return line
+    try:
+        dump = json.loads(line)
+    except ValueError:
+        return line
+    for key in masked:
+        dump.pop(key, None)
+    return json.dumps(dump, sort_keys=True, ensure_ascii=False)
+
+
 def run_walk(args, program, seed):
     """Returns (steps run, steps in the event window) when both drivers agree
     throughout, else a report of the difference (a dict)."""
@@ -289,7 +308,7 @@ def run_walk(args, program, seed):
         chosen = collections.Counter()
         for step in range(args.steps + 1):
             old.send(pending)
-            new.send(pending)
+            new.send(pending + (["desktop on"] if args.desktop and step == 0 else []))
             failure = None
             try:
                 old_dump = old.dump()
@@ -299,7 +318,7 @@ def run_walk(args, program, seed):
                 new_dump = new.dump()
             except DriverDied as e:
                 new_dump, failure = None, (failure + "; " if failure else "") + "new driver: %s" % e
-            if failure or old_dump != new_dump:
+            if failure or comparable(old_dump, args.masked) != comparable(new_dump, args.masked):
                 return dict(step=step, script=script, save=save, failure=failure, old_dump=old_dump,
                             new_dump=new_dump, old_err=old.stderr_tail(), new_err=new.stderr_tail())
             state = json.loads(old_dump)
@@ -324,8 +343,11 @@ def main():
     parser.add_argument("--steps", type=int, default=400)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--keep", default=".")
+    parser.add_argument("--desktop", action="store_true")
+    parser.add_argument("--mask", action="append")
     parser.add_argument("-v", "--verbose", action="store_true")
     args = parser.parse_args()
+    args.masked = [key for key in (args.mask if args.mask is not None else ["desktop"]) if key]
     program = "mirel1-script" if args.edition == "full" else "mirel-script"
     for folder in (args.old, args.new):
         if not os.access(os.path.join(folder, program), os.X_OK):

@@ -38,17 +38,18 @@ Scenario::Scenario(QString programDir) : programDir_(std::move(programDir)) {}
 
 Scenario::~Scenario()
 {
+    if (settings_)
+        settings_->comforts.follow(nullptr);
     motion_.reset();
+    figure_.reset();
     program_.reset();
     if (!packDir_.isEmpty())
         setPack(nullptr);
 }
 
 Scenario::SettingsHome::SettingsHome(SoundSystem& sound)
-    : settings(home.filePath(QStringLiteral("settings.conf"))),
-      autostart(home.path(),
-                {QStringLiteral("scenario"), QStringLiteral("scenario"), QCoreApplication::applicationFilePath()}),
-      form(settings, autostart, sound)
+    : comforts(home.filePath(QStringLiteral("settings.conf")), home.path(),
+               {QStringLiteral("scenario"), QStringLiteral("scenario"), QCoreApplication::applicationFilePath()}, sound)
 {
 }
 
@@ -56,14 +57,58 @@ SettingsForm& Scenario::openSettings()
 {
     if (!settings_) {
         settings_ = std::make_unique<SettingsHome>(sound_);
-        settings_->form.applyVolumes();
-        settings_->form.motionChanged = [this](bool on) {
-            if (motion_)
-                motion_->setEnabled(on);
-        };
+        settings_->comforts.follow(motion_.get());
+        followDesktop();
     }
-    settings_->form.open();
-    return settings_->form;
+    settings_->comforts.form.open();
+    return settings_->comforts.form;
+}
+
+// The desktop mode follows the settings window's box, and her height and
+// places are kept with the settings.
+void Scenario::followDesktop()
+{
+    if (!settings_ || !figure_)
+        return;
+    Comforts& comforts = settings_->comforts;
+    figure_->setSettings(&comforts.settings);
+    comforts.desktopChanged = [this](bool on) { figure_->setOn(on); };
+    comforts.form.desktopLookChanged = [this] { figure_->place(); };
+    figure_->setOn(comforts.settings.desktopMode());
+}
+
+// desktop on|off, desktop touch X Y (a press on her figure released where
+// it began, at a point of her window), desktop move X Y (she is dragged
+// there).
+void Scenario::runDesktopCommand(const QStringList& args, QTextStream& notes)
+{
+    const char* usage = "desktop on|off | desktop touch X Y | desktop move X Y";
+    Program& program = requireProgram();
+    if (args.value(0) == "on" || args.value(0) == "off") {
+        expectArgs(args, 1, usage);
+        const bool on = args[0] == "on";
+        if (settings_)
+            settings_->comforts.setDesktopMode(on);
+        figure_->setOn(on);
+        return;
+    }
+    if (args.value(0) != "touch" && args.value(0) != "move")
+        throw ScenarioError(QStringLiteral("usage: %1").arg(usage).toStdString());
+    expectArgs(args, 3, usage);
+    const QPoint at(toInt(args[1], "X"), toInt(args[2], "Y"));
+    if (!figure_->on()) {
+        notes << "note: she is not on the desktop; " << args[0] << " ignored\n";
+        return;
+    }
+    if (args[0] == "move") {
+        figure_->moveTo(at);
+        return;
+    }
+    if (!program.running() || !QRect(QPoint(0, 0), figure_->rect().size()).contains(at)) {
+        notes << "note: the touch misses her window; ignored\n";
+        return;
+    }
+    figure_->touch(at);
 }
 
 // The settings window and the tray menu's entries.
@@ -76,16 +121,16 @@ void Scenario::runSettingsCommand(const QString& command, const QStringList& arg
         else if (args[0] != "close")
             throw ScenarioError("usage: settings open|close");
         else if (settings_)
-            settings_->form.close();
+            settings_->comforts.form.close();
         return;
     }
     if (command == "set") {
-        expectArgs(args, 2, "set Check1|Check2|Check3 0|1 | set Slider1|Slider2 VALUE");
+        expectArgs(args, 2, "set Check1..Check5 0|1 | set Slider1..Slider3 VALUE");
         SettingsForm* form = settings();
         Control* control = form ? form->control(args[0]) : nullptr;
         auto* box = dynamic_cast<CheckBox*>(control);
         auto* slider = dynamic_cast<Slider*>(control);
-        if (!form && QRegularExpression("^(Check[123]|Slider[12])$").match(args[0]).hasMatch()) {
+        if (!form && QRegularExpression("^(Check[1-5]|Slider[1-3])$").match(args[0]).hasMatch()) {
             notes << "note: the settings window is not open; set ignored\n";
             return;
         }
@@ -138,6 +183,12 @@ QJsonObject Scenario::dump()
     }
     QJsonObject o = program_ ? dumpProgram(*program_) : QJsonObject{{"running", false}};
     o["devices"] = devices;
+    if (figure_) {
+        const QRect r = figure_->rect();
+        o["desktop"] = QJsonObject{{"on", figure_->on()},
+                                   {"rect", QJsonArray{r.x(), r.y(), r.width(), r.height()}},
+                                   {"balloon", figure_->balloon()}};
+    }
     if (SettingsForm* form = settings()) {
         o["settings"] = QJsonObject{{"visible", form->visible},
                                     {"stayInFront", form->Check1.checked()},
@@ -204,8 +255,11 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
         program_ =
             std::make_unique<Program>(Ports{time_, time_, voiceWatch_, questions_, programDir_, {}, {}, density});
         motion_ = std::make_unique<HerMotion>(*program_, voiceWatch_, density);
-        if (settings_)
-            motion_->setEnabled(settings_->form.Check3.checked());
+        figure_ = std::make_unique<DesktopFigure>(*program_, nullptr);
+        if (settings_) {
+            settings_->comforts.follow(motion_.get());
+            followDesktop();
+        }
         program_->start();
         return;
     }
@@ -224,6 +278,10 @@ void Scenario::run(const QString& rawLine, QTextStream& out, QTextStream& notes)
         return;
     }
 
+    if (command == "desktop") {
+        runDesktopCommand(args, notes);
+        return;
+    }
     if (command == "settings" || command == "set") {
         runSettingsCommand(command, args, notes);
         return;

@@ -3,9 +3,10 @@
 // settable clock, recording sound devices and scripted answers, one command
 // line at a time. Its vocabulary and its dump format stay stable.
 
+#include "forms/comforts.h"
+#include "forms/desktop_figure.h"
 #include "forms/motion.h"
 #include "forms/program.h"
-#include "forms/settings_form.h"
 #include "platform/question_box.h"
 #include "platform/recording_sound.h"
 #include "platform/virtual_time.h"
@@ -44,20 +45,22 @@ public:
     HerMotion* motion() { return motion_.get(); }
     // The settings window, once a script has opened it; its settings live
     // in a folder of its own that goes with the driver.
-    SettingsForm* settings() { return settings_ ? &settings_->form : nullptr; }
+    SettingsForm* settings() { return settings_ ? &settings_->comforts.form : nullptr; }
+    // Her figure on the desktop, once the program has started.
+    DesktopFigure* figure() { return figure_.get(); }
 
 private:
     Program& requireProgram();
     FormModel& requireVisible(FormModel& form, QTextStream& notes, bool& ok);
     SettingsForm& openSettings();
     void runSettingsCommand(const QString& command, const QStringList& args, QTextStream& notes);
+    void runDesktopCommand(const QStringList& args, QTextStream& notes);
+    void followDesktop();
 
     struct SettingsHome {
         explicit SettingsHome(SoundSystem& sound);
         QTemporaryDir home;
-        UserSettings settings;
-        Autostart autostart;
-        SettingsForm form;
+        Comforts comforts;
     };
 
     QString programDir_;
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<Program> program_;
     std::unique_ptr<SettingsHome> settings_;
     std::unique_ptr<HerMotion> motion_;   // goes before the program
+    std::unique_ptr<DesktopFigure> figure_;
 };
 
 }   // namespace mirel
