@@ -36,6 +36,24 @@ constexpr ToneMove kToneMoves[] = {
     {Tone::Shy, 600},      {Tone::Sleepy, 600},   {Tone::Sad, 600},
 };
 
+// A squash whose picture is shorter by whole rows of `height`.
+double wholeRows(double squash, int height)
+{
+    if (squash == 1 || height <= 0)
+        return squash;
+    return std::round(squash * height) / height;
+}
+
+// Her mouth holds each shape at least two frames: a shape for a single
+// frame is a flicker to the eye and a repaint to the machine.
+std::vector<MouthOpening> heldTwoFrames(std::vector<MouthOpening> openings)
+{
+    for (size_t i = 1; i + 1 < openings.size(); ++i)
+        if (openings[i] != openings[i - 1] && openings[i] != openings[i + 1])
+            openings[i] = openings[i - 1];
+    return openings;
+}
+
 bool pastedPart(QRect onFace) { return QRegion(onFace).subtracted(QRegion(kFaceUpper).united(kFaceLower)).isEmpty(); }
 
 }   // namespace
@@ -144,7 +162,7 @@ void HerMotion::lineShown()
     if (toneMoveMs(tone) == 0)
         return;
     tone_ = tone;
-    moveStart_ = form1_.ports().clock.now();
+    moveStart_ = form1_.ports().clock.steadyMs();
     startTicking();
     update();
 }
@@ -159,9 +177,9 @@ void HerMotion::voicePlayed(const QString& fileName)
     const QString path = programFile(inFolder(form1_.ports().programDir, fileName));
     auto it = clips_.find(path);
     if (it == clips_.end())
-        it = clips_.emplace(path, voiceOpeningsOfFile(path, kFrameMs)).first;
+        it = clips_.emplace(path, heldTwoFrames(voiceOpeningsOfFile(path, kFrameMs))).first;
     openings_ = it->second;
-    clipStart_ = form1_.ports().clock.now();
+    clipStart_ = form1_.ports().clock.steadyMs();
     if (!openings_.empty())
         startTicking();
     update();
@@ -195,11 +213,12 @@ const std::optional<MouthShapes>& HerMotion::shapesOf(const QString& face)
 
 void HerMotion::update()
 {
-    const QDateTime now = form1_.ports().clock.now();
+    const std::int64_t now = form1_.ports().clock.steadyMs();
+    const QSize box = form1_.Picture2.image.size();
     const bool may = mayMove();
     MotionFrame next;
     if (!openings_.empty()) {
-        const qint64 step = clipStart_.msecsTo(now) / kFrameMs;
+        const qint64 step = (now - clipStart_) / kFrameMs;
         if (step >= qint64(openings_.size()))
             openings_.clear();   // the clip has ended: her own mouth again
         else if (may && openings_[size_t(step)] != MouthOpening::Closed) {
@@ -214,16 +233,17 @@ void HerMotion::update()
         }
     }
     if (tone_ != Tone::Unset) {
-        const double t = moveStart_.msecsTo(now) / double(toneMoveMs(tone_));
+        const double t = (now - moveStart_) / double(toneMoveMs(tone_));
         if (t >= 1 || !may) {
             tone_ = Tone::Unset;
         } else {
+            // In the steps the view can show (whole pixels), so that a tick
+            // which would paint the same picture again paints nothing.
             const MotionFrame move = toneMove(tone_, t);
-            next.offset = move.offset;
-            next.squash = move.squash;
+            next.offset = QPointF(std::round(move.offset.x()), std::round(move.offset.y()));
+            next.squash = wholeRows(move.squash, box.height());
         }
     }
-    const QSize box = form1_.Picture2.image.size();
     const QRect before = frame_.area(box), after = next.area(box);
     const bool same = next.offset == frame_.offset && next.squash == frame_.squash && next.mouthAt == frame_.mouthAt &&
                       next.mouth.cacheKey() == frame_.mouth.cacheKey();
@@ -239,7 +259,7 @@ void HerMotion::update()
     // the clip ends); a move, every frame.
     int nextMs = kFrameMs;
     if (tone_ == Tone::Unset) {
-        const qint64 elapsed = std::max<qint64>(0, clipStart_.msecsTo(now));
+        const qint64 elapsed = std::max<qint64>(0, (now - clipStart_));
         const size_t step = size_t(elapsed / kFrameMs);
         size_t change = step + 1;
         while (change < openings_.size() && openings_[change] == openings_[step])

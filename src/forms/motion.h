@@ -14,7 +14,7 @@
 #include "platform/voice_levels.h"
 #include "platform/voice_watch.h"
 
-#include <QDateTime>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -76,10 +76,10 @@ private:
 
     // The clip that plays: its openings and when it started.
     std::vector<MouthOpening> openings_;
-    QDateTime clipStart_;
+    std::int64_t clipStart_ = 0;
     // The move that plays.
     content::Tone tone_ = content::Tone::Unset;
-    QDateTime moveStart_;
+    std::int64_t moveStart_ = 0;
 
     MotionFrame frame_;
     QRect changed_;

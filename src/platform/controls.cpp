@@ -5,6 +5,7 @@
 #include "platform/logging.h"
 #include "platform/pack.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -132,15 +135,68 @@ QImage decodePicture(QIODevice& device, QString* error)
 
 namespace {
 
+// Her faces and their fine twins are loaded again at every line and every
+// blink. Small picture files are kept decoded, the few last used, beside
+// their bytes: a load reads the file (a few kilobytes) and decodes it only
+// when its bytes are not the ones kept, so a file changed in any way is
+// never answered from memory.
+class SmallPictures {
+public:
+    static constexpr qint64 kMaxFileBytes = 64 * 1024;
+    static constexpr qint64 kMaxPixels = 400 * 300;   // a face's fine twin; not a body picture
+    static constexpr size_t kKept = 4;
+
+    QImage find(const QString& path, const QByteArray& bytes)
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.path == path; });
+        if (it == kept_.end() || it->bytes != bytes)
+            return {};
+        std::rotate(kept_.begin(), it, it + 1);   // the most recent first
+        return kept_.front().image;
+    }
+    void keep(const QString& path, const QByteArray& bytes, const QImage& image)
+    {
+        if (qint64(image.width()) * image.height() > kMaxPixels)
+            return;
+        std::lock_guard lock(mutex_);
+        std::erase_if(kept_, [&](const Kept& k) { return k.path == path; });
+        kept_.insert(kept_.begin(), Kept{path, bytes, image});
+        if (kept_.size() > kKept)
+            kept_.pop_back();
+    }
+
+private:
+    struct Kept {
+        QString path;
+        QByteArray bytes;
+        QImage image;
+    };
+    std::mutex mutex_;
+    std::vector<Kept> kept_;
+};
+
 QImage loadImage(const QString& path, QString* error)
 {
+    static SmallPictures small;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
         return {};
     }
-    return decodePicture(file, error);
+    if (file.size() > SmallPictures::kMaxFileBytes)
+        return decodePicture(file, error);
+    const QByteArray bytes = file.readAll();
+    if (QImage kept = small.find(path, bytes); !kept.isNull())
+        return kept;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImage loaded = decodePicture(buffer, error);
+    if (!loaded.isNull())
+        small.keep(path, bytes, loaded);
+    return loaded;
 }
 
 QRect scaled(QRect r, int by) { return QRect(r.x() * by, r.y() * by, r.width() * by, r.height() * by); }

@@ -666,6 +666,12 @@ void FormView::refresh()
         // never shown again); it is read again should the window come back.
         background_ = QPixmap();
         shownBackground_.clear();
+        // And of its native window with the pixels kept for it (a window's
+        // size in memory, shared with the display): made again at its next
+        // show, where it was. A window tucked away keeps them, to come back
+        // at once.
+        if (!model_.visible)
+            destroy();
     }
 }
 

@@ -18,6 +18,7 @@ public:
     QDateTime now() const override { return start_.addMSecs(elapsed_); }
     void setNow(const QDateTime& when) { start_ = when.addMSecs(-elapsed_); }
     std::int64_t elapsedMs() const { return elapsed_; }
+    std::int64_t steadyMs() const override { return elapsed_; }
 
     void arm(Timer& timer) override;
     void disarm(Timer& timer) override;

@@ -145,6 +145,38 @@ TEST(PictureBox, GiantHeadersAreRefusedAndTheBoxKeepsItsPicture)
     }
 }
 
+// Small pictures (her faces) are kept decoded between loads; a file that
+// changed under the same name, or went, is never answered from memory.
+TEST(PictureBox, AKeptSmallPictureFollowsItsFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("face.png");
+    const auto write = [&](QRgb colour, QSize size) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        // Written under another name and renamed, as an editor saves.
+        const QString next = dir.filePath("next.png");
+        ASSERT_TRUE(picture.save(next, "PNG"));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::rename(next, path));
+    };
+    PictureBox box("p", {0, 0, 8, 8});
+    write(qRgb(200, 10, 10), QSize(8, 8));
+    ASSERT_TRUE(box.loadPicture(path));
+    ASSERT_TRUE(box.loadPicture(path));   // from memory
+    EXPECT_EQ(box.picture.pixel(0, 0), qRgb(200, 10, 10));
+
+    write(qRgb(10, 10, 200), QSize(8, 8));
+    ASSERT_TRUE(box.loadPicture(path));
+    EXPECT_EQ(box.picture.pixel(0, 0), qRgb(10, 10, 200));
+
+    QFile::remove(path);
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+    EXPECT_FALSE(box.loadPicture(path));
+    qInstallMessageHandler(previous);
+}
+
 TEST(PictureBox, DecodePictureGivesRgb32AndTheReasonOfARefusal)
 {
     QByteArray bytes = pngHeader(60000, 60000);
