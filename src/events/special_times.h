@@ -23,8 +23,8 @@ public:
     {
     }
 
-    // Append the entries of group 1 or 2 whose gates hold.
-    void offerGroup(int group);
+    // The entries of group 1 or 2 whose gates hold now, in order.
+    QStringList entriesOf(int group) const;
     // Row section of the dispatch: the chosen entry's code (one of its own).
     void specialRows(int& actioncode);
     // One of its own codes: her line, face and clip, and the entry's

@@ -37,11 +37,13 @@ const content::SpecialEntry* entryWithCode(int code)
 
 }   // namespace
 
-void SpecialTimes::offerGroup(int group)
+QStringList SpecialTimes::entriesOf(int group) const
 {
+    QStringList entries;
     for (const content::SpecialEntry& e : content::kSpecialEntries)
         if (e.group == group && gateHolds(e.gate, state_, clock_.now()))
-            List1.addItem(e.label.toString());
+            entries.append(e.label.toString());
+    return entries;
 }
 
 void SpecialTimes::specialRows(int& actioncode)

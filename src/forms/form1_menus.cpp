@@ -29,38 +29,12 @@ void Form1::Command2_Click()
     state_.mood += 1;
     bool opened = false;
     openMenu(MenuMode::Talk, false, {192, 255, 192}, {0, 128, 0}, opened);
-    const int scene = state_.scene;
-    if (scene == content::Pose::Visit) {
-        if (yuzuha == 1)
-            List1.addItem(label::kTalkYuzuha.toString());
-        if (nanae == 1)
-            List1.addItem(label::kTalkNanae.toString());
-        return;
-    }
-    MyPos = File1.fileName.isEmpty() ? label::kDefaultFileBase.toString() : File1.fileName.section('.', 0, 0);
-    const QString& costume = state_.costume;
-    auto offer = [this](bool when, QStringView entry) {
-        if (when)
-            List1.addItem(entry.toString());
-    };
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Graceful}),
-          QString(MyPos + label::kFileSuffix.toString()));
-    offer(inScenes(content::costumeNumber(costume),
-                   {content::Costume::ShrineMaiden, content::Costume::Exotic, content::Costume::CatEars}) &&
-              inScenes(scene,
-                       {content::Pose::AtEase, content::Pose::Lively, content::Pose::Playful, content::Pose::Graceful}),
-          label::kFortune);
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful, content::Pose::Graceful}), label::kDailyTalk);
-    offer(inScenes(content::costumeNumber(costume),
-                   {content::Costume::GymClothes, content::Costume::GymClothesOutdoors, content::Costume::Tracksuit}) &&
-              inScenes(scene, {content::Pose::AtEase, content::Pose::Playful, content::Pose::Graceful}),
-          label::kPlay);
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful}), label::kPraise);
-    offer((state_.level >= 4 && scene == content::Pose::AtEase) || scene == content::Pose::Graceful, label::kLove);
-    offer(talk_.offersSecretTalk() && scene >= 0 && scene != content::Pose::Graceful, label::kSecretTalk);
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful}), label::kQuarrel);
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Graceful}), label::kSerious);
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful}), label::kAdvice);
+    if (state_.scene != content::Pose::Visit)
+        MyPos = File1.fileName.isEmpty() ? label::kDefaultFileBase.toString() : File1.fileName.section('.', 0, 0);
+    List1.items += talkMenuEntries(state_, {.yuzuha = yuzuha == 1,
+                                            .nanae = nanae == 1,
+                                            .secretTalk = talk_.offersSecretTalk(),
+                                            .fileEntry = MyPos + label::kFileSuffix.toString()});
 }
 
 void Form1::Command3_Click()
