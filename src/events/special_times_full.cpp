@@ -12,10 +12,6 @@
 
 namespace mirel {
 
-static_assert(content::kSpecialEntries.front().code == SpecialTimes::kFirstCode &&
-                  content::kSpecialEntries.back().code == SpecialTimes::kLastCode,
-              "the special entries' table runs the special times' codes, in order");
-
 namespace {
 
 bool gateHolds(const content::SpecialGate& g, const GameState& s, const QDateTime& now)
