@@ -33,9 +33,8 @@ void Touch::Picture2_mousedown(int /*button*/, int x, int y)
     const TouchPoint at = touchPoint(ViewPoint{x, y}, s.viewx, s.viewy);
     const int costume = content::costumeNumber(s.costume);
     const content::ActionEntry* shyPose = nullptr;
-    // In these costumes her side answers with the costume's shy pose.
-    if (kWaist.contains(at) && s.scene == content::Pose::AtEase &&
-        (costume == content::Costume::WinterUniform || costume == content::Costume::Cardigan))
+    // In some costumes her side answers with the costume's shy pose.
+    if (kWaist.contains(at) && s.scene == content::Pose::AtEase && content::hasTrait(s.costume, content::kShyAtHerSide))
         shyPose = content::shyRow(costume);
 
     if (s.linetext == content::kTouchComplaintLine || s.mood <= 10) {

@@ -131,13 +131,12 @@ QStringList talkMenuEntries(const GameState& s, const TalkMenuFacts& facts)
         offer(facts.nanae, label::kTalkNanae);
         return entries;
     }
-    const int costume = content::costumeNumber(s.costume);
     offer(inScenes(scene, {Pose::AtEase, Pose::Graceful}), facts.fileEntry);
-    offer(inScenes(costume, {Costume::ShrineMaiden, Costume::Exotic, Costume::CatEars}) &&
+    offer(content::hasTrait(s.costume, content::kTellsFortunes) &&
               inScenes(scene, {Pose::AtEase, Pose::Lively, Pose::Playful, Pose::Graceful}),
           label::kFortune);
     offer(inScenes(scene, {Pose::AtEase, Pose::Playful, Pose::Graceful}), label::kDailyTalk);
-    offer(inScenes(costume, {Costume::GymClothes, Costume::GymClothesOutdoors, Costume::Tracksuit}) &&
+    offer(content::hasTrait(s.costume, content::kPlays) &&
               inScenes(scene, {Pose::AtEase, Pose::Playful, Pose::Graceful}),
           label::kPlay);
     offer(inScenes(scene, {Pose::AtEase, Pose::Playful}), label::kPraise);

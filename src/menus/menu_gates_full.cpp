@@ -22,13 +22,15 @@ using content::Pose;
 
 bool offersColourVariant(const GameState& s)
 {
-    return content::costumeNumber(s.costume) == Costume::OnePiece && s.level >= 1 && s.scene != Pose::Asleep;
+    const int costume = content::costumeNumber(s.costume);
+    return costume != Costume::None && !content::wardrobeEntry(costume).pictures.colourTwins.empty() && s.level >= 1 &&
+           s.scene != Pose::Asleep;
 }
 
 bool offersPhotoSession(const GameState& s)
 {
-    return content::costumeNumber(s.costume) == content::kPhotoSessionCostume &&
-           s.level >= content::kPhotoSessionLevel && s.outdoor == 0 && s.scene != Pose::Asleep;
+    return content::hasTrait(s.costume, content::kPhotoSession) && s.level >= content::kPhotoSessionLevel &&
+           s.outdoor == 0 && s.scene != Pose::Asleep;
 }
 
 QStringList specialMenuEntries(const GameState& s, bool friendVisiting,
@@ -39,9 +41,9 @@ QStringList specialMenuEntries(const GameState& s, bool friendVisiting,
     if (scene == Pose::Visit && friendVisiting)
         return {label::kBack.toString()};
     QStringList entries;
-    // Ready to go out: the tracksuit at ease, or any dress held gracefully.
+    // Ready to go out: at ease in a costume ready for it, or held gracefully.
     const bool outingReady =
-        (content::costumeNumber(s.costume) == Costume::Tracksuit && scene == Pose::AtEase) || scene == Pose::Graceful;
+        (content::hasTrait(s.costume, content::kReadyToGoOut) && scene == Pose::AtEase) || scene == Pose::Graceful;
     if (outingReady && s.mood >= 60)
         entries.append(label::kDogWalk.toString());
     if (outingReady && s.affection >= 1)
