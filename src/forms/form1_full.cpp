@@ -129,9 +129,7 @@ void Form1Full::editionSystemEntries()
 
 void Form1Full::Command5_Click()
 {
-    bool opened = false;
-    openMenu(MenuMode::Actions, true, {173, 176, 241}, {255, 255, 255}, opened);
-    if (!opened)
+    if (!openMenu(MenuMode::Actions))
         return;
     if (offersColourVariant(state_))
         List1.addItem(label::kColourVariant.toString());
@@ -142,8 +140,7 @@ void Form1Full::Command5_Click()
 
 void Form1Full::Command6_Click()
 {
-    bool opened = false;
-    openMenu(MenuMode::Special, false, {255, 255, 192}, {128, 64, 0}, opened);
+    (void)openMenu(MenuMode::Special);   // never blocked
     state_.gatecostume = content::wardrobeLabel(content::Costume::Yukata);
     List1.items +=
         specialMenuEntries(state_, yuzuha == 1 || nanae == 1, [this](int group) { return specials_.entriesOf(group); });

@@ -10,25 +10,47 @@ namespace mirel {
 
 namespace label = content::label;
 
-// The common opening of a menu button. `opened` is false when scene 9
-// blocks the menu: then only `menumode` has changed.
-void Form1::openMenu(int mode, bool blockedInScene9, Color back, Color fore, bool& opened)
+namespace {
+
+// Each menu's colours, and whether a friend's visit blocks it (the talk
+// menu offers her talk then, the special menu the way back).
+struct MenuLook {
+    bool blockedByVisit;
+    Color back, fore;
+};
+
+MenuLook menuLook(MenuMode::Id mode)
 {
+    switch (mode) {
+    case MenuMode::Talk: return {false, {192, 255, 192}, {0, 128, 0}};
+    case MenuMode::Wardrobe: return {true, {244, 151, 214}, {255, 255, 255}};
+    case MenuMode::Actions: return {true, {173, 176, 241}, {255, 255, 255}};
+    case MenuMode::Special: return {false, {255, 255, 192}, {128, 64, 0}};
+    case MenuMode::System: return {true, {255, 255, 255}, {0, 0, 0}};
+    case MenuMode::None: break;
+    }
+    return {true, {255, 255, 255}, {0, 0, 0}};
+}
+
+}   // namespace
+
+bool Form1::openMenu(MenuMode::Id mode)
+{
+    const MenuLook look = menuLook(mode);
     state_.menumode = static_cast<int16>(mode);
-    opened = !(blockedInScene9 && state_.scene == content::Pose::Visit);
-    if (!opened)
-        return;
+    if (look.blockedByVisit && state_.scene == content::Pose::Visit)
+        return false;
     Timer1.setEnabled(false);
     List1.clear();
-    List1.backColor = back;
-    List1.foreColor = fore;
+    List1.backColor = look.back;
+    List1.foreColor = look.fore;
+    return true;
 }
 
 void Form1::Command2_Click()
 {
     state_.mood += 1;
-    bool opened = false;
-    openMenu(MenuMode::Talk, false, {192, 255, 192}, {0, 128, 0}, opened);
+    (void)openMenu(MenuMode::Talk);   // never blocked
     if (state_.scene != content::Pose::Visit)
         MyPos = File1.fileName.isEmpty() ? label::kDefaultFileBase.toString() : File1.fileName.section('.', 0, 0);
     List1.items += talkMenuEntries(state_, {.yuzuha = yuzuha == 1,
@@ -39,9 +61,7 @@ void Form1::Command2_Click()
 
 void Form1::Command3_Click()
 {
-    bool opened = false;
-    openMenu(MenuMode::Wardrobe, true, {244, 151, 214}, {255, 255, 255}, opened);
-    if (!opened)
+    if (!openMenu(MenuMode::Wardrobe))
         return;
     wardrobe_.wakeToDress();
     for (int entry : wardrobeMenuEntries(state_, kiseplus, kiseplus2, ports_.clock.now()))
@@ -50,9 +70,7 @@ void Form1::Command3_Click()
 
 void Form1::Command9_Click()
 {
-    bool opened = false;
-    openMenu(MenuMode::System, true, {255, 255, 255}, {0, 0, 0}, opened);
-    if (!opened)
+    if (!openMenu(MenuMode::System))
         return;
     auto offerSwitch = [this](byte value, QStringView whenZero, QStringView whenOne) {
         if (value == 0)
