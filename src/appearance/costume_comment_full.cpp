@@ -37,7 +37,7 @@ constexpr Rule kFullRules[] = {
     {.when = [](const Seen& x) { return x.r == 1 && x.s.scene == content::Pose::Sitting; }, .line = 20, .face = 7, .clip = 44, .param = Param::Hvalue, .delta = 2, .stop = true},
     {.when = [](const Seen& x) { return x.s.scene == content::Pose::Graceful; }, .line = 21, .face = 16, .clip = 32, .param = Param::Mood, .delta = 1, .stop = false},
     {.when = [](const Seen& x) { return x.r == 2 && x.s.scene == content::Pose::Graceful; }, .line = 22, .face = 5, .clip = 32, .param = Param::Mood, .delta = 1, .stop = false},
-    {.when = [](const Seen& x) { return x.s.affection >= 99 && x.s.scene >= 1 && x.s.scene != content::Pose::Graceful; }, .line = 23, .face = 2, .clip = 31, .param = Param::Hvalue, .delta = 1, .stop = false},
+    {.when = [](const Seen& x) { return x.s.affection >= 99 && content::posedOrVisited(x.s.scene) && x.s.scene != content::Pose::Graceful; }, .line = 23, .face = 2, .clip = 31, .param = Param::Hvalue, .delta = 1, .stop = false},
 };
 // clang-format on
 
@@ -55,7 +55,7 @@ void Wardrobe::costumeComment()
     }
     if (s.hvalue <= 50)
         add(s.hvalue, 1);
-    if (s.scene >= 1) {
+    if (content::posedOrVisited(s.scene)) {
         add(s.hvalue, 1);
         add(s.mood, -1);
     }

@@ -52,7 +52,7 @@ bool FaceAndCamera::copyChanges(const Shot& shot)
     const QRect changed = Picture1.changedSince(bodyVersion_);
     if (changed.isEmpty())
         return true;   // nothing to do: the view shows it already
-    if (shot.mode != 1)
+    if (shot.mode != ShotMode::Middle)
         return false;   // the other shots scale, or read the picture as loaded
     const QPoint origin(shot.viewx + 60, shot.viewy);
     const QRect inShot = changed & QRect(origin, QSize(800, 1640));
@@ -68,12 +68,12 @@ void FaceAndCamera::composeWhole()
     // not reach shows the back colour, not the shot before.
     Picture2.clear();
     switch (state_.shotmode) {
-    case 0: Picture2.stretchCopy(Picture1, PictureBox::Layer::Shown, QRect(0, 0, 1200, 2460), view); break;
-    case 1:
+    case ShotMode::Long: Picture2.stretchCopy(Picture1, PictureBox::Layer::Shown, QRect(0, 0, 1200, 2460), view); break;
+    case ShotMode::Middle:
         Picture2.stretchCopy(Picture1, PictureBox::Layer::Shown, QRect(state_.viewx + 60, state_.viewy, 800, 1640),
                              view);
         break;
-    case 2:
+    case ShotMode::BustUp:
         // The bust-up paints the loaded picture; picture painting measures
         // in half pixels, so the rectangle (2·viewx + 130, 2·viewy) 400 × 820
         // is the picture's pixels from (viewx + 65, viewy), 200 × 410, shown

@@ -29,12 +29,16 @@ void Wardrobe::wardrobeRows(int& actioncode)
 
 void Wardrobe::actionRows(int& actioncode)
 {
-    if (List1.text == content::label::kColourVariant &&
-        content::costumeNumber(state_.costume) == content::Costume::OnePiece) {
-        Picture1.loadPicture(content::kColourVariantPicture.toString());
-        state_.scene = content::kColourVariantScene;
-        actioncode = action::kCostumeComment;
-    }
+    const int costume = content::costumeNumber(state_.costume);
+    if (List1.text != content::label::kColourVariant || costume == content::Costume::None)
+        return;
+    const content::WardrobeEntry& worn = content::wardrobeEntry(costume);
+    if (worn.pictures.colourTwins.empty())
+        return;
+    // Her own picture in the other colour, in her own pose.
+    Picture1.loadPicture(worn.pictures.colourTwins.front().variant.toString());
+    state_.scene = static_cast<int16>(worn.scene);
+    actioncode = action::kCostumeComment;
 }
 
 void Wardrobe::wakeToDress()

@@ -16,8 +16,8 @@ void Zoom::Command1_mousedown(int button)
     GameState& s = state_;
     if (button == kRightButton) {
         s.shotmode += 1;
-        if (s.shotmode == 3)
-            s.shotmode = 0;
+        if (s.shotmode == ShotMode::Count)
+            s.shotmode = ShotMode::Long;
     }
     c_.Label1.fontSize = 16;
     c_.Label1.foreColor = {128, 0, 0};
@@ -26,30 +26,30 @@ void Zoom::Command1_mousedown(int button)
             button->enabled = on;
     };
     switch (s.shotmode) {
-    case 0:   // to the middle shot
+    case ShotMode::Long:   // to the middle shot
         enableMenus(true);
         c_.VScroll1.enabled = true;
         c_.HScroll1.enabled = true;
         c_.Label1.caption = shotCaption(content::kMiddleShotTitle, content::kMiddleShotText);
-        s.shotmode = 1;
+        s.shotmode = ShotMode::Middle;
         s.viewy = 0;
         s.viewx = 0;
         c_.Timer1.setEnabled(true);
         break;
-    case 1:   // to the bust-up
+    case ShotMode::Middle:   // to the bust-up
         enableMenus(false);
         c_.VScroll1.enabled = true;
         c_.HScroll1.enabled = true;
         c_.Label1.caption = shotCaption(content::kBustUpTitle, content::kBustUpText);
-        s.shotmode = 2;
+        s.shotmode = ShotMode::BustUp;
         c_.Timer1.setEnabled(false);
         break;
-    case 2:   // to the long shot
+    case ShotMode::BustUp:   // to the long shot
         enableMenus(false);
         c_.VScroll1.enabled = false;
         c_.HScroll1.enabled = false;
         c_.Label1.caption = shotCaption(content::kLongShotTitle, content::kLongShotText);
-        s.shotmode = 0;
+        s.shotmode = ShotMode::Long;
         c_.Timer1.setEnabled(false);
         s.viewy = 0;
         s.viewx = 0;

@@ -27,15 +27,14 @@ void Touch::Picture2_mousedown(int /*button*/, int x, int y)
     GameState& s = state_;
     c_.Picture2.mouseIcon = content::kPressedHandCursor.toString();
     s.menumode = MenuMode::Talk;
-    if (s.shotmode != 1 || s.scene == content::Pose::Visit)
+    if (s.shotmode != ShotMode::Middle || s.scene == content::Pose::Visit)
         return;   // only the middle shot, and not while a friend is visiting
 
     const TouchPoint at = touchPoint(ViewPoint{x, y}, s.viewx, s.viewy);
     const int costume = content::costumeNumber(s.costume);
     const content::ActionEntry* shyPose = nullptr;
-    // In these costumes her side answers with the costume's shy pose.
-    if (kWaist.contains(at) && s.scene == content::Pose::AtEase &&
-        (costume == content::Costume::WinterUniform || costume == content::Costume::Cardigan))
+    // In some costumes her side answers with the costume's shy pose.
+    if (kWaist.contains(at) && s.scene == content::Pose::AtEase && content::hasTrait(s.costume, content::kShyAtHerSide))
         shyPose = content::shyRow(costume);
 
     if (s.linetext == content::kTouchComplaintLine || s.mood <= 10) {
@@ -62,7 +61,7 @@ void Touch::Picture2_mousedown(int /*button*/, int x, int y)
         s.faceno = 26;
         s.voiceno = 8;
         reactions_.voice();
-        if (s.scene >= 1 && s.scene != content::Pose::Graceful) {
+        if (content::posedOrVisited(s.scene) && s.scene != content::Pose::Graceful) {
             s.linetext = content::kTouchInPoseLine.toString();
             s.faceno = 8;
             s.voiceno = 5;

@@ -63,18 +63,13 @@ QString actionPicture(const ActionEntry& row, int costume)
 {
     if (!row.picture.isEmpty())
         return row.picture.toString();
-    auto instead = [&](const auto& table) -> const CostumePicture* {
-        for (const CostumePicture& own : table)
-            if (own.costume == costume)
-                return &own;
-        return nullptr;
-    };
-    const CostumePicture* own = row.label == kPhotoLabel    ? instead(kOwnPhotos)
-                                : row.label == kGoHomeLabel ? instead(kHomePictures)
-                                                            : nullptr;
-    if (own)
-        return own->picture.toString();
-    return QString::fromLatin1(wardrobeEntry(costume).picture);
+    const WardrobeEntry& worn = wardrobeEntry(costume);
+    const QStringView own = row.label == kPhotoLabel    ? worn.pictures.photo
+                            : row.label == kGoHomeLabel ? worn.pictures.home
+                                                        : QStringView();
+    if (!own.isEmpty())
+        return own.toString();
+    return QString::fromLatin1(worn.picture);
 }
 
 int actionScene(const ActionEntry& row, int costume)

@@ -19,8 +19,8 @@
 // face). An empty picture and
 // kOwnScene mean the costume's own wardrobe picture and pose code: the rows
 // that bring her back (home, her usual pose, the photo); coming home and the
-// photo take a picture of their own in the costumes listed in kHomePictures
-// and kOwnPhotos.
+// photo take a picture of their own in the costumes whose wardrobe row names
+// one (CostumePictures: `home`, `photo`).
 //
 // Each costume has exactly one shy row (kShyPose): a friendly touch on her
 // sleeve, ribbon, hat or bag, or in the winter uniform and the cardigan a
@@ -106,38 +106,6 @@ inline constexpr Change kBeside{1, 1, 1, 0};    // sitting beside you
 inline constexpr QStringView kUsualPoseLabel = u"ふだんのポーズ";
 inline constexpr QStringView kPhotoLabel = u"記念写真";
 inline constexpr QStringView kGoHomeLabel = u"おうちに帰る";
-
-// A picture a row for every costume shows in one costume instead of the
-// costume's own.
-struct CostumePicture {
-    int costume;
-    QStringView picture;
-};
-// A costume whose own picture is a pose of its rows (the roller blades'
-// skating) takes the photo in a picture of its own.
-inline constexpr CostumePicture kOwnPhotos[] = {{Costume::RollerBlades, u"ho01470.vzp"}};
-// Home again: the costumes that go out and whose own picture is out of
-// doors come home to a picture of her in her room.
-inline constexpr CostumePicture kHomePictures[] = {
-    {Costume::Yukata, u"ho01290.vzp"},
-    {Costume::SailorUniform, u"ho00190.vzp"},
-    {Costume::WinterUniform, u"ho00090.vzp"},
-    {Costume::GymClothes, u"ho00290.vzp"},
-    {Costume::GymClothesOutdoors, u"ho00290.vzp"},
-    {Costume::Hoodie, u"ho03490.vzp"},
-    {Costume::Jeans, u"ho03290.vzp"},
-    {Costume::OnePiece, u"ho00690.vzp"},
-    {Costume::Culottes, u"ho00790.vzp"},
-    {Costume::Tracksuit, u"ho01390.vzp"},
-    {Costume::RollerBlades, u"ho01490.vzp"},
-    {Costume::SantaSuit, u"ho01690.vzp"},
-    {Costume::Fantasy, u"ho02990.vzp"},
-    {Costume::Kimono, u"ho03190.vzp"},
-    {Costume::Coat, u"ho03390.vzp"},
-    {Costume::Picnic, u"ho02690.vzp"},
-    {Costume::Raincoat, u"ho01890.vzp"},
-    {Costume::Reading, u"ho01090.vzp"},
-};
 
 // clang-format off
 inline constexpr std::array kActionEntries = {

@@ -22,10 +22,10 @@ inline constexpr int kPhotoSessionEvent = 13;
 inline constexpr int kPhotoShootEvent = 31;
 inline constexpr int kPhotoSessionMusic = 1;   // "bgm02.mid"
 
-// The entry of the cardigan's action menu that opens the session, from
-// stage 1 on and at home; it costs and gives like an outing.
+// The entry of the action menu that opens the session in a costume with
+// the trait kPhotoSession (the cardigan), from stage 1 on and at home; it
+// costs and gives like an outing.
 inline constexpr QStringView kPhotoSessionLabel = u"写真を撮りに行く【イベント】";
-inline constexpr int kPhotoSessionCostume = Costume::Cardigan;
 inline constexpr int kPhotoSessionLevel = 1;
 inline constexpr int kPhotoSessionAffection = 1;
 

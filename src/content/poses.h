@@ -19,4 +19,8 @@ struct Pose {
     };
 };
 
+// Out of her usual pose, or her place taken by a visiting friend: every
+// pose code but AtEase. The rules that ask this count a visit as a pose.
+constexpr bool posedOrVisited(int scene) { return scene >= Pose::Lively; }
+
 }   // namespace mirel::content

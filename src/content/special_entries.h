@@ -14,6 +14,7 @@
 // until it is opened: homemade cookies.
 
 #include "content/say.h"
+#include "content/special_codes.h"
 
 #include <array>
 
@@ -33,7 +34,7 @@ struct SpecialGate {
 };
 
 struct SpecialEntry {
-    int code;   // consecutive, from the special times' first code
+    int code;   // its SpecialCode: the rows run them in order
     QStringView label;
     int group;   // 1 or 2
     SpecialGate gate;
@@ -43,43 +44,38 @@ struct SpecialEntry {
     constexpr int sayCount() const { return says[1].line.size() == 0 ? 1 : 2; }
 };
 
-inline constexpr int kPresentCode = 28;
-// She really naps: her asleep pose (8) with her eyes shut, on the picture
-// napPicture() gives for the costume she wears.
-inline constexpr int kNapCode = 27;
-
 // clang-format off
 inline constexpr std::array kSpecialEntries = {
     // First group.
-    SpecialEntry{21, u"いっしょに宿題", 1, {.minLevel = 1, .minPower = 30, .outdoor = 0},
+    SpecialEntry{SpecialCode::Homework, u"いっしょに宿題", 1, {.minLevel = 1, .minPower = 30, .outdoor = 0},
      lines({u"ここの問題、　いっしょに考えてくれる？　あっ、わかった！", 23, 16, Tone::Eager},
            {u"うんうんっ！　ふたりでやると　宿題もあっという間だね", 12, 92, Tone::Agreeing}),
      Change{1, 0, 1, -3}},
-    SpecialEntry{22, u"お茶にする", 1, {.minAffection = 1, .outdoor = 0},
+    SpecialEntry{SpecialCode::Tea, u"お茶にする", 1, {.minAffection = 1, .outdoor = 0},
      lines({u"紅茶、いれてみたよ。　おさとうは　いくつ？", 5, 11, Tone::Calm},
            {u"ふー、ふー・・・　あちちっ！　えへへ、熱かった～", 16, 26, Tone::Shy}),
      Change{2, 0, 0, 3}},
-    SpecialEntry{23, u"ゲームで対戦", 1, {.minPower = 40, .outdoor = 0},
+    SpecialEntry{SpecialCode::Game, u"ゲームで対戦", 1, {.minPower = 40, .outdoor = 0},
      lines({u"わたしの勝ち～♪　たのしかった！　また、あそぼうねっ！", 27, 56, Tone::Cheerful},
            {u"あうう、負けちゃった・・・　つぎは　ぜったい勝つからね！", 25, 28, Tone::Troubled}),
      Change{3, 0, 0, -4}},
-    SpecialEntry{24, u"歌を聞かせて", 1, {.minLevel = 2, .minPower = 20},
+    SpecialEntry{SpecialCode::Song, u"歌を聞かせて", 1, {.minLevel = 2, .minPower = 20},
      lines({u"ふんふふーん♪　え、ちゃんと歌うの？　て、てれるなあ", 16, 36, Tone::Shy},
            {u"うん、いいよっ！　ら～ら～ら～♪　どうだった？", 30, 1, Tone::Agreeing}),
      Change{2, 1, 1, 0}},
-    SpecialEntry{25, u"夏祭りの約束", 1, {.outdoor = 0, .inGateCostume = true},
+    SpecialEntry{SpecialCode::FestivalPromise, u"夏祭りの約束", 1, {.outdoor = 0, .inGateCostume = true},
      lines({u"夏祭り、いっしょに行こう！　金魚すくい、　まけないよ！", 27, 21, Tone::Inviting},
            {u"ゆびきりげんまん♪　約束、　わすれないでね", 16, 43, Tone::Loving}),
      Change{2, 0, 2, 0}},
     // Second group.
-    SpecialEntry{26, u"星を見る", 2, {.minLevel = 3, .minPower = 20, .evening = true},
+    SpecialEntry{SpecialCode::Stars, u"星を見る", 2, {.minLevel = 3, .minPower = 20, .evening = true},
      lines({u"見て見て、流れ星！　お願いごと、　間に合ったかな", 27, 25, Tone::Cheerful},
            {u"きれいだね・・・　星を見てると　落ち着くね", 9, 11, Tone::Calm}),
      Change{2, 0, 1, -1}},
-    SpecialEntry{27, u"お昼寝タイム", 2, {.maxPower = 30, .outdoor = 0},
+    SpecialEntry{SpecialCode::Nap, u"お昼寝タイム", 2, {.maxPower = 30, .outdoor = 0},
      lines({u"ふわぁ・・・　ちょっとだけ　お昼寝するね。おやすみ～", 20, kNoClip, Tone::Sleepy}),
      Change{1, 0, 0, 10}},
-    SpecialEntry{kPresentCode, u"プレゼントを開ける", 2, {.present = true},
+    SpecialEntry{SpecialCode::Present, u"プレゼントを開ける", 2, {.present = true},
      lines({u"じゃーん！　手作りクッキーだよ。　ほめてくれたお礼♪", 27, 27, Tone::Proud},
            {u"はい、どうぞっ！　クッキー、　がんばって焼いたんだ", 16, 26, Tone::Shy}),
      Change{5, 2, 3, 0}},
@@ -90,7 +86,7 @@ namespace special_checks {
 
 constexpr bool wellFormed()
 {
-    int code = 21;
+    int code = kFirstSpecialCode;
     for (const SpecialEntry& e : kSpecialEntries) {
         if (e.code != code++ || (e.group != 1 && e.group != 2) || e.label.size() == 0)
             return false;
@@ -100,7 +96,7 @@ constexpr bool wellFormed()
         if (e.gate.present != (e.code == kPresentCode) || (e.gate.present && e.group != 2))
             return false;
     }
-    return code <= 29;
+    return code == kLastSpecialCode + 1 && kPresentCode == kLastSpecialCode;
 }
 
 // No label is another entry's: the dispatch finds rows by text (the

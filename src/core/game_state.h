@@ -14,13 +14,24 @@ using int16 = std::int16_t;
 
 // Which list the command list holds (`menumode`).
 struct MenuMode {
-    enum : int {
+    enum Id : int {
         None = 0,   // nothing chosen yet
         Talk = 1,   // the talk menu; a touch, a scroll and the idle timer set it too
         Wardrobe = 2,
         Actions = 3,   // full edition: the action menu of the costume worn
         Special = 4,   // full edition
         System = 99,   // the settings menu, and after a conversation file was chosen
+    };
+};
+
+// The camera's shot (`shotmode`), widest first; the zoom button's right
+// click goes round them in this order.
+struct ShotMode {
+    enum Id : int {
+        Long = 0,     // her whole picture, shrunk
+        Middle = 1,   // the usual shot: menus, touches and the idle timer work only here
+        BustUp = 2,   // her upper half at double size
+        Count
     };
 };
 
@@ -41,7 +52,7 @@ struct MemorySlot {
 };
 
 struct GameState {
-    byte shotmode = 0;   // camera shot: 0 long, 1 middle, 2 bust-up
+    byte shotmode = 0;   // camera shot (ShotMode)
     int16 mood = 0;
     int16 hvalue = 0;
     int16 affection = 0;

@@ -40,10 +40,10 @@ void Talk::secretTalk()
         take(TalkPool::Secret, d);
     if (asleep) {
         say(TalkPool::SecretAsleep, d <= 4 ? 1 : 2);
-    } else if (s_.scene >= 1 && (s_.outdoor == 1 || s_.scene == content::Pose::OutOfDoors)) {
+    } else if (content::posedOrVisited(s_.scene) && (s_.outdoor == 1 || s_.scene == content::Pose::OutOfDoors)) {
         const int group = d <= 2 ? d : d <= 4 ? 3 : d <= 6 ? 4 : d == 7 ? 5 : 6;
         say(TalkPool::SecretOutside, group);
-    } else if (s_.scene >= 1) {
+    } else if (content::posedOrVisited(s_.scene)) {
         say(s_.scene == content::Pose::Sitting ? TalkPool::SecretSitting : TalkPool::SecretPosed, d <= 4 ? 1 : 2);
     }
     // Once you are close she confides, but only at home and at ease; out of

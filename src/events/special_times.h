@@ -2,6 +2,7 @@
 // The special menu's own entries (full edition): what they offer and when,
 // and what she does when one is chosen (its own range of action codes).
 
+#include "content/special_codes.h"
 #include "core/game_state.h"
 #include "core/reactions.h"
 #include "platform/clock.h"
@@ -13,8 +14,8 @@ class SpecialTimes {
 public:
     // The action codes of the special entries, one a row of their table in
     // its order: no other room sets or runs a code in this range.
-    static constexpr int kFirstCode = 21;
-    static constexpr int kLastCode = 28;
+    static constexpr int kFirstCode = content::kFirstSpecialCode;
+    static constexpr int kLastCode = content::kLastSpecialCode;
     static constexpr bool ownsCode(int actioncode) { return actioncode >= kFirstCode && actioncode <= kLastCode; }
 
     // `body` receives the picture she naps on.
@@ -23,8 +24,8 @@ public:
     {
     }
 
-    // Append the entries of group 1 or 2 whose gates hold.
-    void offerGroup(int group);
+    // The entries of group 1 or 2 whose gates hold now, in order.
+    QStringList entriesOf(int group) const;
     // Row section of the dispatch: the chosen entry's code (one of its own).
     void specialRows(int& actioncode);
     // One of its own codes: her line, face and clip, and the entry's

@@ -12,10 +12,6 @@
 
 namespace mirel {
 
-static_assert(content::kSpecialEntries.front().code == SpecialTimes::kFirstCode &&
-                  content::kSpecialEntries.back().code == SpecialTimes::kLastCode,
-              "the special entries' table runs the special times' codes, in order");
-
 namespace {
 
 bool gateHolds(const content::SpecialGate& g, const GameState& s, const QDateTime& now)
@@ -37,11 +33,13 @@ const content::SpecialEntry* entryWithCode(int code)
 
 }   // namespace
 
-void SpecialTimes::offerGroup(int group)
+QStringList SpecialTimes::entriesOf(int group) const
 {
+    QStringList entries;
     for (const content::SpecialEntry& e : content::kSpecialEntries)
         if (e.group == group && gateHolds(e.gate, state_, clock_.now()))
-            List1.addItem(e.label.toString());
+            entries.append(e.label.toString());
+    return entries;
 }
 
 void SpecialTimes::specialRows(int& actioncode)

@@ -154,7 +154,7 @@ void Form1::Form_load()
     serihu();
 
     picture_.loadStartPicture();
-    state_.shotmode = 1;
+    state_.shotmode = ShotMode::Middle;
     state_.faceno = 1;
     para();
     face();
@@ -176,7 +176,7 @@ void Form1::Command7_Click()
     serihu();
     state_.scene = content::Pose::AtEase;
     picture_.loadStartPicture();
-    state_.shotmode = 1;
+    state_.shotmode = ShotMode::Middle;
     state_.faceno = 1;
     para();
     face();

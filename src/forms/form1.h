@@ -129,7 +129,10 @@ protected:
     virtual void editionEntry(int /*actioncode*/) {}
     virtual void editionSystemEntries() {}
 
-    void openMenu(int mode, bool blockedInScene9, Color back, Color fore, bool& opened);
+    // Opens the command list as menu `mode` in its colours and stops the
+    // idle timer. Returns false when a friend's visit blocks the menu: then
+    // only `menumode` has changed.
+    [[nodiscard]] bool openMenu(MenuMode::Id mode);
     // A button's picture, and its caption while the picture is missing.
     static void setupButton(CommandButton& b, const char* face, const QString& fallback);
 

@@ -129,45 +129,21 @@ void Form1Full::editionSystemEntries()
 
 void Form1Full::Command5_Click()
 {
-    bool opened = false;
-    openMenu(MenuMode::Actions, true, {173, 176, 241}, {255, 255, 255}, opened);
-    if (!opened)
+    if (!openMenu(MenuMode::Actions))
         return;
-    // Asleep (pose 8) she is only offered to be woken (the actions' own rule).
-    const bool awake = state_.scene != content::Pose::Asleep;
-    if (content::costumeNumber(state_.costume) == content::Costume::OnePiece && state_.level >= 1 && awake)
+    if (offersColourVariant(state_))
         List1.addItem(label::kColourVariant.toString());
-    actions_.offerEntries();
-    if (content::costumeNumber(state_.costume) == content::kPhotoSessionCostume &&
-        state_.level >= content::kPhotoSessionLevel && state_.outdoor == 0 && awake)
+    actions_.offerEntries();   // asleep, only the way back to her usual pose
+    if (offersPhotoSession(state_))
         List1.addItem(content::kPhotoSessionLabel.toString());
 }
 
 void Form1Full::Command6_Click()
 {
-    bool opened = false;
-    openMenu(MenuMode::Special, false, {255, 255, 192}, {128, 64, 0}, opened);
+    (void)openMenu(MenuMode::Special);   // never blocked
     state_.gatecostume = content::wardrobeLabel(content::Costume::Yukata);
-    const int scene = state_.scene;
-    if (scene == content::Pose::Visit && (yuzuha == 1 || nanae == 1)) {
-        List1.addItem(label::kBack.toString());
-        return;
-    }
-    const bool outingReady =
-        (content::costumeNumber(state_.costume) == content::Costume::Tracksuit && scene == content::Pose::AtEase) ||
-        scene == content::Pose::Graceful;
-    if (outingReady && state_.mood >= 60)
-        List1.addItem(label::kDogWalk.toString());
-    if (outingReady && state_.affection >= 1)
-        List1.addItem(label::kLunch.toString());
-    specials_.offerGroup(1);
-    if (scene == content::Pose::Visit) {
-        List1.addItem(label::kBack.toString());
-        return;
-    }
-    specials_.offerGroup(2);
-    List1.addItem(label::kVisitYuzuha.toString());
-    List1.addItem(label::kVisitNanae.toString());
+    List1.items +=
+        specialMenuEntries(state_, yuzuha == 1 || nanae == 1, [this](int group) { return specials_.entriesOf(group); });
 }
 
 void Form1Full::hmode()

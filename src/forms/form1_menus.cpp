@@ -10,64 +10,58 @@ namespace mirel {
 
 namespace label = content::label;
 
-// The common opening of a menu button. `opened` is false when scene 9
-// blocks the menu: then only `menumode` has changed.
-void Form1::openMenu(int mode, bool blockedInScene9, Color back, Color fore, bool& opened)
+namespace {
+
+// Each menu's colours, and whether a friend's visit blocks it (the talk
+// menu offers her talk then, the special menu the way back).
+struct MenuLook {
+    bool blockedByVisit;
+    Color back, fore;
+};
+
+MenuLook menuLook(MenuMode::Id mode)
 {
+    switch (mode) {
+    case MenuMode::Talk: return {false, {192, 255, 192}, {0, 128, 0}};
+    case MenuMode::Wardrobe: return {true, {244, 151, 214}, {255, 255, 255}};
+    case MenuMode::Actions: return {true, {173, 176, 241}, {255, 255, 255}};
+    case MenuMode::Special: return {false, {255, 255, 192}, {128, 64, 0}};
+    case MenuMode::System: return {true, {255, 255, 255}, {0, 0, 0}};
+    case MenuMode::None: break;
+    }
+    return {true, {255, 255, 255}, {0, 0, 0}};
+}
+
+}   // namespace
+
+bool Form1::openMenu(MenuMode::Id mode)
+{
+    const MenuLook look = menuLook(mode);
     state_.menumode = static_cast<int16>(mode);
-    opened = !(blockedInScene9 && state_.scene == content::Pose::Visit);
-    if (!opened)
-        return;
+    if (look.blockedByVisit && state_.scene == content::Pose::Visit)
+        return false;
     Timer1.setEnabled(false);
     List1.clear();
-    List1.backColor = back;
-    List1.foreColor = fore;
+    List1.backColor = look.back;
+    List1.foreColor = look.fore;
+    return true;
 }
 
 void Form1::Command2_Click()
 {
     state_.mood += 1;
-    bool opened = false;
-    openMenu(MenuMode::Talk, false, {192, 255, 192}, {0, 128, 0}, opened);
-    const int scene = state_.scene;
-    if (scene == content::Pose::Visit) {
-        if (yuzuha == 1)
-            List1.addItem(label::kTalkYuzuha.toString());
-        if (nanae == 1)
-            List1.addItem(label::kTalkNanae.toString());
-        return;
-    }
-    MyPos = File1.fileName.isEmpty() ? label::kDefaultFileBase.toString() : File1.fileName.section('.', 0, 0);
-    const QString& costume = state_.costume;
-    auto offer = [this](bool when, QStringView entry) {
-        if (when)
-            List1.addItem(entry.toString());
-    };
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Graceful}),
-          QString(MyPos + label::kFileSuffix.toString()));
-    offer(inScenes(content::costumeNumber(costume),
-                   {content::Costume::ShrineMaiden, content::Costume::Exotic, content::Costume::CatEars}) &&
-              inScenes(scene,
-                       {content::Pose::AtEase, content::Pose::Lively, content::Pose::Playful, content::Pose::Graceful}),
-          label::kFortune);
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful, content::Pose::Graceful}), label::kDailyTalk);
-    offer(inScenes(content::costumeNumber(costume),
-                   {content::Costume::GymClothes, content::Costume::GymClothesOutdoors, content::Costume::Tracksuit}) &&
-              inScenes(scene, {content::Pose::AtEase, content::Pose::Playful, content::Pose::Graceful}),
-          label::kPlay);
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful}), label::kPraise);
-    offer((state_.level >= 4 && scene == content::Pose::AtEase) || scene == content::Pose::Graceful, label::kLove);
-    offer(talk_.offersSecretTalk() && scene >= 0 && scene != content::Pose::Graceful, label::kSecretTalk);
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful}), label::kQuarrel);
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Graceful}), label::kSerious);
-    offer(inScenes(scene, {content::Pose::AtEase, content::Pose::Playful}), label::kAdvice);
+    (void)openMenu(MenuMode::Talk);   // never blocked
+    if (state_.scene != content::Pose::Visit)
+        MyPos = File1.fileName.isEmpty() ? label::kDefaultFileBase.toString() : File1.fileName.section('.', 0, 0);
+    List1.items += talkMenuEntries(state_, {.yuzuha = yuzuha == 1,
+                                            .nanae = nanae == 1,
+                                            .secretTalk = talk_.offersSecretTalk(),
+                                            .fileEntry = MyPos + label::kFileSuffix.toString()});
 }
 
 void Form1::Command3_Click()
 {
-    bool opened = false;
-    openMenu(MenuMode::Wardrobe, true, {244, 151, 214}, {255, 255, 255}, opened);
-    if (!opened)
+    if (!openMenu(MenuMode::Wardrobe))
         return;
     wardrobe_.wakeToDress();
     for (int entry : wardrobeMenuEntries(state_, kiseplus, kiseplus2, ports_.clock.now()))
@@ -76,9 +70,7 @@ void Form1::Command3_Click()
 
 void Form1::Command9_Click()
 {
-    bool opened = false;
-    openMenu(MenuMode::System, true, {255, 255, 255}, {0, 0, 0}, opened);
-    if (!opened)
+    if (!openMenu(MenuMode::System))
         return;
     auto offerSwitch = [this](byte value, QStringView whenZero, QStringView whenOne) {
         if (value == 0)

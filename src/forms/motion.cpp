@@ -148,8 +148,8 @@ bool HerMotion::mayMove() const
 {
     const GameState& s = program_.state;
     const FormModel* form2 = program_.form2();
-    return enabled_ && program_.running() && form1_.visible && !(form2 && form2->visible) && s.shotmode == 1 &&
-           s.scene != content::Pose::Visit;
+    return enabled_ && program_.running() && form1_.visible && !(form2 && form2->visible) &&
+           s.shotmode == ShotMode::Middle && s.scene != content::Pose::Visit;
 }
 
 void HerMotion::lineShown()

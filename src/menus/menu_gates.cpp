@@ -2,10 +2,13 @@
 
 #include "menus/menu_gates.h"
 
+#include "content/menu_labels.h"
+
 // A new costume without its wardrobe gate does not build.
 #pragma GCC diagnostic error "-Wswitch"
 
 using mirel::content::Costume;
+using mirel::content::Pose;
 
 namespace mirel {
 
@@ -111,6 +114,37 @@ QList<int> platonicWardrobeEntries(const QDateTime& now)
     offer(months({7, 8, 9}), Costume::Apron);
     offer(months({10, 11, 12}), Costume::WinterUniform);
     offer(months({1, 2, 3}), Costume::WinterUniform);
+    return entries;
+}
+
+QStringList talkMenuEntries(const GameState& s, const TalkMenuFacts& facts)
+{
+    namespace label = content::label;
+    const int scene = s.scene;
+    QStringList entries;
+    auto offer = [&entries](bool when, QStringView entry) {
+        if (when)
+            entries.append(entry.toString());
+    };
+    if (scene == Pose::Visit) {
+        offer(facts.yuzuha, label::kTalkYuzuha);
+        offer(facts.nanae, label::kTalkNanae);
+        return entries;
+    }
+    offer(inScenes(scene, {Pose::AtEase, Pose::Graceful}), facts.fileEntry);
+    offer(content::hasTrait(s.costume, content::kTellsFortunes) &&
+              inScenes(scene, {Pose::AtEase, Pose::Lively, Pose::Playful, Pose::Graceful}),
+          label::kFortune);
+    offer(inScenes(scene, {Pose::AtEase, Pose::Playful, Pose::Graceful}), label::kDailyTalk);
+    offer(content::hasTrait(s.costume, content::kPlays) &&
+              inScenes(scene, {Pose::AtEase, Pose::Playful, Pose::Graceful}),
+          label::kPlay);
+    offer(inScenes(scene, {Pose::AtEase, Pose::Playful}), label::kPraise);
+    offer((s.level >= 4 && scene == Pose::AtEase) || scene == Pose::Graceful, label::kLove);
+    offer(facts.secretTalk && scene >= 0 && scene != Pose::Graceful, label::kSecretTalk);
+    offer(inScenes(scene, {Pose::AtEase, Pose::Playful}), label::kQuarrel);
+    offer(inScenes(scene, {Pose::AtEase, Pose::Graceful}), label::kSerious);
+    offer(inScenes(scene, {Pose::AtEase, Pose::Playful}), label::kAdvice);
     return entries;
 }
 

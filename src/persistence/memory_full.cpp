@@ -102,7 +102,7 @@ void MemoryAndSave::Command8_Click()
     // home outfit at home would leave `outdoor` saying otherwise.
     if (m.outdoor == 1)
         restoreLook(memoryLook_);
-    s.shotmode = 1;
+    s.shotmode = ShotMode::Middle;
     s.faceno = 1;
     reactions_.para();
     reactions_.face();

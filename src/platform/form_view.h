@@ -3,6 +3,7 @@
 // user input to the model's handlers, then asks the host to refresh every
 // view from the models. No rule lives here.
 
+#include "platform/font_substitutes.h"   // the programs set up the fonts with their views
 #include "platform/form_model.h"
 #include "platform/picture_motion.h"
 
@@ -69,13 +70,5 @@ private:
     bool tucked_ = false;
     bool keyInput_ = false;   // a handler of a button pressed by a key runs
 };
-
-// Shows the program's windows to a screen reader as windows, and only
-// those on the screen (every view installs it as it is made).
-void installAccessibility();
-
-// Makes the requested Windows face names resolve to the installed Japanese
-// fonts (the speech label asks for "ＭＳ Ｐゴシック").
-void installFontSubstitutions();
 
 }   // namespace mirel

@@ -72,10 +72,10 @@ std::vector<std::string> posePictures()
         if (std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     };
-    for (const auto& own : mirel::content::kOwnPhotos)
-        addOnce(own.picture);
-    for (const auto& home : mirel::content::kHomePictures)
-        addOnce(home.picture);
+    for (const auto& entry : mirel::content::kWardrobe)
+        for (QStringView picture : {entry.pictures.photo, entry.pictures.home})
+            if (!picture.isEmpty())
+                addOnce(picture);
     return names;
 }
 
