@@ -6,7 +6,7 @@
 reads SOURCE_FOLDER/rooms.map, then every source and header under src/,
 apps/ and tools/, and prints one line for each include in quotes that the
 map does not allow (the file, the line and the rule it breaks). It also
-checks that no two code files share a name and that the README's table
+checks that no two code files (tests and benchmarks too) share a name and that the README's table
 "Where things are" names the map's rooms.
 Exits 1 when anything is wrong, 0 otherwise.
 """
@@ -17,6 +17,7 @@ from pathlib import Path
 
 CODE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 SCANNED = ("src", "apps", "tools")
+NAMED = SCANNED + ("tests", "bench")   # where no two code files share a name
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 ROOM_LINE = re.compile(r"^room\s+(\S+)\s*:(.*)$")
 ALLOW_LINE = re.compile(r"^allow\s+(\S+)\s*->\s*(\S+)\s*:\s*(\S.*)$")
@@ -101,7 +102,9 @@ def check_includes(root, rooms, exceptions):
 def check_names(root):
     """No two code files share a name, so a name alone finds its file."""
     seen = {}
-    for top in SCANNED:
+    for top in NAMED:
+        if not (root / top).is_dir():
+            continue
         for source in sorted((root / top).rglob("*")):
             if source.suffix in CODE_SUFFIXES and source.is_file():
                 seen.setdefault(source.name, []).append(str(source.relative_to(root)))
