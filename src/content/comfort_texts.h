@@ -21,6 +21,8 @@ inline constexpr QStringView kHeightAsDrawn = u"そのまま";
 inline constexpr QStringView kHeightLarge = u"大きく";
 inline constexpr QStringView kTrayDesktop = u"デスクトップに立つ";
 inline constexpr QStringView kBackToWindow = u"ウィンドウにもどる";
+// Her menu's entry with the values the main window's panel shows.
+inline constexpr QStringView kGaugesMenu = u"いまのようす";
 inline constexpr QStringView kVoiceVolume = u"音声の音量";
 inline constexpr QStringView kMusicVolume = u"演奏の音量";
 inline constexpr QStringView kCloseSettings = u"閉じる";

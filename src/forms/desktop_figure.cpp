@@ -4,6 +4,7 @@
 #include "platform/window_places.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace mirel {
@@ -102,6 +103,71 @@ void DesktopFigure::touch(QPoint at)
     const GameState& s = program_.state;
     const ViewPoint v = viewPointShowing(p, s.viewx, s.viewy);
     form1.pictureMouseDown(QStringLiteral("Picture2"), 1, v.x, v.y);
+}
+
+std::vector<DesktopFigure::Gauge> DesktopFigure::gauges() const
+{
+    // A figure is the label a screen reader names ("NAME %1"); its name is
+    // the label whose caption is that name.
+    std::vector<Label*> labels;
+    for (Control* control : program_.form1().controls()) {
+        if (auto* label = dynamic_cast<Label*>(control))
+            labels.push_back(label);
+    }
+    std::vector<Gauge> gauges;
+    for (const Label* figure : labels) {
+        if (figure->spokenAs.isEmpty() || !figure->visible)
+            continue;
+        const QString name = figure->spokenAs.arg(QString()).trimmed();
+        const auto named = std::find_if(labels.begin(), labels.end(),
+                                        [&](const Label* l) { return l != figure && l->caption == name; });
+        if (named == labels.end())
+            continue;
+        gauges.push_back({(*named)->caption + QChar(' ') + figure->caption, figure->spokenAs.arg(figure->caption)});
+    }
+    return gauges;
+}
+
+void DesktopFigure::paintMoved(QPainter& p, const QImage& picture, QSize size, const MotionFrame& frame) const
+{
+    const QSize drawn = pictureSize();
+    if (drawn.isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(double(size.width()) / drawn.width(), double(size.height()) / drawn.height());
+    // The motion only plays in the middle shot, where a view pixel is the
+    // picture pixel at the same distance: moves in whole picture pixels.
+    if (frame.moves()) {
+        p.translate(std::round(frame.offset.x()), std::round(frame.offset.y()));
+        if (frame.squash != 1) {
+            p.translate(0, drawn.height());
+            p.scale(1, frame.squash);
+            p.translate(0, -drawn.height());
+        }
+    }
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(drawn)), picture);
+    if (!frame.mouth.isNull()) {
+        const QRectF at(QPointF(frame.mouthAt + viewCorner()), QSizeF(frame.mouth.size()));
+        p.drawImage(at, density() > 1 && !frame.fineMouth.isNull() ? frame.fineMouth : frame.mouth);
+    }
+    p.restore();
+}
+
+QPoint DesktopFigure::viewCorner() const
+{
+    const GameState& s = program_.state;
+    const ViewPoint origin = viewPointShowing({0, 0}, s.viewx, s.viewy);
+    return {-origin.x, -origin.y};
+}
+
+QImage DesktopFigure::shown(const MotionFrame& frame) const
+{
+    QImage out(rect_.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    paintMoved(p, picture(), rect_.size(), frame);
+    return out;
 }
 
 QString DesktopFigure::balloon() const { return on_ ? program_.form1().Label1.caption : QString(); }

@@ -9,12 +9,15 @@
 // driver alike; the window itself is the figure window's (figure_window.h).
 
 #include "forms/program.h"
+#include "platform/picture_motion.h"
 #include "platform/user_settings.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace mirel {
 
@@ -49,9 +52,29 @@ public:
     // Her line, the speech label's text: empty while the mode is off.
     QString balloon() const;
 
+    // A value of the main window's panel as it shows there: its name and
+    // figure, and the name a screen reader says for the figure.
+    struct Gauge {
+        QString text;
+        QString accessibleName;
+    };
+    // The panel's values in the main window's order (none in a main window
+    // without the panel).
+    std::vector<Gauge> gauges() const;
+
     // The body picture with her face, as the box holds it (its fine copy
     // on a dense screen), and the picture file it was read from.
     const QImage& picture() const;
+    // Paints her figure at `size` from `picture` (the body picture as her
+    // window holds it, at the picture's size or its fine copy's), moved by
+    // `frame`, her motion over her view: a move moves her inside her window
+    // (her outline clips what leaves it), her mouth lies on her face where
+    // the view shows it.
+    void paintMoved(QPainter& p, const QImage& picture, QSize size, const MotionFrame& frame) const;
+    // The picture pixel her view's corner shows (her motion lies over the view).
+    QPoint viewCorner() const;
+    // Her figure at her size with `frame`, clear around her.
+    QImage shown(const MotionFrame& frame) const;
     const QString& pictureFile() const;
     QSize pictureSize() const;
     int density() const;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWidgetAction>
 
 namespace mirel {
 
@@ -161,7 +162,37 @@ void FigureWindow::paintEvent(QPaintEvent* /*event*/)
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(rect(), shown_);
+    if (!motion_ || motion_->frame().still()) {
+        p.drawImage(rect(), shown_);
+        return;
+    }
+    p.fillRect(rect(), Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    figure_.paintMoved(p, shown_, size(), motion_->frame());
+}
+
+// Her outline stays as it is: a move is painted inside her window. Only
+// her mouth's place repaints while she only speaks.
+void FigureWindow::repaintMotion()
+{
+    if (!isVisible() || !motion_)
+        return;
+    const MotionFrame& frame = motion_->frame();
+    QRect now;
+    if (frame.moves()) {
+        now = rect();
+    } else if (!frame.mouth.isNull()) {
+        const QSize drawn = figure_.pictureSize();
+        const QRect inPicture(frame.mouthAt + figure_.viewCorner(), frame.mouth.size());
+        const double sx = double(width()) / drawn.width(), sy = double(height()) / drawn.height();
+        now = QRectF(inPicture.x() * sx, inPicture.y() * sy, inPicture.width() * sx, inPicture.height() * sy)
+                  .toAlignedRect()
+                  .adjusted(-1, -1, 1, 1);
+    }
+    const QRect dirty = now | motionPainted_;
+    motionPainted_ = now;
+    if (!dirty.isEmpty())
+        update(dirty);
 }
 
 void FigureWindow::mousePressEvent(QMouseEvent* event)
@@ -258,6 +289,21 @@ void FigureWindow::openMenu(QPoint at)
                     f.fileListClick(QStringLiteral("File1"));
                 });
             });
+        }
+    }
+    // The panel's values, as the main window shows them and names them to
+    // a screen reader; lines to read, nothing to choose.
+    const std::vector<DesktopFigure::Gauge> gauges = figure_.gauges();
+    if (!gauges.empty()) {
+        QMenu* values = menu->addMenu(content::kGaugesMenu.toString());
+        for (const DesktopFigure::Gauge& gauge : gauges) {
+            auto* line = new QLabel(gauge.text, values);
+            line->setAccessibleName(gauge.accessibleName);
+            line->setMargin(4);
+            auto* action = new QWidgetAction(values);
+            action->setDefaultWidget(line);
+            action->setText(gauge.text);
+            values->addAction(action);
         }
     }
     menu->addSeparator();

@@ -43,6 +43,10 @@ public:
     void reshape();
 
     QWidget& balloon() { return *balloon_; }
+    // Her motion over her view shows on her figure too (none: she stands
+    // still); a tick of it repaints her here.
+    void setMotion(const PictureMotion* motion) { motion_ = motion; }
+    void repaintMotion();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +77,8 @@ private:
     QPoint pressedCorner_;
     bool dragging_ = false;
     QPointer<QMenu> menu_;
+    const PictureMotion* motion_ = nullptr;
+    QRect motionPainted_;   // where the last frame painted her differently (window pixels)
 };
 
 }   // namespace mirel

@@ -108,7 +108,7 @@ QString userDataFolder(const QString& programDir)
 
 // The sound system comes up on a worker once the first window shows; until
 // then the devices keep what they are told. Her motion's ticks repaint her
-// view alone (it is made once the program is). Her mouth follows what her
+// view and her figure on the desktop (it is made once the program is). Her mouth follows what her
 // voice device is told. The user's comforts around her: where the windows
 // were, her window in front, the loudness, the start at login
 // (~/.config/<program>/).
@@ -153,6 +153,8 @@ WindowedProgram::WindowedProgram(QApplication& app, bool desktop)
     motion_->moved = [this] {
         if (FormView* view = desktop_.viewOf(program_.form1()))
             view->repaintMotion();
+        if (figureWindow_)
+            figureWindow_->repaintMotion();
     };
     comforts_.follow(motion_.get());
     // She stands on the desktop, or in her window again, at once.
@@ -288,6 +290,7 @@ void WindowedProgram::switchDesktop(bool on)
         };
         figureWindow_ = std::make_unique<FigureWindow>(figure_, &comforts_.settings, std::move(entries),
                                                        [this] { desktop_.refresh(); });
+        figureWindow_->setMotion(motion_.get());
         if (comforts_.settings.stayInFront())
             keepInFront(*figureWindow_, true);
     }

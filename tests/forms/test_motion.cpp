@@ -146,3 +146,43 @@ TEST(Motion, EveryToneMoveIsShortSmallAndEndsWhereItBegan)
 }
 
 }   // namespace
+
+// On the desktop her figure shows the same motion: her mouth moves during
+// the clip (apart from the line's move, only her mouth's place changes),
+// and after it her figure is again exactly her picture.
+TEST(Motion, HerMouthMovesOnHerFigureOnTheDesktopAndHerFigureIsStillAfterIt)
+{
+    Driven d;
+    d.run(kOpen);
+    d.run(QStringLiteral("wait 5000\ndesktop on\n"));
+    ASSERT_FALSE(d.scenario.motion()->ticking());
+    const DesktopFigure& figure = *d.scenario.figure();
+    EXPECT_EQ(figure.shown(d.scenario.motion()->frame()), figure.shown(MotionFrame{}));
+    d.run(QStringLiteral("desktop touch 150 260\n"));   // her shoulder: a line with a clip
+    ASSERT_TRUE(d.scenario.motion()->ticking());
+    const QImage still = figure.shown(MotionFrame{});
+    QRect mouth;
+    int speaking = 0, moving = 0;
+    for (int t = 0; t < 1500; t += HerMotion::kFrameMs) {
+        d.run(QStringLiteral("wait %1").arg(HerMotion::kFrameMs));
+        const MotionFrame& frame = d.scenario.motion()->frame();
+        const QRect diff = Driven::differing(figure.shown(frame), still);
+        moving += frame.moves() && !diff.isEmpty();
+        if (frame.moves() || diff.isEmpty())
+            continue;
+        mouth |= diff;
+        ++speaking;
+    }
+    EXPECT_GT(speaking, 3);
+    // Her mouth: a small place at her face's height on her figure.
+    EXPECT_FALSE(mouth.isEmpty());
+    EXPECT_LE(mouth.width(), 30);
+    EXPECT_LE(mouth.height(), 30);
+    EXPECT_LT(mouth.bottom(), figure.rect().height() / 3);
+    d.run(QStringLiteral("wait 4000\n"));
+    EXPECT_FALSE(d.scenario.motion()->ticking());
+    // Her face has changed since (the line's face is gone): her figure is
+    // her picture as it is now, untouched.
+    EXPECT_TRUE(d.scenario.motion()->frame().still());
+    EXPECT_EQ(figure.shown(d.scenario.motion()->frame()), figure.shown(MotionFrame{}));
+}

@@ -79,11 +79,18 @@ void Scenario::followDesktop()
 
 // desktop on|off, desktop touch X Y (a press on her figure released where
 // it began, at a point of her window), desktop move X Y (she is dragged
-// there).
+// there), desktop gauges (her menu's values, a note each: its text, then
+// its name for a screen reader after a tab).
 void Scenario::runDesktopCommand(const QStringList& args, QTextStream& notes)
 {
-    const char* usage = "desktop on|off | desktop touch X Y | desktop move X Y";
+    const char* usage = "desktop on|off | desktop touch X Y | desktop move X Y | desktop gauges";
     Program& program = requireProgram();
+    if (args.value(0) == "gauges") {
+        expectArgs(args, 1, usage);
+        for (const DesktopFigure::Gauge& gauge : figure_->gauges())
+            notes << "gauge: " << gauge.text << '\t' << gauge.accessibleName << '\n';
+        return;
+    }
     if (args.value(0) == "on" || args.value(0) == "off") {
         expectArgs(args, 1, usage);
         const bool on = args[0] == "on";
