@@ -4,6 +4,7 @@
 // pack face that brings no mouth of its own. Every tone's move ends where
 // it began.
 
+#include "forms/figure_window.h"
 #include "forms/motion.h"
 #include "platform/mouth_shapes.h"
 #include "support/scenario_run.h"
@@ -149,25 +150,35 @@ TEST(Motion, EveryToneMoveIsShortSmallAndEndsWhereItBegan)
 
 // On the desktop her figure shows the same motion: her mouth moves during
 // the clip (apart from the line's move, only her mouth's place changes),
-// and after it her figure is again exactly her picture.
+// and after it her figure is again exactly her picture; her window paints
+// what her figure shows, at rest and moving.
 TEST(Motion, HerMouthMovesOnHerFigureOnTheDesktopAndHerFigureIsStillAfterIt)
 {
     Driven d;
     d.run(kOpen);
     d.run(QStringLiteral("wait 5000\ndesktop on\n"));
     ASSERT_FALSE(d.scenario.motion()->ticking());
-    const DesktopFigure& figure = *d.scenario.figure();
-    EXPECT_EQ(figure.shown(d.scenario.motion()->frame()), figure.shown(MotionFrame{}));
+    DesktopFigure& figure = *d.scenario.figure();
+    // Her window paints what her figure shows.
+    FigureWindow window(figure, nullptr, {}, {});
+    window.setMotion(d.scenario.motion());
+    window.refresh(true);
+    const auto painted = [&] { return window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    EXPECT_EQ(painted(), figure.shown(MotionFrame{}));
     d.run(QStringLiteral("desktop touch 150 260\n"));   // her shoulder: a line with a clip
     ASSERT_TRUE(d.scenario.motion()->ticking());
     const QImage still = figure.shown(MotionFrame{});
     QRect mouth;
-    int speaking = 0, moving = 0;
+    int speaking = 0;
     for (int t = 0; t < 1500; t += HerMotion::kFrameMs) {
         d.run(QStringLiteral("wait %1").arg(HerMotion::kFrameMs));
         const MotionFrame& frame = d.scenario.motion()->frame();
-        const QRect diff = Driven::differing(figure.shown(frame), still);
-        moving += frame.moves() && !diff.isEmpty();
+        const QImage shown = figure.shown(frame);
+        if (t == 10 * HerMotion::kFrameMs) {
+            window.refresh(true);
+            EXPECT_EQ(painted(), shown);
+        }
+        const QRect diff = Driven::differing(shown, still);
         if (frame.moves() || diff.isEmpty())
             continue;
         mouth |= diff;
@@ -184,5 +195,6 @@ TEST(Motion, HerMouthMovesOnHerFigureOnTheDesktopAndHerFigureIsStillAfterIt)
     // Her face has changed since (the line's face is gone): her figure is
     // her picture as it is now, untouched.
     EXPECT_TRUE(d.scenario.motion()->frame().still());
-    EXPECT_EQ(figure.shown(d.scenario.motion()->frame()), figure.shown(MotionFrame{}));
+    window.refresh(true);
+    EXPECT_EQ(painted(), figure.shown(MotionFrame{}));
 }
