@@ -166,7 +166,12 @@ void FigureWindow::paintEvent(QPaintEvent* /*event*/)
         p.drawImage(rect(), shown_);
         return;
     }
-    p.fillRect(rect(), Qt::transparent);
+    // Where a move uncovers her window: clear with a compositor; without
+    // one a clear pixel shows black, so her still picture lies under her.
+    if (composited_)
+        p.fillRect(rect(), Qt::transparent);
+    else
+        p.drawImage(rect(), shown_);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     figure_.paintMoved(p, shown_, size(), motion_->frame());
 }

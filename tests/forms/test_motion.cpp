@@ -174,7 +174,7 @@ TEST(Motion, HerMouthMovesOnHerFigureOnTheDesktopAndHerFigureIsStillAfterIt)
         d.run(QStringLiteral("wait %1").arg(HerMotion::kFrameMs));
         const MotionFrame& frame = d.scenario.motion()->frame();
         const QImage shown = figure.shown(frame);
-        if (t == 10 * HerMotion::kFrameMs) {
+        if (speaking == 0 && !frame.moves() && !frame.mouth.isNull()) {   // her window as she speaks
             window.refresh(true);
             EXPECT_EQ(painted(), shown);
         }
