@@ -444,6 +444,40 @@ TEST_F(SdlSound, SecondClipCutsTheFirstOff)
     EXPECT_LT(heard.seconds(heard.lastSound() - heard.firstSound()), 1.0);
 }
 
+// She says the same few clips again and again, and a clip loaded again is
+// the one converted before: it stays whole for every device that plays it,
+// and a file changed under the same name is heard as it is now.
+TEST_F(SdlSound, AClipLoadedAgainIsHeardWholeAndAsItIsNow)
+{
+    writeFile("clip.wav", sineWav(0.6, 440, 4000));
+    open();
+    SoundDevice& first = device("waveaudio");
+    SoundDevice& second = device("waveaudio");
+    int secondDone = 0;
+    second.done = [&](int) { ++secondDone; };
+    voice(first, "clip.wav");
+    voice(second, "clip.wav");
+    pumpFor(100);
+    first.command(DeviceCommand::Close);   // lets go of the clip the other still plays
+    ASSERT_TRUE(pumpUntil([&] { return secondDone == 1; }, 3000));
+    pumpFor(200);
+
+    writeFile("clip.wav", sineWav(0.3, 660, 16000));
+    voice(first, "clip.wav");
+    pumpFor(600);
+    const Heard heard = finish();
+
+    const std::vector<size_t> onsets = heard.onsets(0.05);
+    ASSERT_GE(onsets.size(), 2u);
+    // The second device's clip went on to its end after the first let go.
+    const auto late = heard.level.begin() + std::ptrdiff_t(onsets[0] + size_t(0.5 * kRate));
+    const int lateLevel = *std::max_element(late, late + std::ptrdiff_t(kRate / 100));   // 10 ms: a few waves
+    EXPECT_GT(lateLevel, kLoud);
+    EXPECT_LT(lateLevel, 5000) << "one clip alone, at its own level";
+    // The clip as it is now: louder than the old one ever was.
+    EXPECT_GT(*std::max_element(heard.level.begin() + std::ptrdiff_t(onsets.back()), heard.level.end()), 14000);
+}
+
 // ---- files that cannot be played -----------------------------------------
 
 struct BadFileCase {

@@ -15,6 +15,8 @@ VoiceMixer::~VoiceMixer()
 {
     if (s_live == this)
         s_live = nullptr;
+    for (const Kept& k : kept_)
+        Mix_FreeChunk(k.chunk);
 }
 
 void VoiceMixer::install()
@@ -48,17 +50,55 @@ void VoiceMixer::finished(int channel)
 
 Mix_Chunk* VoiceMixer::load(const QByteArray& bytes, QString& error)
 {
+    Format format;
+    Mix_QuerySpec(&format.rate, &format.format, &format.channels);
+    const auto it =
+        std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.format == format && k.bytes == bytes; });
+    if (it != kept_.end()) {
+        ++it->users;
+        std::rotate(kept_.begin(), it, it + 1);
+        return kept_.front().chunk;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk)
+    if (!chunk) {
         error = QString::fromUtf8(Mix_GetError());
+        return nullptr;
+    }
+    kept_.insert(kept_.begin(), Kept{bytes, format, chunk, 1});
+    trimKept();
     return chunk;
 }
 
 void VoiceMixer::free(Mix_Chunk* chunk)
 {
-    if (chunk)
+    if (!chunk)
+        return;
+    const auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.chunk == chunk; });
+    if (it == kept_.end()) {
         Mix_FreeChunk(chunk);
+        return;
+    }
+    if (it->users > 0)
+        --it->users;
+    trimKept();
+}
+
+// The least recently loaded of the chunks no device holds go first.
+void VoiceMixer::trimKept()
+{
+    size_t unused = 0;
+    for (const Kept& k : kept_)
+        if (k.users == 0)
+            unused += k.chunk->alen;
+    for (auto it = kept_.end(); it != kept_.begin() && unused > kKeptBytes;) {
+        --it;
+        if (it->users != 0)
+            continue;
+        unused -= it->chunk->alen;
+        Mix_FreeChunk(it->chunk);
+        it = kept_.erase(it);
+    }
 }
 
 int VoiceMixer::takeChannel()

@@ -29,9 +29,14 @@ public:
     void install();
     void closed() { open_ = false; }
 
-    // Needs the output open (the clip is converted to its format).
+    // Needs the output open (the clip is converted to its format). The
+    // same bytes loaded again, for the same output format, give the chunk
+    // already converted: she says the same few clips again and again.
     Mix_Chunk* load(const QByteArray& bytes, QString& error);
+    // Lets go of a loaded chunk: it is kept, while no more than
+    // kKeptBytes of converted sound lie unused, for its next load.
     void free(Mix_Chunk* chunk);
+    static constexpr size_t kKeptBytes = 512 * 1024;
 
     int takeChannel();
     void releaseChannel(int channel);
@@ -47,6 +52,20 @@ public:
     void setVolume(int percent);
 
 private:
+    struct Format {
+        int rate = 0;
+        uint16_t format = 0;
+        int channels = 0;
+        bool operator==(const Format&) const = default;
+    };
+    struct Kept {
+        QByteArray bytes;
+        Format format;
+        Mix_Chunk* chunk = nullptr;
+        int users = 0;
+    };
+    void trimKept();
+
     static void channelFinished(int channel);
     void setToken(int channel, uint64_t token);
     void finished(int channel);
@@ -54,6 +73,7 @@ private:
     std::function<void(uint64_t)> ended_;
     std::mutex mutex_;   // guards tokens_ between the GUI and the audio thread
     std::vector<uint64_t> tokens_;
+    std::vector<Kept> kept_;   // the most recently loaded first
     std::vector<int> freeChannels_;
     int channelsUsed_ = 0;
     int volume_ = 128;   // SDL_mixer's scale, 0..128
