@@ -56,65 +56,66 @@ SettingsForm::SettingsForm(UserSettings& settings, Autostart& autostart, SoundSy
                                          &Check3, &Command1, &Check4, &Check5, &Label5, &Slider3, &Label6})
         addControl(*c);
 
-    Check1.change = [this] {
-        if (reading_)
-            return;
-        settings_.setStayInFront(Check1.checked());
+    onUserTick(Check1, [this](bool on) {
+        settings_.setStayInFront(on);
         if (stayInFrontChanged_)
-            stayInFrontChanged_(Check1.checked());
-    };
-    Check2.change = [this] {
-        if (reading_)
-            return;
-        autostart_.setEnabled(Check2.checked());
+            stayInFrontChanged_(on);
+    });
+    onUserTick(Check2, [this](bool on) {
+        autostart_.setEnabled(on);
         // The box shows what is on the disk, also when it could not be written.
         reading_ = true;
         Check2.setChecked(autostart_.enabled());
         reading_ = false;
-    };
-    Check3.change = [this] {
-        if (reading_)
-            return;
-        settings_.setMotion(Check3.checked());
+    });
+    onUserTick(Check3, [this](bool on) {
+        settings_.setMotion(on);
         applyMotion();
-    };
-    Check4.change = [this] {
-        if (reading_)
-            return;
-        settings_.setDesktopMode(Check4.checked());
+    });
+    onUserTick(Check4, [this](bool on) {
+        settings_.setDesktopMode(on);
         if (desktopChanged)
-            desktopChanged(Check4.checked());
-    };
-    Check5.change = [this] {
-        if (reading_)
-            return;
-        settings_.setBalloonFades(Check5.checked());
+            desktopChanged(on);
+    });
+    onUserTick(Check5, [this](bool on) {
+        settings_.setBalloonFades(on);
         if (desktopLookChanged)
             desktopLookChanged();
-    };
-    Slider3.change = [this] {
-        showFigures();
-        if (reading_)
-            return;
-        settings_.setFigureHeight(Slider3.value());
+    });
+    onUserSlide(Slider3, [this](int value) {
+        settings_.setFigureHeight(value);
         if (desktopLookChanged)
             desktopLookChanged();
-    };
-    Slider1.change = [this] {
-        showFigures();
-        if (reading_)
-            return;
-        settings_.setVoiceVolume(Slider1.value());
-        sound_.setVolume(SoundKind::Voice, Slider1.value());
-    };
-    Slider2.change = [this] {
-        showFigures();
-        if (reading_)
-            return;
-        settings_.setMusicVolume(Slider2.value());
-        sound_.setVolume(SoundKind::Music, Slider2.value());
-    };
+    });
+    onUserSlide(Slider1, [this](int value) {
+        settings_.setVoiceVolume(value);
+        sound_.setVolume(SoundKind::Voice, value);
+    });
+    onUserSlide(Slider2, [this](int value) {
+        settings_.setMusicVolume(value);
+        sound_.setVolume(SoundKind::Music, value);
+    });
     read();
+}
+
+// A control's change acts only when the user made it: `read` sets every
+// control from the kept settings, and that is not a change to act on.
+void SettingsForm::onUserTick(CheckBox& box, std::function<void(bool)> act)
+{
+    box.change = [this, &box, act = std::move(act)] {
+        if (!reading_)
+            act(box.checked());
+    };
+}
+
+// A slider's figure beside it follows every change, the user's or `read`'s.
+void SettingsForm::onUserSlide(Slider& slider, std::function<void(int)> act)
+{
+    slider.change = [this, &slider, act = std::move(act)] {
+        showFigures();
+        if (!reading_)
+            act(slider.value());
+    };
 }
 
 void SettingsForm::applyVolumes()

@@ -55,6 +55,8 @@ public:
 private:
     void read();
     void showFigures();
+    void onUserTick(CheckBox& box, std::function<void(bool)> act);
+    void onUserSlide(Slider& slider, std::function<void(int)> act);
 
     UserSettings& settings_;
     Autostart& autostart_;

@@ -2,15 +2,13 @@
 
 #include "artdata.h"
 #include "composer.h"
+#include "draw_output.h"
 
 #include <QDir>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <cstdio>
-#include <memory>
 #include <stdexcept>
 
 namespace art {
@@ -33,16 +31,6 @@ QString withoutBackdrop(const QString& svg)
             return svg.left(open) + svg.mid(m.capturedEnd());
     }
     throw std::runtime_error("the backdrop's group does not end");
-}
-
-QImage renderClear(QSvgRenderer& renderer, QSize size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    renderer.render(&p, QRectF(QPointF(0, 0), size));
-    return img;
 }
 
 // The alpha channel alone, as an 8-bit grey picture.
@@ -85,36 +73,19 @@ int renderOutlines(const QString& srcDir, const QString& programDir)
     for (const auto& o : composer.outputs()) {
         if (!backdrop.contains(o.picture) || !o.file.startsWith("ho"))
             continue;
-        auto figureOnly = [&](bool lowerPass) {
-            const QString svg = composer.document(o.picture, o.face, lowerPass);
-            auto r = std::make_unique<QSvgRenderer>((backdrop.value(o.picture) ? withoutBackdrop(svg) : svg).toUtf8());
-            if (!r->isValid())
-                throw std::runtime_error("the figure of " + o.file.toStdString() + " does not parse");
-            return r;
-        };
-        auto renderer = figureOnly(false);
-        std::unique_ptr<QSvgRenderer> lower;
-        if (o.cut >= 0)
-            lower = figureOnly(true);
-        for (const int scale : {1, 2}) {
-            const QSize size = composer.pictureSize(o.picture) * scale;
-            QImage img = renderClear(*renderer, size);
-            if (lower) {
-                // A seated figure: the lower pass stands for every row from the cut down.
-                const int row = o.cut * scale;
-                QPainter p(&img);
-                p.setCompositionMode(QPainter::CompositionMode_Source);
-                const QImage below = renderClear(*lower, size);
-                p.drawImage(QRect(0, row, size.width(), size.height() - row), below,
-                            QRect(0, row, size.width(), size.height() - row));
-            }
-            if (!o.crop.isEmpty())
-                img = img.copy(QRect(o.crop.topLeft() * scale, o.crop.size() * scale));
-            const QString name = outlineName(o.file, scale);
-            if (!alphaOf(img).save(programDir + "/" + name, "PNG"))
-                throw std::runtime_error("cannot write " + name.toStdString());
-            ++written;
-        }
+        const bool withBackdrop = backdrop.value(o.picture);
+        drawAtEachDensity(
+            composer, o, Ground::Clear,
+            [&](bool lowerPass) {
+                const QString svg = composer.document(o.picture, o.face, lowerPass);
+                return withBackdrop ? withoutBackdrop(svg) : svg;
+            },
+            [&](const QImage& img, int scale) {
+                const QString name = outlineName(o.file, scale);
+                if (!alphaOf(img).save(programDir + "/" + name, "PNG"))
+                    throw std::runtime_error("cannot write " + name.toStdString());
+                ++written;
+            });
     }
     std::printf("render_art: %d outlines written to %s\n", written, qPrintable(programDir));
     return 0;

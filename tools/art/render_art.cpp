@@ -22,6 +22,7 @@
 //       writes the C++ table of where her hands, shoulders, hair clip and
 //       headwear are on every body picture, for the touches.
 #include "composer.h"
+#include "draw_output.h"
 #include "mouths.h"
 #include "outlines.h"
 
@@ -38,7 +39,6 @@
 #include <QSvgRenderer>
 #include <cstdio>
 #include <exception>
-#include <memory>
 
 namespace {
 
@@ -88,29 +88,17 @@ int renderAll(const QString& src, const QString& outDir, const QStringList& only
     for (const auto& o : composer.outputs()) {
         if (!only.isEmpty() && !only.contains(o.file))
             continue;
-        // One parsed document serves both densities: the doubled picture is
-        // drawn from the vectors, not scaled up from the plain one.
-        QSvgRenderer renderer(composer.document(o.picture, o.face).toUtf8());
-        if (!renderer.isValid())
-            throw std::runtime_error("the composed SVG of " + o.file.toStdString() + " does not parse");
-        std::unique_ptr<QSvgRenderer> lower;
-        if (o.cut >= 0) {
-            lower = std::make_unique<QSvgRenderer>(composer.document(o.picture, o.face, true).toUtf8());
-            if (!lower->isValid())
-                throw std::runtime_error("the lower pass of " + o.file.toStdString() + " does not parse");
-        }
-        for (const int scale : {1, 2}) {
-            QImage img = render(renderer, composer.pictureSize(o.picture) * scale);
-            if (lower)
-                paintBelow(img, *lower, o.cut * scale);
-            if (!o.crop.isEmpty())
-                img = img.copy(QRect(o.crop.topLeft() * scale, o.crop.size() * scale));
-            // The body pictures keep their ".vzp" name but are ordinary JPEG files.
-            const QString name = densityName(o.file, scale);
-            if (!img.save(outDir + "/" + name, "JPEG", 92))
-                throw std::runtime_error("cannot write " + name.toStdString());
-            ++written;
-        }
+        // The doubled picture is drawn from the vectors, not scaled up from the plain one.
+        art::drawAtEachDensity(
+            composer, o, art::Ground::White,
+            [&](bool lowerPass) { return composer.document(o.picture, o.face, lowerPass); },
+            [&](const QImage& img, int scale) {
+                // The body pictures keep their ".vzp" name but are ordinary JPEG files.
+                const QString name = densityName(o.file, scale);
+                if (!img.save(outDir + "/" + name, "JPEG", 92))
+                    throw std::runtime_error("cannot write " + name.toStdString());
+                ++written;
+            });
     }
     std::printf("render_art: %d pictures written to %s\n", written, qPrintable(outDir));
     return 0;

@@ -137,7 +137,10 @@ void Scenario::runSettingsCommand(const QString& command, const QStringList& arg
         Control* control = form ? form->control(args[0]) : nullptr;
         auto* box = dynamic_cast<CheckBox*>(control);
         auto* slider = dynamic_cast<Slider*>(control);
-        if (!form && QRegularExpression("^(Check[1-5]|Slider[1-3])$").match(args[0]).hasMatch()) {
+        // Before the window is made its controls are not known: any box's or
+        // slider's name is taken as one of them.
+        static const QRegularExpression kControlName("^(Check|Slider)[0-9]+$");
+        if (!form && kControlName.match(args[0]).hasMatch()) {
             notes << "note: the settings window is not open; set ignored\n";
             return;
         }
