@@ -21,27 +21,11 @@ export HOME=$work/home
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 conf=$XDG_CONFIG_HOME/$edition/$edition.conf
 
-key() { xdotool key --delay 30 "$@"; }
-until_true() {   # WHAT COMMAND...: polls COMMAND until it succeeds
-  local what=$1 deadline=$((SECONDS + step_seconds)); shift
-  until "$@" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "$what"
-    sleep 0.1
-  done
-}
-start_program() {   # [ARGUMENT]
-  QT_QPA_PLATFORM=xcb "$program" "$@" >>"$work/app.log" 2>&1 &
-  app=$!
-  local opening_id
-  opening_id=$(wait_window "^$opening\$")
-  xdotool windowfocus --sync "$opening_id"
-  key Return
-  her=$(wait_window "^$main_caption\$")
-}
-end_program() {   # by SIGTERM, as the session's end does
-  kill -TERM "$app"
-  wait "$app" || fail "the program ended with $?"
-  app=""
+# Her window: the main window, or her figure on the desktop.
+start_her() {   # [ARGUMENT]
+  start_program "$@"
+  enter_main
+  her=$main
 }
 at() { frame "$her"; }
 shape() { "$probe" shape "$her"; }
@@ -58,14 +42,14 @@ xvfb_start "$work" 1920x1080x24 || exit 1
 
 step="a first start: the main window"
 rm -f "$conf"
-start_program
+start_her
 read -r _ _ w h < <(at)
 [ "${w}x$h" = "$main_size" ] || fail "the first window is ${w}x$h, not the main window's $main_size"
 [ "$(shape)" -eq 1 ] || fail "the main window is shaped"
 end_program
 
 step="--desktop: she stands on the bottom of the screen at the right"
-start_program --desktop
+start_her --desktop
 until_true "her figure is at $(at), not at $home_x $home_y $figure_w $figure_h" \
   test "$(at)" = "$home_x $home_y $figure_w $figure_h"
 until_true "her window's shape is $(shape) rectangles, not her outline" many_rectangles
@@ -85,7 +69,7 @@ end_program
 grep -q '^on=true' "$conf" || fail "the desktop mode is not kept in $conf"
 
 step="a plain start after a desktop run: back on the desktop, where she was left"
-start_program
+start_her
 until_true "her figure came at $(at), not at $((home_x - 120)) $((home_y - 120))" \
   test "$(at)" = "$((home_x - 120)) $((home_y - 120)) $figure_w $figure_h"
 until_true "her window's shape is $(shape) rectangles, not her outline" many_rectangles

@@ -92,6 +92,40 @@ fail() {
   exit 1
 }
 
+# Keys to the window that has the focus.
+key() { xdotool key --delay 30 "$@"; }
+# Polls COMMAND until it succeeds (what it says on stderr meanwhile is
+# dropped); after $step_seconds `fail`s with WHAT.
+until_true() {   # WHAT COMMAND...
+  local what=$1 deadline=$((SECONDS + step_seconds)); shift
+  until "$@" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "$what"
+    sleep 0.1
+  done
+}
+# Starts $program on X with ARGUMENTs (its output to $work/app.log) and
+# waits for its opening window: $app, $opening_id. Needs $opening.
+start_program() {   # [ARGUMENT...]
+  QT_QPA_PLATFORM=xcb "$program" "$@" >>"$work/app.log" 2>&1 &
+  app=$!
+  opening_id=$(wait_window "^$opening\$")
+}
+# Enter on the opening window, and the window it leads to: $main (the main
+# window, or her figure in the desktop mode; the caption is the same), and
+# $opening_frame, where the opening window was.
+enter_main() {
+  opening_frame=$(frame "$opening_id")
+  xdotool windowfocus --sync "$opening_id"
+  key Return
+  main=$(wait_window "^$main_caption\$")
+}
+# Ends the program by SIGTERM, as the session's end does; it must end well.
+end_program() {
+  kill -TERM "$app"
+  wait "$app" || fail "the program ended with $?"
+  app=""
+}
+
 # A window's frame, "X Y W H": the window itself and the margins the window
 # manager's frame adds around it (_NET_FRAME_EXTENTS: left, right, top,
 # bottom; none without a window manager).
