@@ -75,10 +75,12 @@ FigureWindow::~FigureWindow()
 void FigureWindow::reshape()
 {
     const PictureBox& body = figure_.program().form1().Picture1;
-    const bool newPicture = shownFile_ != figure_.pictureFile() || shownSize_ != figure_.rect().size();
+    const bool newPicture = shownFile_ != figure_.pictureFile() || shownSize_ != figure_.rect().size() ||
+                            shownDensity_ != figure_.density();
     if (newPicture) {
         shownFile_ = figure_.pictureFile();
         shownSize_ = figure_.rect().size();
+        shownDensity_ = figure_.density();
         outline_ = loadOutline(figure_.program().form1().ports().programDir, shownFile_, figure_.pictureSize(),
                                figure_.density());
         composited_ = windowsComposited();

@@ -70,7 +70,8 @@ private:
     QString shownFile_;   // the picture file it was read from
     std::uint64_t shownVersion_ = 0;
     QSize shownSize_;
-    QImage outline_;   // her outline on the picture shown (null: the rectangle)
+    int shownDensity_ = 1;   // of the picture and the outline
+    QImage outline_;         // her outline on the picture shown (null: the rectangle)
     bool composited_ = false;
     // A press: where it began (global) and her window's corner then.
     std::optional<QPoint> pressedAt_;

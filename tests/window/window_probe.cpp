@@ -19,6 +19,14 @@
 //                                    clear and opaque; holds when it is a
 //                                    32-bit window with pixels of each of
 //                                    the first two (edges blended)
+//   standing WID X Y W H R,G,B WIDTH a figure standing in the region over a
+//                                    plain background R,G,B: prints the box
+//                                    of the pixels that are not the
+//                                    background and the most of them in one
+//                                    row of its lowest quarter; holds when
+//                                    the box is at least 100 pixels high and
+//                                    no such row holds WIDTH / 2 of them (her
+//                                    feet, not a surface's whole width)
 //   composited                       prints the compositing manager's
 //                                    window (owner of _NET_WM_CM_S<screen>);
 //                                    holds when one runs
@@ -455,6 +463,33 @@ int run(const QStringList& a)
                    .arg(opaque)
             << '\n';
         return attributes.depth == 32 && clear > 0 && partial > 0 ? 0 : 1;
+    }
+    if (command == "standing") {
+        need(7);
+        const QImage region = grab(a[1], rectArg(a, 2));
+        const Rgb back = colour(a[6]);
+        const int width = number(a[7]);
+        const auto figure = [&](int x, int y) { return distance(rgbOf(region.pixel(x, y)), back) > 8; };
+        QRect box;
+        for (int y = 0; y < region.height(); ++y)
+            for (int x = 0; x < region.width(); ++x)
+                if (figure(x, y))
+                    box |= QRect(x, y, 1, 1);
+        int widest = 0;
+        for (int y = box.bottom() - box.height() / 4; !box.isEmpty() && y <= box.bottom(); ++y) {
+            int count = 0;
+            for (int x = box.left(); x <= box.right(); ++x)
+                count += figure(x, y);
+            widest = std::max(widest, count);
+        }
+        out << QStringLiteral("not the background: %1x%2 at %3,%4; in one row of its lowest quarter at most %5")
+                   .arg(box.width())
+                   .arg(box.height())
+                   .arg(box.x())
+                   .arg(box.y())
+                   .arg(widest)
+            << '\n';
+        return box.height() >= 100 && widest < width / 2 ? 0 : 1;
     }
     if (command == "composited") {
         need(0);
