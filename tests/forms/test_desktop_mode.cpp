@@ -129,7 +129,7 @@ TEST(DesktopMode, TallerThanDrawnSheIsPaintedFromTheTwinOfHerBodyPicture)
     const QSize drawn(404, 824);
     ASSERT_EQ(body.image.size(), drawn);
     EXPECT_EQ(figure.density(), 2);
-    EXPECT_EQ(figure.rect().size(), drawn * 1.25);
+    EXPECT_EQ(figure.scale(), 1.25);   // on a low screen shrunk to its height, still from the twin
     const QImage& picture = figure.picture();
     ASSERT_EQ(picture.size(), drawn * 2);
 
