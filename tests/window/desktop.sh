@@ -59,6 +59,10 @@ until_true "her figure is at $(at), not at $home_x $home_y $figure_w $figure_h" 
 until_true "her window's shape is $(shape) rectangles, not her outline" many_rectangles
 if [ -n "$compositor" ]; then
   until_true "her window's edges do not blend with the desktop ($("$probe" alpha "$her"))" "$probe" alpha "$her"
+  echo "her window: $("$probe" alpha "$her")"
+  # The compositor paints the desktop once windows come: as it shows far
+  # from her.
+  "$probe" shot root "$work/desktop-corner.png" 100 100 40 40
 fi
 step="--desktop: beside her the desktop shows, and the pointer is over it"
 until_true "the corner of her window does not show the desktop" \

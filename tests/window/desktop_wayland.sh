@@ -67,6 +67,8 @@ key Return
 step="--desktop on Wayland: her figure, clear around her"
 until_true "her figure does not stand over the background: $("$probe" standing "$(output)" 0 0 $output_w $output_h \
   $background 404)" "$probe" standing "$(output)" 0 0 $output_w $output_h $background 404
+echo "weston's output: $("$probe" standing "$(output)" 0 0 $output_w $output_h $background 404)"
+"$probe" shot "$(output)" "$work/output.png"   # kept with MIREL_WALK_KEEP=1
 grep -q "Could not load the Qt platform plugin\|Failed to create wl_display" "$work/app.log" &&
   fail "the program did not run on Wayland"
 end_program
