@@ -95,6 +95,17 @@ void FigureWindow::reshape()
     update();
 }
 
+void FigureWindow::prepare()
+{
+    if (isVisible())
+        return;
+    setGeometry(figure_.rect());
+    for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(balloon_.get())}) {
+        window->winId();   // its native window
+        window->ensurePolished();
+    }
+}
+
 void FigureWindow::refresh(bool shown)
 {
     if (!shown || !figure_.on()) {

@@ -41,6 +41,9 @@ public:
     void raise() override;
     // Her picture or her height changed: drawn and shaped anew.
     void reshape();
+    // Her window and her balloon's are made on the window system before she
+    // first shows, so that the click that brings her maps them at once.
+    void prepare();
 
     QWidget& balloon() { return *balloon_; }
     // Her motion over her view shows on her figure too (none: she stands
