@@ -9,7 +9,9 @@
 # mirel1-script, bare_window and x_probe (a plain `cmake --build` makes them
 # all). Takes about 20 minutes (13 with the knobs below at 3, 20 and 30).
 # Environment knobs: MIREL_BENCH_RUNS (start-ups per program, 5),
-# MIREL_BENCH_RSS_AT (seconds, 30), MIREL_BENCH_CPU_SECONDS (60).
+# MIREL_BENCH_RSS_AT (seconds, 30), MIREL_BENCH_CPU_SECONDS (60),
+# MIREL_BENCH_DESKTOP (1; 0 leaves out the desktop mode's rows, about 7
+# minutes).
 #
 # What is measured
 # - start → first window: from the moment the script forks the program to
@@ -30,6 +32,12 @@
 #   the program starts), then with the music switched off through the
 #   system menu of the real window ("演奏ＯＦＦ"). Per-thread figures and
 #   wake-ups (context switches) follow the table.
+# - The desktop mode (`--desktop`, with settings of its own so that the
+#   window mode's starts stay in the window), side by side with the window
+#   mode of the same edition: start → her figure mapped (the start to the
+#   opening window and the opening click at its map to her figure, against
+#   the same two in the window mode), RSS, and CPU left alone with music on.
+#   Her figure stands on the same screen (1024x768: shrunk to its height).
 #
 # Every program is measured twice: at a first start, with nothing kept in
 # its cache folder (the music is synthesized, and kept in the background),
@@ -56,6 +64,8 @@ runs=${MIREL_BENCH_RUNS:-5}
 click_after_ms=${MIREL_BENCH_CLICK_AFTER_MS:-800}
 rss_at=${MIREL_BENCH_RSS_AT:-30}
 cpu_seconds=${MIREL_BENCH_CPU_SECONDS:-60}
+desktop_names=""
+[ "${MIREL_BENCH_DESKTOP:-1}" = 0 ] || desktop_names="mirel1@desktop mirel@desktop"
 
 probe=$build/bench/x_probe
 bare=$build/bench/bare_window
@@ -110,9 +120,13 @@ wait_map() {
   return 1
 }
 
-launch() {   # program → sets app, t0
+launch() {   # program → sets app, t0; in the desktop mode when $desktop is set
   t0=$(now_us)
-  "$1" >"$work/app.log" 2>&1 &
+  if [ -n "${desktop:-}" ]; then
+    XDG_CONFIG_HOME=$work/desktop-config "$1" --desktop >"$work/app.log" 2>&1 &
+  else
+    "$1" >"$work/app.log" 2>&1 &
+  fi
   app=$!
 }
 
@@ -183,6 +197,15 @@ declare -A music_entry=([mirel1]=6 [mirel]=3) menu_entries=([mirel1]=8 [mirel]=5
 declare -A opening=([mirel1]="オープニング" [mirel]="タイトル")
 declare -A start_ms click_ms late_click_ms rss cpu_on cpu_off
 
+# What to start for NAME (bare, an edition, or EDITION@desktop): sets prog,
+# first and main (the windows to wait for), edition and desktop.
+describe() {   # NAME
+  edition=${1%@desktop} desktop=""
+  [ "$edition" = "$1" ] || desktop=1
+  if [ "$1" = bare ]; then prog=$bare; first=bare-window; main=""
+  else prog=$build/bin/$edition; first=${opening[$edition]}; main=${main_caption[$edition]}; fi
+}
+
 # One start: sets result to "start click" in 0.1 ms (click empty without a
 # main window); the click comes `click_delay` seconds after the first map.
 one_start() {   # program first-window [main-window [click_delay]]
@@ -208,7 +231,7 @@ forget_music() { rm -rf "${XDG_CACHE_HOME:?}/$1"; }
 kept_count() { find "$XDG_CACHE_HOME/$1/music" -name '*.pcm' 2>/dev/null | wc -l; }
 tune_count=$(find "$build/bin" -maxdepth 1 -name 'bgm*.mid' | wc -l)
 keep_all_music() {   # edition
-  local name=$1 id
+  local name=$1 id desktop=""
   forget_music "$name"
   launch "$build/bin/$name"
   read -r _ id < <(wait_map "${opening[$name]}")
@@ -224,15 +247,15 @@ before_start() {   # edition mode
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 for mode in first kept; do
-for name in bare mirel1 mirel; do
+for name in bare mirel1 mirel $desktop_names; do
   [ "$name" = bare ] && [ "$mode" = kept ] && continue
-  if [ "$name" = bare ]; then prog=$bare; first=bare-window; main=""
-  else prog=$build/bin/$name; first=${opening[$name]}; main=${main_caption[$name]}; fi
-  [ "$mode" = kept ] && keep_all_music "$name"
+  describe "$name"
+  # The desktop mode's starts use the music its edition has kept.
+  [ "$mode" = kept ] && [ -z "$desktop" ] && keep_all_music "$name"
   key=$name; [ "$name" = bare ] || key=$name.$mode
   : >"$work/starts.$key"
   for i in $(seq 0 "$runs"); do
-    before_start "$name" "$mode"
+    before_start "$edition" "$mode"
     one_start "$prog" "$first" "$main"
     stop_app
     if [ "$i" -gt 0 ]; then echo "$result" >>"$work/starts.$key"; fi   # run 0 warms the caches
@@ -240,10 +263,10 @@ for name in bare mirel1 mirel; do
   start_ms[$key]=$(awk '{print $1}' "$work/starts.$key" | median)
   [ -n "$main" ] && click_ms[$key]=$(awk '{print $2}' "$work/starts.$key" | median)
   echo "$key: start → first window $(awk '{printf "%s ", $1/10}' "$work/starts.$key")ms${main:+; click → main $(awk '{printf "%s ", $2/10}' "$work/starts.$key")ms}" >&2
-  [ -n "$main" ] || continue
+  [ -n "$main" ] && [ -z "$desktop" ] || continue
   : >"$work/late_clicks.$key"
   for i in $(seq 1 "$runs"); do
-    before_start "$name" "$mode"
+    before_start "$edition" "$mode"
     one_start "$prog" "$first" "$main" "$(awk -v ms="$click_after_ms" 'BEGIN{print ms/1000}')"
     stop_app
     echo "$result" >>"$work/late_clicks.$key"
@@ -253,12 +276,11 @@ for name in bare mirel1 mirel; do
 done
 
 # The long runs: memory, then CPU with music on and off.
-for name in bare mirel1 mirel; do
+for name in bare mirel1 mirel $desktop_names; do
   [ "$name" = bare ] && [ "$mode" = kept ] && continue
-  if [ "$name" = bare ]; then prog=$bare; first=bare-window; main=""
-  else prog=$build/bin/$name; first=${opening[$name]}; main=${main_caption[$name]}; fi
+  describe "$name"
   key=$name; [ "$name" = bare ] || key=$name.$mode
-  before_start "$name" "$mode"
+  before_start "$edition" "$mode"
   launch "$prog"
   read -r _ id < <(wait_map "$first")
   if [ -n "$main" ]; then
@@ -269,7 +291,7 @@ for name in bare mirel1 mirel; do
   if [ "$wait_s" -gt 0 ]; then sleep "$wait_s"; fi
   rss[$key]=$(rss_kb "$app")
   cpu_on[$key]=$(measure_cpu "$app" "$work/threads.$key.on")
-  if [ -n "$main" ] && [ "$mode" = kept ]; then
+  if [ -n "$main" ] && [ "$mode" = kept ] && [ -z "$desktop" ]; then
     read -r x y w h < <(control_rect "$name" Command9)
     "$probe" click "$id" $((x + w / 2)) $((y + h / 2)) >/dev/null
     sleep 1
@@ -306,6 +328,7 @@ if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
   server_seconds=$(( cpu_seconds / 3 ))
   a=$(ticks "$sound_server_pid"); sleep "$server_seconds"; b=$(ticks "$sound_server_pid")
   server_idle=$(awk -v d="$((b - a))" -v hz="$clk_tck" -v s="$server_seconds" 'BEGIN{printf "%.3f", d/hz*100/s}')
+  desktop=""
   for name in mirel1 mirel; do
     launch "$build/bin/$name"
     read -r _ id < <(wait_map "${opening[$name]}")
@@ -345,6 +368,7 @@ echo
 echo "| what | bare window | mirel1 | ratio | goal | | mirel | ratio | goal | |"
 echo "|---|---|---|---|---|---|---|---|---|---|"
 declare -A mode_name=([first]="first start, nothing kept" [kept]="later start, all kept")
+declare -A window_start desktop_start start_ratio rss_ratio cpu_more
 for mode in first kept; do
   b=${start_ms[bare]}
   printf '| %s: start → first window mapped | %s | %s | %s | ≤ 1.3× | %s | %s | %s | ≤ 1.3× | %s |\n' "${mode_name[$mode]}" \
@@ -368,6 +392,32 @@ for mode in first kept; do
   printf '| %s: CPU left alone %d s, music on | %s %% | %s %% | | ≤ %s %% | %s | %s %% | | ≤ %s %% | %s |\n' "${mode_name[$mode]}" "$cpu_seconds" \
     "${cpu_on[bare]}" "${cpu_on[mirel1.$mode]}" "$goal" "$(pass "${cpu_on[mirel1.$mode]}" "$goal")" \
     "${cpu_on[mirel.$mode]}" "$goal" "$(pass "${cpu_on[mirel.$mode]}" "$goal")"
+  [ -n "$desktop_names" ] || continue
+  # The desktop mode against the window mode of the same edition.
+  both() { echo $(($1 + $2)); }
+  for e in mirel1 mirel; do
+    window_start[$e]=$(both "${start_ms[$e.$mode]}" "${click_ms[$e.$mode]}")
+    desktop_start[$e]=$(both "${start_ms[$e@desktop.$mode]}" "${click_ms[$e@desktop.$mode]}")
+    start_ratio[$e]=$(awk -v a="${desktop_start[$e]}" -v b="${window_start[$e]}" 'BEGIN{print a/b}')
+    rss_ratio[$e]=$(awk -v a="${rss[$e@desktop.$mode]}" -v b="${rss[$e.$mode]}" 'BEGIN{print a/b}')
+    cpu_more[$e]=$(awk -v a="${cpu_on[$e@desktop.$mode]}" -v b="${cpu_on[$e.$mode]}" 'BEGIN{printf "%+.3f", a-b}')
+  done
+  printf '| %s, desktop mode: start → her figure mapped (window mode %s, %s) | – | %s | %s | ≤ 1.1× | %s | %s | %s | ≤ 1.1× | %s |\n' \
+    "${mode_name[$mode]}" "$(ms "${window_start[mirel1]}")" "$(ms "${window_start[mirel]}")" \
+    "$(ms "${desktop_start[mirel1]}")" "$(ratio "${desktop_start[mirel1]}" "${window_start[mirel1]}")" \
+    "$(pass "${start_ratio[mirel1]}" 1.1)" \
+    "$(ms "${desktop_start[mirel]}")" "$(ratio "${desktop_start[mirel]}" "${window_start[mirel]}")" \
+    "$(pass "${start_ratio[mirel]}" 1.1)"
+  printf '| %s, desktop mode: RSS after %d s (of the window mode'"'"'s) | – | %s | %s | ≤ 1.1× | %s | %s | %s | ≤ 1.1× | %s |\n' \
+    "${mode_name[$mode]}" "$rss_at" \
+    "$(mb "${rss[mirel1@desktop.$mode]}")" "$(ratio "${rss[mirel1@desktop.$mode]}" "${rss[mirel1.$mode]}")" \
+    "$(pass "${rss_ratio[mirel1]}" 1.1)" \
+    "$(mb "${rss[mirel@desktop.$mode]}")" "$(ratio "${rss[mirel@desktop.$mode]}" "${rss[mirel.$mode]}")" \
+    "$(pass "${rss_ratio[mirel]}" 1.1)"
+  printf '| %s, desktop mode: CPU left alone %d s, music on (more than the window mode) | – | %s %% | %s %% | ≤ +0.05 %% | %s | %s %% | %s %% | ≤ +0.05 %% | %s |\n' \
+    "${mode_name[$mode]}" "$cpu_seconds" \
+    "${cpu_on[mirel1@desktop.$mode]}" "${cpu_more[mirel1]}" "$(pass "${cpu_more[mirel1]}" 0.05)" \
+    "${cpu_on[mirel@desktop.$mode]}" "${cpu_more[mirel]}" "$(pass "${cpu_more[mirel]}" 0.05)"
 done
 printf '| later start: CPU left alone %d s, music off | – | %s %% | | ≤ 0.15 %% | %s | %s %% | | ≤ 0.15 %% | %s |\n' "$cpu_seconds" \
   "${cpu_off[mirel1]}" "$(pass "${cpu_off[mirel1]}" 0.15)" "${cpu_off[mirel]}" "$(pass "${cpu_off[mirel]}" 0.15)"
@@ -383,9 +433,11 @@ echo
 echo "Load average: $(cut -d' ' -f1-3 <<<"$load_after") at the end (1, 5, 15 min)."
 echo
 echo "CPU per thread while left alone (% of one core, wake-ups = context switches):"
-for f in bare.on mirel1.first.on mirel1.kept.on mirel1.off mirel1.server mirel.first.on mirel.kept.on mirel.off mirel.server; do
+for f in bare.on mirel1.first.on mirel1.kept.on mirel1.off mirel1.server mirel.first.on mirel.kept.on mirel.off mirel.server \
+         mirel1@desktop.first.on mirel1@desktop.kept.on mirel@desktop.first.on mirel@desktop.kept.on; do
   [ -f "$work/threads.$f" ] || continue
   case $f in bare.on) echo "  bare window:" ;; *.server) echo "  ${f%.*}, music on, through the sound server (later start):" ;;
+    *@desktop.*) echo "  ${f%%@*} in the desktop mode, ${mode_name[$(cut -d. -f2 <<<"$f")]}, music on:" ;;
     *.first.on) echo "  ${f%%.*}, first start, music on:" ;; *.kept.on) echo "  ${f%%.*}, later start, music on:" ;;
     *) echo "  ${f%.*}, later start, music off:" ;; esac
   cat "$work/threads.$f"

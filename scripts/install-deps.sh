@@ -13,6 +13,7 @@ packages=(
   file     # run by CPack's Debian package generator
   trayer   # a tray host for the tray icon's real-window test
   openbox  # a window manager for the real-window tests of where windows open
+  xcompmgr # a compositing manager: the desktop mode's test with blended edges
   qt6-wayland weston
   pulseaudio pulseaudio-utils   # a private sound server for the sound-server test and benchmark
   at-spi2-core dbus-daemon python3-pyatspi

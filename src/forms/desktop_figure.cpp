@@ -34,6 +34,8 @@ void DesktopFigure::setOn(bool on)
     on_ = on;
     if (on_)
         place();
+    else
+        pickDensity();
     if (switched)
         switched(on_);
 }
@@ -64,8 +66,22 @@ QPoint DesktopFigure::defaultPlace(QRect workArea) const
     return {workArea.right() + 1 - kRightGap - rect_.width(), workArea.bottom() + 1 - rect_.height()};
 }
 
+// Her figure larger than drawn is painted from the pictures' twins at
+// twice the density: the boxes her figure is composed in (her body and her
+// face) keep fine copies then, as on a dense screen; else as the screen
+// wants.
+void DesktopFigure::pickDensity()
+{
+    Form1& form1 = program_.form1();
+    const int screen = form1.ports().pictureDensity;
+    const int wanted = on_ && scale() > 1 ? std::max(screen, 2) : screen;
+    for (PictureBox* box : {&form1.Picture1, &form1.Picture3})
+        box->setDensity(wanted);
+}
+
 void DesktopFigure::place()
 {
+    pickDensity();
     const QList<ScreenArea> screens = screenAreas();
     QSize size = pictureSize() * scale();
     const QRect work = screens.isEmpty() ? QRect(QPoint(0, 0), size) : screens.first().workArea;

@@ -40,7 +40,8 @@ public:
     double scale() const;
     // Her window's rectangle on the screen (logical pixels).
     QRect rect() const { return rect_; }
-    // Places her again (her height changed, or a screen came or went).
+    // Places her again (her height changed, or a screen came or went); the
+    // picture is then at the density her height wants.
     void place();
     // She was dragged: her window's corner is now at `topLeft` (kept for
     // the screen she stands on).
@@ -63,7 +64,8 @@ public:
     std::vector<Gauge> gauges() const;
 
     // The body picture with her face, as the box holds it (its fine copy
-    // on a dense screen), and the picture file it was read from.
+    // on a dense screen, or while she stands taller than drawn), and the
+    // picture file it was read from.
     const QImage& picture() const;
     // Paints her figure at `size` from `picture` (the body picture as her
     // window holds it, at the picture's size or its fine copy's), moved by
@@ -82,6 +84,7 @@ public:
 
 private:
     QPoint defaultPlace(QRect workArea) const;
+    void pickDensity();
 
     Program& program_;
     UserSettings* settings_;

@@ -75,10 +75,12 @@ FigureWindow::~FigureWindow()
 void FigureWindow::reshape()
 {
     const PictureBox& body = figure_.program().form1().Picture1;
-    const bool newPicture = shownFile_ != figure_.pictureFile() || shownSize_ != figure_.rect().size();
+    const bool newPicture = shownFile_ != figure_.pictureFile() || shownSize_ != figure_.rect().size() ||
+                            shownDensity_ != figure_.density();
     if (newPicture) {
         shownFile_ = figure_.pictureFile();
         shownSize_ = figure_.rect().size();
+        shownDensity_ = figure_.density();
         outline_ = loadOutline(figure_.program().form1().ports().programDir, shownFile_, figure_.pictureSize(),
                                figure_.density());
         composited_ = windowsComposited();
@@ -91,6 +93,17 @@ void FigureWindow::reshape()
     shownVersion_ = body.version;
     shown_ = cutOut(figure_.picture(), composited_ ? outline_ : QImage());
     update();
+}
+
+void FigureWindow::prepare()
+{
+    if (isVisible())
+        return;
+    setGeometry(figure_.rect());
+    for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(balloon_.get())}) {
+        window->winId();   // its native window
+        window->ensurePolished();
+    }
 }
 
 void FigureWindow::refresh(bool shown)

@@ -41,6 +41,9 @@ public:
     void raise() override;
     // Her picture or her height changed: drawn and shaped anew.
     void reshape();
+    // Her window and her balloon's are made on the window system before she
+    // first shows, so that the click that brings her maps them at once.
+    void prepare();
 
     QWidget& balloon() { return *balloon_; }
     // Her motion over her view shows on her figure too (none: she stands
@@ -70,7 +73,8 @@ private:
     QString shownFile_;   // the picture file it was read from
     std::uint64_t shownVersion_ = 0;
     QSize shownSize_;
-    QImage outline_;   // her outline on the picture shown (null: the rectangle)
+    int shownDensity_ = 1;   // of the picture and the outline
+    QImage outline_;         // her outline on the picture shown (null: the rectangle)
     bool composited_ = false;
     // A press: where it began (global) and her window's corner then.
     std::optional<QPoint> pressedAt_;

@@ -268,6 +268,8 @@ void WindowedProgram::afterFirstPaint()
 {
     sound_->begin([this] { return openSoundModule(programDir_, &app_); });
     desktop_.prepareViews();   // the main window's, ready for the click
+    if (figureWindow_)
+        figureWindow_->prepare();   // or her figure's
     const QIcon emblem(programDir_ + '/' + editionProfile().emblem.toString());
     QApplication::setWindowIcon(emblem);
     tray_ = std::make_unique<Tray>(

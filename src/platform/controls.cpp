@@ -218,6 +218,18 @@ void drawPart(QImage& onto, const QImage& src, QRect srcRect, QRect dstRect, boo
     p.drawImage(target, src, QRectF(inside));
 }
 
+// The twin of the picture `loaded` (read from `path`) at `density`, when it
+// is there and has the size it must have; else the picture enlarged pixel
+// for pixel, as a plain screen would show it.
+QImage fineTwin(const QString& path, const QImage& loaded, int density)
+{
+    const QString twin = programTwin(path, density);
+    const QImage fine = twin.isEmpty() ? QImage() : loadImage(twin, nullptr);
+    if (fine.size() == loaded.size() * density)
+        return fine;
+    return loaded.scaled(loaded.size() * density, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 }   // namespace
 
 bool PictureBox::loadPicture(const QString& fileName)
@@ -235,17 +247,45 @@ bool PictureBox::loadPicture(const QString& fileName)
     noteChange(image.rect());
     loadedFile = fileName;
     if (density > 1) {
-        // The twin, when it is there and has the size it must have; else the
-        // picture enlarged pixel for pixel, as a plain screen would show it.
-        const QString twin = programTwin(path, density);
-        finePicture = twin.isEmpty() ? QImage() : loadImage(twin, nullptr);
-        if (finePicture.size() != loaded.size() * density)
-            finePicture = loaded.scaled(loaded.size() * density, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        finePicture = fineTwin(path, loaded, density);
         if (fine())
             fineImage.fill(QColor(backColor.r, backColor.g, backColor.b));
     }
     blockCopy(*this, Layer::Loaded, picture.rect(), QPoint(0, 0));
     return true;
+}
+
+void PictureBox::setDensity(int to)
+{
+    if (to == density)
+        return;
+    density = to;
+    finePicture = QImage();
+    fineImage = QImage();
+    if (density <= 1 || image.isNull())
+        return;
+    if (!picture.isNull())
+        finePicture = fineTwin(inFolder(folder, loadedFile), picture, density);
+    fine();
+    // The pixels that still show the loaded picture (it lies at the box's
+    // corner) come from its fine copy; what the copies have drawn over it
+    // stays enlarged until they draw there again.
+    const int w = std::min(image.width(), picture.width()), h = std::min(image.height(), picture.height());
+    if (finePicture.format() == fineImage.format() && image.format() == picture.format() && image.depth() == 32 &&
+        fineImage.depth() == 32) {
+        for (int y = 0; y < h; ++y) {
+            const auto* shown = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            const auto* loaded = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int dy = 0; dy < density; ++dy) {
+                const auto* from = reinterpret_cast<const QRgb*>(finePicture.constScanLine(y * density + dy));
+                auto* into = reinterpret_cast<QRgb*>(fineImage.scanLine(y * density + dy));
+                for (int x = 0; x < w; ++x)
+                    if (shown[x] == loaded[x])
+                        std::copy_n(from + x * density, density, into + x * density);
+            }
+        }
+    }
+    noteChange(image.rect());
 }
 
 bool PictureBox::fine()

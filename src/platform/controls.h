@@ -208,6 +208,11 @@ struct PictureBox : Control {
     // box, its twin. On failure the box stays as it was, a warning is
     // logged, and false is returned.
     bool loadPicture(const QString& fileName);
+    // Keeps fine copies at `density` from now on (1: none). Raised, the fine
+    // picture is the loaded picture's twin, and the fine image shows it
+    // wherever the image still shows the loaded picture (the rest enlarged
+    // until the copies draw there again).
+    void setDensity(int density);
     // Copies `srcRect` of `src` into `dstRect` of the image, stretching when
     // the sizes differ. Parts of `srcRect` outside `src` copy nothing. The
     // fine image gets `src` enlarged (it has no fine copy).

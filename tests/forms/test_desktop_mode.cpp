@@ -4,9 +4,13 @@
 // her balloon. The rules see nothing of the mode: the dumps of a walk with
 // her on the desktop equal the window's, but for the `desktop` field.
 
+#include "forms/desktop_figure.h"
+#include "platform/density.h"
 #include "support/scenario_run.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -103,6 +107,59 @@ TEST(DesktopMode, TheSettingsSwitchItSizeHerAndKeepHerPlace)
     EXPECT_EQ(rectOf(run.dumps[3]).size(), QSize(404, 824) * 0.6);
     EXPECT_EQ(rectOf(run.dumps[4]).topLeft(), QPoint(40, 30));
     EXPECT_FALSE(run.dumps[5]["desktop"]["on"].toBool());
+}
+
+// Taller than drawn she is painted from the 2× art: her figure is her body
+// picture's twin (but for her face, pasted over it), not the picture
+// enlarged; as drawn, or back in her window, from the picture itself.
+TEST(DesktopMode, TallerThanDrawnSheIsPaintedFromTheTwinOfHerBodyPicture)
+{
+    Scenario scenario(QStringLiteral(MIREL_PROGRAM_DIR));
+    QString out, notes;
+    QTextStream o(&out), n(&notes);
+    const auto run = [&](const QString& script) {
+        for (const QString& line : script.split('\n', Qt::SkipEmptyParts))
+            scenario.run(line, o, n);
+    };
+    run(test::kStartScript + "settings open\nset Check4 1\nset Slider3 2\n");
+    ASSERT_EQ(densityForRatio(qGuiApp->devicePixelRatio()), 1) << "a plain screen";
+    DesktopFigure& figure = *scenario.figure();
+    ASSERT_TRUE(figure.on());
+    const PictureBox& body = scenario.program()->form1().Picture1;
+    const QSize drawn(404, 824);
+    ASSERT_EQ(body.image.size(), drawn);
+    EXPECT_EQ(figure.density(), 2);
+    EXPECT_EQ(figure.scale(), 1.25);   // on a low screen shrunk to its height, still from the twin
+    const QImage& picture = figure.picture();
+    ASSERT_EQ(picture.size(), drawn * 2);
+
+    QImageReader reader(denseFileName(QDir(QStringLiteral(MIREL_PROGRAM_DIR)).filePath(figure.pictureFile()), 2));
+    reader.setDecideFormatFromContent(true);
+    const QImage twin = reader.read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(twin.size(), drawn * 2) << reader.fileName().toStdString();
+    const QImage enlarged = body.image.scaled(drawn * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const auto share = [&](const QImage& like) {
+        long same = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                same += picture.pixel(x, y) == like.pixel(x, y);
+        return double(same) / (picture.width() * picture.height());
+    };
+    const double asTwin = share(twin), asEnlarged = share(enlarged);
+    EXPECT_GT(asTwin, 0.95) << "the same as the enlarged picture: " << asEnlarged;
+    EXPECT_LT(asEnlarged, asTwin - 0.05);
+
+    struct Case {
+        const char* script;
+        const char* what;
+    };
+    for (const Case c : {Case{"set Slider3 1\n", "as drawn"}, Case{"set Slider3 2\nset Check4 0\n", "in her window"}}) {
+        SCOPED_TRACE(c.what);
+        run(QString::fromLatin1(c.script));
+        EXPECT_EQ(figure.density(), 1);
+        EXPECT_EQ(figure.picture(), body.image);
+        EXPECT_TRUE(body.fineImage.isNull());
+    }
 }
 
 struct DesktopLine {

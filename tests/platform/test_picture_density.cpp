@@ -146,6 +146,56 @@ TEST_F(DenseFolder, PaintingAndClearingReachBothImagesAndABoxMadeDenseLateCatche
     EXPECT_EQ(QColor(b.fineImage.pixel(25, 5)), QColor(Qt::white));
 }
 
+// A plain box made dense while it shows a composition (her figure raised
+// above its drawn size): the fine image is the twin wherever the image
+// still shows the loaded picture, the pasted part enlarged until it is
+// pasted again, from then on as a box dense from the start composes it;
+// lowered again, the box keeps no fine copies. The rules' image never
+// changes.
+TEST_F(DenseFolder, ABoxMadeDenseLaterTakesTheTwinAndAPasteAgainIsFine)
+{
+    write("body.vzp", {40, 60}, {10, 20}, true);
+    write("face.jpg", {12, 8}, {2, 2}, true);
+    const QRect pasted(26, 44, 12, 8);   // on the white beyond the body's edge
+    const auto paste = [&](PictureBox& body, PictureBox& face) {
+        body.blockCopy(face, PictureBox::Layer::Shown, QRect(0, 0, 12, 8), pasted.topLeft());
+    };
+    PictureBox denseBody("Body", {0, 0, 40, 60}), denseFace("Face", {0, 0, 12, 8});
+    place({&denseBody, &denseFace}, 2);
+    ASSERT_TRUE(denseBody.loadPicture("body.vzp") && denseFace.loadPicture("face.jpg"));
+    paste(denseBody, denseFace);
+
+    PictureBox body("Body", {0, 0, 40, 60}), face("Face", {0, 0, 12, 8});
+    place({&body, &face}, 1);
+    ASSERT_TRUE(body.loadPicture("body.vzp") && face.loadPicture("face.jpg"));
+    paste(body, face);
+    const QImage image = body.image;
+    const auto version = body.version;
+    body.setDensity(2);
+    face.setDensity(2);
+    EXPECT_EQ(body.image, image);
+    EXPECT_GT(body.version, version);   // her figure is painted again
+    EXPECT_EQ(body.finePicture, drawn(2, {40, 60}, {10, 20}));
+    EXPECT_EQ(face.fineImage, drawn(2, {12, 8}, {2, 2}));
+    ASSERT_EQ(body.fineImage.size(), QSize(80, 120));
+    const QRect finePasted(pasted.topLeft() * 2, pasted.size() * 2);
+    const QImage enlarged = image.scaled(80, 120, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_EQ(body.fineImage.copy(finePasted), enlarged.copy(finePasted));
+    QImage outside = body.fineImage, twinOutside = body.finePicture;
+    for (QImage* i : {&outside, &twinOutside})
+        QPainter(i).fillRect(finePasted, Qt::magenta);
+    EXPECT_EQ(outside, twinOutside);
+
+    paste(body, face);
+    EXPECT_EQ(body.fineImage, denseBody.fineImage);
+    EXPECT_EQ(body.image, denseBody.image);
+
+    body.setDensity(1);
+    EXPECT_TRUE(body.finePicture.isNull());
+    EXPECT_TRUE(body.fineImage.isNull());
+    EXPECT_EQ(body.image, image);
+}
+
 TEST_F(DenseFolder, TheTwinOfACursorIsDrawnAtTheCursorsSizeWithItsHotspot)
 {
     QImage plain(32, 32, QImage::Format_ARGB32);

@@ -27,37 +27,16 @@ tray_host=""
 end_tray() { [ -z "$tray_host" ] || { kill "$tray_host" 2>/dev/null; wait "$tray_host" 2>/dev/null || true; }; }
 trap 'end_tray; window_test_end' EXIT
 
-key() { xdotool key --delay 30 "$@"; }
 # The position of a window's top left corner, "X Y".
 where() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
-until_true() {   # WHAT COMMAND...: polls COMMAND until it succeeds
-  local what=$1 deadline=$((SECONDS + step_seconds)); shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "$what"
-    sleep 0.1
-  done
-}
 gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-start_program() {
-  QT_QPA_PLATFORM=xcb "$program" >>"$work/app.log" 2>&1 &
-  app=$!
-  local opening_id
-  opening_id=$(wait_window "^$opening\$")
-  xdotool windowfocus --sync "$opening_id"
-  key Return
-  main=$(wait_window "^$main_caption\$")
-}
-end_program() {   # by SIGTERM, as the session's end does
-  kill -TERM "$app"
-  wait "$app" || fail "the program ended with $?"
-  app=""
-}
 
 xvfb_start "$work" || exit 1
 [ -z "$manager" ] || wm_start "$work" || exit 1
 
 step="a first start, the main window moved by the window system"
 start_program
+enter_main
 xdotool windowmove --sync "$main" 203 117
 until_true "the main window did not move" test "$(where "$main")" = "203 117"
 read -r frame_x frame_y _ < <(frame "$main")   # the place kept is the frame's
@@ -67,6 +46,7 @@ grep -q "^Form1=@Point($frame_x $frame_y)\$" "$conf" ||
 
 step="the next start: the main window where it was"
 start_program
+enter_main
 until_true "the main window came at $(where "$main"), not 203 117" test "$(where "$main")" = "203 117"
 
 step="the settings window by Ctrl+, and its first box by Space"
@@ -104,6 +84,7 @@ tray_host=$!
 until_true "trayer did not show its panel" xdotool search --name '^panel$' >/dev/null 2>&1
 end_program
 start_program
+enter_main
 icon_at() {   # the middle of the program's window that is no larger than a tray's slot, "X Y ID"
   local id w h
   for id in $(xdotool search --pid "$app" 2>/dev/null); do

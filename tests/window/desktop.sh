@@ -7,41 +7,28 @@
 # pointer beside her is over what lies below, while on her it is over her;
 # a press and a drag moves her; the next plain start comes back on the
 # desktop where she was left. The program keeps its settings in the test's
-# own folder.
-# usage: desktop.sh PROGRAM EDITION PROBE   (EDITION: mirel1 or mirel)
+# own folder. With `composited`, a compositing manager runs: her window is
+# then a 32-bit one whose edges blend with the desktop (some of its pixels
+# partly clear), and the rest holds as without one.
+# usage: desktop.sh PROGRAM EDITION PROBE [composited]   (EDITION: mirel1 or mirel)
 set -euo pipefail
 program=$1
 edition=$2
 probe=$3
+compositor=${4:-}
 step_seconds=${MIREL_WALK_STEP_SECONDS:-20}
 source "$(dirname "$0")/geometry.sh"
 source "$(dirname "$0")/xvfb.sh"
-window_test_frame "desktop-$edition"
+window_test_frame "desktop-$edition${compositor:+-$compositor}"
 export HOME=$work/home
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 conf=$XDG_CONFIG_HOME/$edition/$edition.conf
 
-key() { xdotool key --delay 30 "$@"; }
-until_true() {   # WHAT COMMAND...: polls COMMAND until it succeeds
-  local what=$1 deadline=$((SECONDS + step_seconds)); shift
-  until "$@" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "$what"
-    sleep 0.1
-  done
-}
-start_program() {   # [ARGUMENT]
-  QT_QPA_PLATFORM=xcb "$program" "$@" >>"$work/app.log" 2>&1 &
-  app=$!
-  local opening_id
-  opening_id=$(wait_window "^$opening\$")
-  xdotool windowfocus --sync "$opening_id"
-  key Return
-  her=$(wait_window "^$main_caption\$")
-}
-end_program() {   # by SIGTERM, as the session's end does
-  kill -TERM "$app"
-  wait "$app" || fail "the program ended with $?"
-  app=""
+# Her window: the main window, or her figure on the desktop.
+start_her() {   # [ARGUMENT]
+  start_program "$@"
+  enter_main
+  her=$main
 }
 at() { frame "$her"; }
 shape() { "$probe" shape "$her"; }
@@ -54,21 +41,29 @@ not_over_her() { ! over_her "$@"; }
 figure_w=404 figure_h=824
 home_x=$((1920 - 16 - figure_w)) home_y=$((1080 - figure_h))
 xvfb_start "$work" 1920x1080x24 || exit 1
+[ -z "$compositor" ] || compositor_start "$work" || exit 1
 "$probe" shot root "$work/desktop-corner.png" "$home_x" "$home_y" 40 40
 
 step="a first start: the main window"
 rm -f "$conf"
-start_program
+start_her
 read -r _ _ w h < <(at)
 [ "${w}x$h" = "$main_size" ] || fail "the first window is ${w}x$h, not the main window's $main_size"
 [ "$(shape)" -eq 1 ] || fail "the main window is shaped"
 end_program
 
 step="--desktop: she stands on the bottom of the screen at the right"
-start_program --desktop
+start_her --desktop
 until_true "her figure is at $(at), not at $home_x $home_y $figure_w $figure_h" \
   test "$(at)" = "$home_x $home_y $figure_w $figure_h"
 until_true "her window's shape is $(shape) rectangles, not her outline" many_rectangles
+if [ -n "$compositor" ]; then
+  until_true "her window's edges do not blend with the desktop ($("$probe" alpha "$her"))" "$probe" alpha "$her"
+  echo "her window: $("$probe" alpha "$her")"
+  # The compositor paints the desktop once windows come: as it shows far
+  # from her.
+  "$probe" shot root "$work/desktop-corner.png" 100 100 40 40
+fi
 step="--desktop: beside her the desktop shows, and the pointer is over it"
 until_true "the corner of her window does not show the desktop" \
   "$probe" same root "$home_x" "$home_y" 40 40 "$work/desktop-corner.png"
@@ -85,9 +80,9 @@ end_program
 grep -q '^on=true' "$conf" || fail "the desktop mode is not kept in $conf"
 
 step="a plain start after a desktop run: back on the desktop, where she was left"
-start_program
+start_her
 until_true "her figure came at $(at), not at $((home_x - 120)) $((home_y - 120))" \
   test "$(at)" = "$((home_x - 120)) $((home_y - 120)) $figure_w $figure_h"
 until_true "her window's shape is $(shape) rectangles, not her outline" many_rectangles
 end_program
-echo "ok: $edition stood on the desktop, shaped to her outline, moved and came back"
+echo "ok: $edition stood on the desktop${compositor:+ (composited)}, shaped to her outline, moved and came back"

@@ -41,18 +41,12 @@ tab_from_to() {   # FROM TO
   n=$(( (to - from + ${#tab_stops[@]}) % ${#tab_stops[@]} ))
   [ "$n" = 0 ] || xdotool key --delay 30 $(printf 'Tab %.0s' $(seq "$n"))
 }
-key() { xdotool key --delay 30 "$@"; }
-
 
 xvfb_start "$work" || exit 1
-QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
-app=$!
 
 step="the opening window by Enter"
-opening_id=$(wait_window "^$opening\$")
-xdotool windowfocus --sync "$opening_id"
-key Return
-main=$(wait_window "^$main_caption\$")
+start_program
+enter_main
 xdotool windowfocus --sync "$main"
 
 step="the talk menu by Space"

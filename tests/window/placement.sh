@@ -23,15 +23,6 @@ export HOME=$work/home
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 conf=$XDG_CONFIG_HOME/$edition/$edition.conf
 
-key() { xdotool key --delay 30 "$@"; }
-until_true() {   # WHAT COMMAND...: polls COMMAND until it succeeds
-  local what=$1 deadline=$((SECONDS + step_seconds)); shift
-  until "$@" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "$what"
-    sleep 0.1
-  done
-}
-
 # The work area of the screen, "X Y W H" (the whole screen without a
 # window manager).
 work_area() {
@@ -81,29 +72,13 @@ screen_start() {   # WxH
   xvfb_start "$work" "$1x24" || exit 1
   [ -z "$manager" ] || wm_start "$work" || exit 1
 }
-start_program() {
-  QT_QPA_PLATFORM=xcb "$program" >>"$work/app.log" 2>&1 &
-  app=$!
-  opening_id=$(wait_window "^$opening\$")
-}
-open_main() {
-  opening_frame=$(frame "$opening_id")
-  xdotool windowfocus --sync "$opening_id"
-  key Return
-  main=$(wait_window "^$main_caption\$")
-}
-end_program() {   # by SIGTERM, as the session's end does
-  kill -TERM "$app"
-  wait "$app" || fail "the program ended with $?"
-  app=""
-}
 # A first start: the main window in the opening window's place, the exit
 # question and the settings window over it.
 first_start() {   # WxH
   step="a first start at $1: the main window in the opening window's place"
   rm -f "$conf"
   start_program
-  open_main
+  enter_main
   until_true "the main window is at $(frame "$main"), not centred over the opening window's $opening_frame" \
     centred_over_place "$main" "$opening_frame"
   until_true "the main window at $(frame "$main") is not whole in the work area $(work_area)" inside_work_area "$main"
@@ -141,7 +116,7 @@ step="the next start at 1920x1080: each window where it was"
 start_program
 until_true "the opening window came at $(frame "$opening_id"), not at $opening_was" \
   test "$(frame "$opening_id")" = "$opening_was"
-open_main
+enter_main
 until_true "her window came at $(frame "$main"), not at $main_was" test "$(frame "$main")" = "$main_was"
 
 step="her window left half off the screen"
@@ -159,7 +134,7 @@ start_program
 until_true "the opening window at $(frame "$opening_id") is not whole in the work area $(work_area)" \
   inside_work_area "$opening_id"
 step="the next start at 1280x800: her window whole, in the corner nearest where it was"
-open_main
+enter_main
 until_true "her window at $(frame "$main") is not in the work area's bottom right corner ($(work_area))" \
   in_bottom_right "$main"
 step="the next start at 1280x800: the settings window over her window"

@@ -27,7 +27,6 @@ end() {
 }
 trap end EXIT
 
-key() { xdotool key --delay 30 "$@"; }
 streams() { sound_server_streams | sort -n | tr '\n' ' ' | sed 's/ $//'; }
 # Waits until the server's streams are exactly WANTED (indexes, or "N
 # streams" for any N), then prints them.
@@ -47,14 +46,10 @@ wait_streams() {   # WHAT
 
 xvfb_start "$work" || exit 1
 sound_server_start "$work" || exit 1
-QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
-app=$!
 
 step="the opening window by Enter"
-opening_id=$(wait_window "^$opening\$")
-xdotool windowfocus --sync "$opening_id"
-key Return
-main=$(wait_window "^$main_caption\$")
+start_program
+enter_main
 xdotool windowfocus --sync "$main"
 
 step="the music on a stream of its own"

@@ -14,6 +14,22 @@
 //   under X Y                        prints the id of the top-level window
 //                                    whose shape holds the screen point X,Y
 //                                    (what the pointer there is over)
+//   alpha WID                        prints the window's depth and how many
+//                                    of its own pixels are clear, partly
+//                                    clear and opaque; holds when it is a
+//                                    32-bit window with pixels of each of
+//                                    the first two (edges blended)
+//   standing WID X Y W H R,G,B WIDTH a figure standing in the region over a
+//                                    plain background R,G,B: prints the box
+//                                    of the pixels that are not the
+//                                    background and the most of them in one
+//                                    row of its lowest quarter; holds when
+//                                    the box is at least 100 pixels high and
+//                                    no such row holds WIDTH / 2 of them (her
+//                                    feet, not a surface's whole width)
+//   composited                       prints the compositing manager's
+//                                    window (owner of _NET_WM_CM_S<screen>);
+//                                    holds when one runs
 //   same WID X Y W H PNG [EX EY EW EH]   the region shows PNG (its opaque
 //                                    pixels; of a larger PNG the top left
 //                                    part), except the rectangle EX..;
@@ -418,6 +434,72 @@ int run(const QStringList& a)
         XQueryPointer(dpy, root, &rootReturn, &child, &rx, &ry, &wx, &wy, &buttons);
         out << QStringLiteral("0x%1").arg(quint64(child), 0, 16) << '\n';
         return 0;
+    }
+    if (command == "alpha") {
+        need(1);
+        Display* dpy = XOpenDisplay(nullptr);
+        if (!dpy)
+            fail(2, QStringLiteral("cannot open the X display"));
+        const Window w = static_cast<Window>(a[1].toULong(nullptr, 0));
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(dpy, w, &attributes))
+            fail(2, QStringLiteral("no window %1").arg(a[1]));
+        // The window's own pixels (under a compositor its picture before it
+        // is blended), alpha in the top byte of a 32-bit one.
+        XImage* image = XGetImage(dpy, w, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        if (!image)
+            fail(2, QStringLiteral("cannot read window %1").arg(a[1]));
+        long clear = 0, partial = 0, opaque = 0;
+        for (int y = 0; y < attributes.height; ++y)
+            for (int x = 0; x < attributes.width; ++x) {
+                const int alpha = attributes.depth == 32 ? int((XGetPixel(image, x, y) >> 24) & 0xff) : 255;
+                (alpha == 0 ? clear : alpha == 255 ? opaque : partial) += 1;
+            }
+        XDestroyImage(image);
+        out << QStringLiteral("depth %1: %2 clear, %3 partly clear, %4 opaque pixels")
+                   .arg(attributes.depth)
+                   .arg(clear)
+                   .arg(partial)
+                   .arg(opaque)
+            << '\n';
+        return attributes.depth == 32 && clear > 0 && partial > 0 ? 0 : 1;
+    }
+    if (command == "standing") {
+        need(7);
+        const QImage region = grab(a[1], rectArg(a, 2));
+        const Rgb back = colour(a[6]);
+        const int width = number(a[7]);
+        const auto figure = [&](int x, int y) { return distance(rgbOf(region.pixel(x, y)), back) > 8; };
+        QRect box;
+        for (int y = 0; y < region.height(); ++y)
+            for (int x = 0; x < region.width(); ++x)
+                if (figure(x, y))
+                    box |= QRect(x, y, 1, 1);
+        int widest = 0;
+        for (int y = box.bottom() - box.height() / 4; !box.isEmpty() && y <= box.bottom(); ++y) {
+            int count = 0;
+            for (int x = box.left(); x <= box.right(); ++x)
+                count += figure(x, y);
+            widest = std::max(widest, count);
+        }
+        out << QStringLiteral("not the background: %1x%2 at %3,%4; in one row of its lowest quarter at most %5")
+                   .arg(box.width())
+                   .arg(box.height())
+                   .arg(box.x())
+                   .arg(box.y())
+                   .arg(widest)
+            << '\n';
+        return box.height() >= 100 && widest < width / 2 ? 0 : 1;
+    }
+    if (command == "composited") {
+        need(0);
+        Display* dpy = XOpenDisplay(nullptr);
+        if (!dpy)
+            fail(2, QStringLiteral("cannot open the X display"));
+        const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(dpy));
+        const Window owner = XGetSelectionOwner(dpy, XInternAtom(dpy, selection.c_str(), False));
+        out << QStringLiteral("0x%1").arg(quint64(owner), 0, 16) << '\n';
+        return owner != 0 ? 0 : 1;
     }
     if (command == "same") {
         QStringList b = a;

@@ -33,11 +33,37 @@ xvfb_start() {   # WORKDIR [WxHxDEPTH]: exports DISPLAY
 }
 
 xvfb_stop() {
+  compositor_stop
   wm_stop
   [ -n "$xvfb_pid" ] || return 0
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
+}
+
+# Starts a helper of the server, COMMAND (its output to WORKDIR/NAME.log,
+# its pid in the variable PIDVAR), and waits until the function READY
+# holds; a helper that ends before or takes longer than 15 s fails.
+helper_start() {   # WORKDIR NAME PIDVAR READY COMMAND...
+  local dir=$1 name=$2 var=$3 ready=$4 deadline=$((SECONDS + 15))
+  shift 4
+  "$@" >"$dir/$name.log" 2>&1 &
+  printf -v "$var" %s $!
+  until "$ready" >/dev/null 2>&1; do
+    if [ $SECONDS -ge $deadline ] || ! kill -0 "${!var}" 2>/dev/null; then
+      echo "$name did not start:" >&2
+      cat "$dir/$name.log" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+helper_stop() {   # PIDVAR
+  local pid=${!1}
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  printf -v "$1" %s ""
 }
 
 # A real window manager on the server (openbox, with Debian's settings): it
@@ -46,24 +72,22 @@ xvfb_stop() {
 wm_pid=""
 wm_start() {   # WORKDIR
   require_commands openbox:openbox xprop:x11-utils
-  openbox --sm-disable >"$1/wm.log" 2>&1 &
-  wm_pid=$!
-  local deadline=$((SECONDS + 15))
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    if [ $SECONDS -ge $deadline ] || ! kill -0 "$wm_pid" 2>/dev/null; then
-      echo "openbox did not start:" >&2
-      cat "$1/wm.log" >&2
-      return 1
-    fi
-    sleep 0.05
-  done
+  helper_start "$1" openbox wm_pid wm_named openbox --sm-disable
 }
-wm_stop() {
-  [ -n "$wm_pid" ] || return 0
-  kill "$wm_pid" 2>/dev/null || true
-  wait "$wm_pid" 2>/dev/null || true
-  wm_pid=""
+wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wm_stop() { helper_stop wm_pid; }
+
+# A compositing manager on the server (xcompmgr, plain compositing without
+# shadows): windows with an alpha channel blend with what lies below. It
+# counts as started once it owns the compositing manager's selection.
+# Needs $probe.
+compositor_pid=""
+compositor_start() {   # WORKDIR
+  require_commands xcompmgr:xcompmgr
+  helper_start "$1" xcompmgr compositor_pid compositing xcompmgr -n
 }
+compositing() { "$probe" composited; }
+compositor_stop() { helper_stop compositor_pid; }
 
 # The frame of a short real-window test: a private folder `work` (also the
 # runtime folder), `app` and `step` for the program and the step under way,
@@ -90,6 +114,40 @@ fail() {
   echo "FAIL ($step): $1; screenshot $shot_file" >&2
   [ -n "${work:-}" ] && [ -f "$work/app.log" ] && tail -5 "$work/app.log" >&2
   exit 1
+}
+
+# Keys to the window that has the focus.
+key() { xdotool key --delay 30 "$@"; }
+# Polls COMMAND until it succeeds (what it says on stderr meanwhile is
+# dropped); after $step_seconds `fail`s with WHAT.
+until_true() {   # WHAT COMMAND...
+  local what=$1 deadline=$((SECONDS + step_seconds)); shift
+  until "$@" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "$what"
+    sleep 0.1
+  done
+}
+# Starts $program on X with ARGUMENTs (its output to $work/app.log) and
+# waits for its opening window: $app, $opening_id. Needs $opening.
+start_program() {   # [ARGUMENT...]
+  QT_QPA_PLATFORM=xcb "$program" "$@" >>"$work/app.log" 2>&1 &
+  app=$!
+  opening_id=$(wait_window "^$opening\$")
+}
+# Enter on the opening window, and the window it leads to: $main (the main
+# window, or her figure in the desktop mode; the caption is the same), and
+# $opening_frame, where the opening window was.
+enter_main() {
+  opening_frame=$(frame "$opening_id")
+  xdotool windowfocus --sync "$opening_id"
+  key Return
+  main=$(wait_window "^$main_caption\$")
+}
+# Ends the program by SIGTERM, as the session's end does; it must end well.
+end_program() {
+  kill -TERM "$app"
+  wait "$app" || fail "the program ended with $?"
+  app=""
 }
 
 # A window's frame, "X Y W H": the window itself and the margins the window
