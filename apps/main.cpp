@@ -9,6 +9,7 @@
 #include "platform/single_instance.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QDir>
 
 using namespace mirel;
@@ -30,6 +31,12 @@ int main(int argc, char** argv)
         return 0;
 
     installFontSubstitutions();
+    // The lists and buttons in the labels' face: without it they draw in
+    // Qt's default face with its Japanese from the system's fallback, a
+    // second Japanese face that costs 2–3 MB of the process's memory.
+    QFont uiFont = QApplication::font();
+    uiFont.setFamilies({QStringLiteral("MS UI Gothic")});
+    QApplication::setFont(uiFont);
     // Pictures, sounds and conversation files are found beside the program.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 

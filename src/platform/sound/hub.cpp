@@ -19,9 +19,14 @@ Q_LOGGING_CATEGORY(lcSound, "mirel.sound")
 
 namespace {
 
-// How long the output stays open after the last sound: long enough that the
-// clips and the repeats of a conversation do not reopen it each time.
-constexpr int kQuietAfterMs = 1000;
+// How long each output stays open after its last sound. The clips' closes
+// soon: she speaks alone every few seconds, and while it is open it wakes
+// 43 times a second; opened again, it sounds the next clip in its first
+// buffer, sooner than a running one would. It still stays open past the
+// short pause between one clip's end and the next of the same line. The
+// music's stays open over a piece's end and its repeat.
+constexpr int kClipsQuietAfterMs = 250;
+constexpr int kMusicQuietAfterMs = 1000;
 
 // General MIDI banks, best first: the small bank the program is installed
 // with, then the system's default bank.
@@ -227,10 +232,11 @@ bool Hub::wake(const QString& fileName, bool music)
 void Hub::quietSoon()
 {
     const uint64_t check = ++quietChecks_;
-    QTimer::singleShot(kQuietAfterMs, gui_, [check] {
-        if (s_live && s_live->quietChecks_ == check)
-            s_live->closeIfQuiet();
-    });
+    for (const bool music : {false, true})
+        QTimer::singleShot(music ? kMusicQuietAfterMs : kClipsQuietAfterMs, gui_, [check, music] {
+            if (s_live && s_live->quietChecks_ == check)
+                s_live->closeIfQuiet(music);
+        });
 }
 
 void Hub::quietLive()
@@ -239,9 +245,9 @@ void Hub::quietLive()
         s_live->quietSoon();
 }
 
-void Hub::closeIfQuiet()
+void Hub::closeIfQuiet(bool music)
 {
-    if (musicOutput_.isOpen() && !(music_ && music_->sounding()))
+    if (music && musicOutput_.isOpen() && !(music_ && music_->sounding()))
         musicOutput_.close();
     const bool musicSounds = sharedOutput_ && music_ && music_->sounding();
     if (output_.isOpen() && !voices_.anyPlaying() && !musicSounds) {

@@ -45,7 +45,8 @@ public:
     // Opens the output for a device about to sound, the music's or the
     // clips' (says once per file when it cannot).
     bool wake(const QString& fileName, bool music);
-    // Closes the outputs a moment after their last sound, unless another starts.
+    // Closes the outputs a moment after their last sound, unless another
+    // starts: the clips' a quarter second after, the music's a second.
     void quietSoon();
 
     uint32_t musicOwner() const { return musicOwner_; }
@@ -65,7 +66,8 @@ public:
 
 private:
     void install();
-    void closeIfQuiet();
+    // The clips' output, and with `music` the music's too, if nothing sounds on it.
+    void closeIfQuiet(bool music);
     static void quietLive();   // quietSoon on the live system, if any
     static void renderMusic(void* hub, int16_t* out, int frames);
     static void mixMusic(void* hub, uint8_t* stream, int bytes);

@@ -69,10 +69,13 @@ std::array<uint8_t, kKeptHeaderSize> encode(const KeptHeader& h)
 
 QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
-bool writeAll(int fd, const uint8_t* data, size_t size, off_t at)
+// Repeats a positioned read or write (`io`: pread or pwrite) until all of
+// `size` bytes at `at` are done; false on an error or at the file's end.
+template <typename Byte, typename Io>
+bool whole(Io io, int fd, Byte* data, size_t size, off_t at)
 {
     while (size > 0) {
-        const ssize_t n = pwrite(fd, data, size, at);
+        const ssize_t n = io(fd, data, size, at);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -84,20 +87,8 @@ bool writeAll(int fd, const uint8_t* data, size_t size, off_t at)
     return true;
 }
 
-bool readAll(int fd, uint8_t* data, size_t size, off_t at)
-{
-    while (size > 0) {
-        const ssize_t n = pread(fd, data, size, at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-        at += n;
-    }
-    return true;
-}
+bool writeAll(int fd, const uint8_t* data, size_t size, off_t at) { return whole(::pwrite, fd, data, size, at); }
+bool readAll(int fd, uint8_t* data, size_t size, off_t at) { return whole(::pread, fd, data, size, at); }
 
 std::atomic<uint32_t> g_tempCount{0};
 
